@@ -1,0 +1,83 @@
+#include "platform/platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTimer>
+
+QTimer* Platform::create_timer(QObject* parent, int interval_ms) {
+    auto* timer = new QTimer(parent);
+    timer->setInterval(interval_ms);
+    return timer;
+}
+
+bool Platform::file_exists(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+bool Platform::folder_exists(const QString& path) {
+    return QFileInfo(path).isDir();
+}
+
+bool Platform::create_folder(const QString& path) {
+    return QDir().mkpath(path);
+}
+
+bool Platform::delete_file(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return true;
+    return QFile::remove(path);
+}
+
+bool Platform::copy_file(const QString& from, const QString& to) {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 got = source.read(buffer, sizeof buffer);
+        if (got < 0) {
+            target.cancelWriting();
+            return false;
+        }
+        if (got == 0)
+            break;
+        if (target.write(buffer, got) != got) {
+            target.cancelWriting();
+            return false;
+        }
+    }
+    return target.commit();
+}
+
+std::optional<QByteArray> Platform::read_bytes(const QString& path, qint64 max_bytes) {
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (file.size() > max_bytes)
+        return std::nullopt;
+    QByteArray bytes = file.read(max_bytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > max_bytes)
+        return std::nullopt;
+    return bytes;
+}
+
+bool Platform::write_bytes(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    // A file the player marked read-only stays as it is, as it would on Windows.
+    if (info.isDir() || (info.exists() && !info.isWritable()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

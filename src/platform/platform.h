@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QObject;
+class QTimer;
+class QWidget;
+
+// Every operating-system service the rest of the program uses to talk to the user, to the
+// desktop and to files. The program runs on QtPlatform; tests run on a scripted double that
+// answers dialogs from a queue and records every message.
+//
+// File services have real implementations here (tests use temporary folders); the dialog,
+// desktop and process services are pure virtual.
+class Platform {
+public:
+    enum class Buttons { Ok, YesNo };
+    enum class Answer { Ok, Yes, No };
+
+    virtual ~Platform() = default;
+
+    // ---- talking to the user -------------------------------------------------------------
+    // Modal message box. "\r" or "\n" in `text` starts a new line. An empty title shows the
+    // program's title ("Paletrix").
+    virtual Answer message_box(const QString& text, Buttons buttons, const QString& title = {}) = 0;
+    // Modal open-file dialog. `filter` has the form "description|pattern;pattern". Returns the
+    // chosen full path, or an empty text when cancelled.
+    virtual QString open_file_dialog(const QString& title, const QString& filter) = 0;
+    // Modal input box. Returns the text entered, or an empty text when cancelled.
+    virtual QString input_box(const QString& prompt, const QString& title, const QString& default_text) = 0;
+
+    // ---- desktop ---------------------------------------------------------------------------
+    virtual QStringList installed_fonts() = 0;
+    virtual QSize desktop_size() = 0;
+    // The folder for config.dat and the song backup, without a closing separator.
+    virtual QString program_folder() = 0;
+    // Today's date in the user's short date format.
+    virtual QString short_date() = 0;
+    // Starts `program` with `arguments` (no shell involved) without waiting for it.
+    // Returns false when it could not be started.
+    virtual bool start_program(const QString& program, const QStringList& arguments,
+                               const QString& working_folder) = 0;
+    // Looks `command` up on the PATH; empty when there is none.
+    virtual QString find_executable(const QString& command) = 0;
+    virtual void set_topmost(QWidget* window) = 0;
+    // Handles pending window events (painting, input) before returning.
+    virtual void pump_events() = 0;
+    // A timer owned by `parent` that ticks every `interval_ms` while started.
+    virtual QTimer* create_timer(QObject* parent, int interval_ms);
+
+    // ---- files (paths are native paths; see game_paths.h for game-relative text paths) -----
+    virtual bool file_exists(const QString& path);
+    virtual bool folder_exists(const QString& path);
+    virtual bool create_folder(const QString& path);
+    virtual bool delete_file(const QString& path);
+    // Copies `from` over any file named `to`. Atomic: a failed copy leaves `to` untouched.
+    virtual bool copy_file(const QString& from, const QString& to);
+    // The whole file, or nothing when it cannot be read. Files above `max_bytes` are refused.
+    virtual std::optional<QByteArray> read_bytes(const QString& path, qint64 max_bytes = kMaxFileBytes);
+    // Replaces the file atomically (temporary file + rename): on failure the old file stays.
+    virtual bool write_bytes(const QString& path, const QByteArray& bytes);
+
+    // Upper bound for any file the program reads whole.
+    static constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
+};

@@ -1,0 +1,111 @@
+#include "platform/qt_platform.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QWidget>
+
+QtPlatform::QtPlatform(QWidget* dialog_parent) : dialog_parent_(dialog_parent) {}
+
+Platform::Answer QtPlatform::message_box(const QString& text, Buttons buttons, const QString& title) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QMessageBox box(buttons == Buttons::YesNo ? QMessageBox::Question : QMessageBox::NoIcon,
+                    title.isEmpty() ? QString::fromLatin1(kProgramTitle) : title, shown,
+                    buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
+                    dialog_parent_);
+    const int pressed = box.exec();
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+QString qt_name_filter(const QString& filter) {
+    const qsizetype bar = filter.indexOf(u'|');
+    if (bar < 0)
+        return filter;
+    const QString description = filter.left(bar);
+    QString patterns = filter.mid(bar + 1);
+    patterns.replace(u';', u' ');
+    return description + QStringLiteral(" (") + patterns + u')';
+}
+
+QString QtPlatform::open_file_dialog(const QString& title, const QString& filter) {
+    return QFileDialog::getOpenFileName(dialog_parent_, title, QString(), qt_name_filter(filter));
+}
+
+QString QtPlatform::input_box(const QString& prompt, const QString& title, const QString& default_text) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(dialog_parent_, title, prompt, QLineEdit::Normal, default_text, &ok);
+    return ok ? text : QString();
+}
+
+QStringList QtPlatform::installed_fonts() {
+    return QFontDatabase::families();
+}
+
+QSize QtPlatform::desktop_size() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(0, 0);
+}
+
+QString choose_program_folder(const QString& executable_folder, const QString& fallback) {
+    // Try to create a file rather than trusting permission bits: this is what config.dat needs.
+    QTemporaryFile probe(executable_folder + QStringLiteral("/.paletrix-write-test-XXXXXX"));
+    if (QFileInfo(executable_folder).isDir() && probe.open())
+        return QDir::cleanPath(executable_folder);
+    QDir().mkpath(fallback);
+    return QDir::cleanPath(fallback);
+}
+
+QString QtPlatform::program_folder() {
+    static const QString folder =
+        choose_program_folder(QCoreApplication::applicationDirPath(),
+                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return folder;
+}
+
+QString QtPlatform::short_date() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+bool QtPlatform::start_program(const QString& program, const QStringList& arguments,
+                               const QString& working_folder) {
+    return QProcess::startDetached(program, arguments, working_folder);
+}
+
+QString QtPlatform::find_executable(const QString& command) {
+    return QStandardPaths::findExecutable(command);
+}
+
+void QtPlatform::set_topmost(QWidget* window) {
+    if (!window)
+        return;
+    const bool visible = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (visible)
+        window->show(); // changing window flags hides the window
+}
+
+void QtPlatform::pump_events() {
+    QCoreApplication::processEvents();
+}
+
+void register_bundled_fonts() {
+    const QDir wine_fonts(QStringLiteral("/usr/share/wine/fonts"));
+    // Only the TrueType files: the .fon bitmap files split "MS Sans Serif" into odd families.
+    for (const QString& name : wine_fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(wine_fonts.filePath(name));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/platform.h"
+
+class QWidget;
+
+// The platform services on Qt: QMessageBox, QFileDialog, QInputDialog, QFontDatabase,
+// QProcess and the primary screen.
+class QtPlatform : public Platform {
+public:
+    // `dialog_parent` is the window dialogs are centred on (may be null).
+    explicit QtPlatform(QWidget* dialog_parent = nullptr);
+
+    void set_dialog_parent(QWidget* parent) { dialog_parent_ = parent; }
+
+    Answer message_box(const QString& text, Buttons buttons, const QString& title = {}) override;
+    QString open_file_dialog(const QString& title, const QString& filter) override;
+    QString input_box(const QString& prompt, const QString& title, const QString& default_text) override;
+    QStringList installed_fonts() override;
+    QSize desktop_size() override;
+    QString program_folder() override;
+    QString short_date() override;
+    bool start_program(const QString& program, const QStringList& arguments,
+                       const QString& working_folder) override;
+    QString find_executable(const QString& command) override;
+    void set_topmost(QWidget* window) override;
+    void pump_events() override;
+
+private:
+    QWidget* dialog_parent_;
+};
+
+// The title every message box without one shows.
+inline constexpr const char* kProgramTitle = "Paletrix";
+
+// Turns a "description|pattern;pattern" filter into Qt's "description (pattern pattern)" form.
+QString qt_name_filter(const QString& filter);
+
+// The executable's folder when the program can write there (portable use), otherwise
+// `fallback` (created when missing). Without a closing separator.
+QString choose_program_folder(const QString& executable_folder, const QString& fallback);
+
+// Makes the metric-compatible Windows fonts of Debian's fonts-wine package (Tahoma, Marlett,
+// Webdings, ...) known to the program; fontconfig does not scan their folder.
+void register_bundled_fonts();

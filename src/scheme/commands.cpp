@@ -1,0 +1,89 @@
+#include "scheme/scheme_session.h"
+
+#include "platform/game_paths.h"
+#include "platform/platform.h"
+#include "scheme/scheme_view.h"
+
+#include <QProcess>
+
+void SchemeSession::load_command() {
+    clear_color_items();
+    clear_font_items();
+    read_scheme_file(ResourceDir + kTrackerFile, List1);
+    read_scheme_file(ResourceDir + kClientFile, List3);
+    SchemeModified = false;
+    view.update_los_colors();
+    view.update_los_fonts();
+    view.load_the_icon();
+}
+
+bool SchemeSession::save_command() {
+    if (!save_both_files())
+        return false; // each failure was reported; the changes are still unsaved
+    SchemeModified = false;
+    show_message(text("Cs Color Scheme Updated Successfully.", "Se Actualizo El Cs Scheme Correctamente."));
+    return true;
+}
+
+void SchemeSession::factory_default_command() {
+    clear_color_items();
+    clear_font_items();
+    SchemeModified = true;
+    restore_factory_lines(kTrackerFile);
+    restore_factory_lines(kClientFile);
+    parse_scheme(List1);
+    parse_scheme(List3);
+    view.update_los_colors();
+    view.update_los_fonts();
+}
+
+namespace {
+
+struct GameLaunch {
+    QString program; // empty when the game cannot be started on this system
+    QStringList arguments;
+};
+
+// How the game is started with the parameters the player typed. The parameters are split into
+// words as a shell would split them, but no shell runs: they can only ever be game arguments.
+GameLaunch game_launch(Platform& platform, const QString& hl_path, const QString& parameters) {
+    const QStringList words = QProcess::splitCommand(parameters);
+#ifdef Q_OS_WIN
+    return {native_path(hl_path), words};
+#else
+    // hl.exe is a Windows program; Linux players start the game through Steam, or through the
+    // launcher script of a native install.
+    const QString steam = platform.find_executable(QStringLiteral("steam"));
+    if (!steam.isEmpty())
+        return {steam, QStringList{QStringLiteral("-applaunch"), QStringLiteral("10")} + words};
+    const QString launcher = native_path(game_folder(hl_path) + QStringLiteral("hl.sh"));
+    if (platform.file_exists(launcher))
+        return {launcher, words};
+    return {};
+#endif
+}
+
+} // namespace
+
+void SchemeSession::run_cs_command() {
+    if (SchemeModified) {
+        const auto answer = platform.message_box(
+            text("The Scheme Has Been Modified.\rDo You Want To Save Changes Before Running The Game?",
+                 "El Scheme Fue Modificado.\rDesea Guardar Los Cambios Antes De Ejecutar El Juego?"),
+            Platform::Buttons::YesNo, text("Attention !!!", "Atencion !!!"));
+        if (answer == Platform::Answer::Yes && save_both_files())
+            SchemeModified = false;
+    }
+
+    const QString parameters = platform.input_box(QStringLiteral("Game Parameters:"), QStringLiteral("Launch Cs"),
+                                                  QStringLiteral("-game cstrike"));
+
+    const GameLaunch launch = game_launch(platform, HlPath, parameters);
+    // The game's own folder as working folder, where it finds its files.
+    if (launch.program.isEmpty() ||
+        !platform.start_program(launch.program, launch.arguments, native_path(game_folder(HlPath)))) {
+        show_message(text("Unable To Start The Game:\r%1",
+                          "No Se Pudo Iniciar El Juego:\r%1")
+                         .arg(launch.program.isEmpty() ? native_path(HlPath) : launch.program));
+    }
+}

@@ -1,0 +1,34 @@
+#include "scheme/scheme_session.h"
+
+#include "platform/platform.h"
+#include "platform/text_file.h"
+
+namespace {
+// config.dat is two short lines; anything much larger is not ours and is treated as absent.
+constexpr qint64 kMaxConfigBytes = 64 * 1024;
+} // namespace
+
+QString SchemeSession::config_path() const {
+    return platform.program_folder() + QStringLiteral("/config.dat");
+}
+
+QString SchemeSession::load_config() {
+    const QString path = config_path();
+    if (!platform.file_exists(path))
+        return QString();
+    // An unreadable or oversized file reads as empty: the game is then asked for again.
+    const QStringList lines =
+        read_text_lines(platform, path, TextEncoding::Local8Bit, kMaxConfigBytes).value_or(QStringList());
+    const QString stored_path = lines.value(0);
+    const QString language = lines.value(1).trimmed();
+    Idioma = language == QLatin1String("1") ? 1 : 0;
+    // A path never holds control characters; a binary file is not a stored path.
+    for (const QChar c : stored_path)
+        if (c.unicode() < 32)
+            return QString();
+    return stored_path;
+}
+
+bool SchemeSession::save_config(const QString& path) {
+    return write_text_lines(platform, config_path(), {path, QString::number(Idioma)}, TextEncoding::Local8Bit);
+}

@@ -1,0 +1,81 @@
+#include "scheme/scheme_session.h"
+
+#include "platform/game_paths.h"
+#include "platform/platform.h"
+#include "platform/text_file.h"
+#include "scheme/scheme_text.h"
+
+namespace {
+
+// A working list stops growing past this many kept lines; the game's own files have about 850.
+constexpr qsizetype kMaxKeptLines = 2000;
+// Scheme files are a few dozen kilobytes; reading stops being useful long before this.
+constexpr qint64 kMaxSchemeFileBytes = 64LL * 1024 * 1024;
+
+} // namespace
+
+void SchemeSession::restore_factory_lines(const QString& file_name) {
+    if (file_name == kTrackerFile)
+        List1.lines = List2.lines;
+    else
+        List3.lines = List4.lines;
+}
+
+void SchemeSession::read_scheme_file(const QString& path, LineList& list) {
+    const QString file_name = list.file_name();
+    list.lines.clear();
+
+    enum class Outcome { Read, TooManyLines, ReadError };
+    Outcome outcome = Outcome::Read;
+
+    // An empty file counts as unreadable: there is not even a first line to read.
+    const auto raw_lines = read_text_lines(platform, native_path(path), TextEncoding::Latin1, kMaxSchemeFileBytes);
+    if (!raw_lines || raw_lines->isEmpty()) {
+        outcome = Outcome::ReadError;
+    } else {
+        for (const QString& raw : *raw_lines) {
+            const QString line = normalize_scheme_line(raw);
+            const QString trimmed = line.trimmed();
+            if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1String("//")))
+                list.lines.append(line);
+            if (list.lines.size() > kMaxKeptLines) {
+                outcome = Outcome::TooManyLines;
+                break;
+            }
+        }
+    }
+
+    switch (outcome) {
+    case Outcome::ReadError:
+        show_message(text("(I/O Error) Unable To Read %1 File.\rSetting Default Color Scheme.",
+                          "(I/O Error) Error De Lectura En Archivo %1.\rSe Usara El Scheme Predeterminado.")
+                         .arg(file_name));
+        restore_factory_lines(file_name);
+        break;
+    case Outcome::TooManyLines:
+        show_message(text("Its Seems To Be a Problem Your %1 File, Has More Than %2 Lines.\rA Normal File Would "
+                          "Have No More Than 850 Lines.\rSetting Default Color Scheme.",
+                          "Parece Haber Un Problema Con Su Archivo %1, Tiene Mas De %2 Lineas.\rUn Archivo "
+                          "Normal No Tiene Mas De 850 Lineas.\rSe Usara El Scheme Predeterminado.")
+                         .arg(file_name)
+                         .arg(list.lines.size() + 1));
+        restore_factory_lines(file_name);
+        break;
+    case Outcome::Read:
+        if (list.lines.isEmpty()) {
+            show_message(text("%1 File Is Empty.\rSetting Default Color Scheme.",
+                              "El Archivo %1 Esta Vacio.\rSe Usara El Scheme Predeterminado.")
+                             .arg(file_name));
+            restore_factory_lines(file_name);
+        } else if (list.lines.value(0).trimmed() != QLatin1String("Scheme") ||
+                   list.lines.value(1).trimmed() != QLatin1String("{")) {
+            show_message(text("Not A Valid %1 File Or File Damaged.\rSetting Default Color Scheme.",
+                              "El Archivo %1 No Es Valido o Esta Dañado.\rSe Usara El Scheme Predeterminado.")
+                             .arg(file_name));
+            restore_factory_lines(file_name);
+        }
+        break;
+    }
+
+    parse_scheme(list);
+}

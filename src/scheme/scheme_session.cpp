@@ -1,0 +1,21 @@
+#include "scheme/scheme_session.h"
+
+#include "platform/platform.h"
+#include "platform/ui_text.h"
+#include "scheme/scheme_text.h"
+
+SchemeSession::SchemeSession(Platform& platform_services, SchemeView& editor_view)
+    : platform(platform_services), view(editor_view) {
+    List2.lines = factory_tracker_lines();
+    List4.lines = factory_client_lines();
+    clear_color_items();
+    clear_font_items();
+}
+
+QString SchemeSession::text(const char* english, const char* spanish) const {
+    return ui_text(Idioma, english, spanish);
+}
+
+void SchemeSession::show_message(const QString& message) {
+    platform.message_box(message, Platform::Buttons::Ok);
+}

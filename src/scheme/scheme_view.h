@@ -1,0 +1,28 @@
+#pragma once
+
+#include "scheme/scheme_items.h"
+
+// What the scheme model asks of the editor window. The main window implements it; tests use
+// a recording double. The model never touches widgets itself.
+class SchemeView {
+public:
+    virtual ~SchemeView() = default;
+
+    // The colour label list (Combo1) was refilled; the editor shows it, selects its first entry
+    // and runs its colour-selection handling.
+    virtual void color_list_filled() = 0;
+    // The same for the font label list (Combo2).
+    virtual void font_list_filled() = 0;
+    // Paints the colour swatch (Picture1).
+    virtual void paint_swatch(OleColor color) = 0;
+    // Repaint every preview colour / every preview font.
+    virtual void update_los_colors() = 0;
+    virtual void update_los_fonts() = 0;
+    // Shows the game's panel icon on the preview panel.
+    virtual void load_the_icon() = 0;
+    // Composes the game's menu background behind the preview (the main window is disabled
+    // while it runs and enabled again when it ends).
+    virtual void show_background_loader() = 0;
+    // Puts every interface text into the language of Idioma.
+    virtual void set_main_texts() = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "scheme/scheme_session.h"
+#include "scheme/scheme_view.h"
+
+#include <QStringList>
+#include <QVector>
+
+// An editor double that records what the model asked of it. When a label list is filled it
+// snapshots the list as the window would show it (its first entry is the selection).
+class RecordingView : public SchemeView {
+public:
+    SchemeSession* session = nullptr; // set after the session is made, to snapshot the lists
+
+    QStringList calls;                // names of the calls in order
+    QVector<QStringList> color_lists; // Combo1 at each fill
+    QVector<QStringList> font_lists;  // Combo2 at each fill
+    QVector<OleColor> swatches;
+
+    void color_list_filled() override;
+    void font_list_filled() override;
+    void paint_swatch(OleColor color) override;
+    void update_los_colors() override { calls << QStringLiteral("update_los_colors"); }
+    void update_los_fonts() override { calls << QStringLiteral("update_los_fonts"); }
+    void load_the_icon() override { calls << QStringLiteral("load_the_icon"); }
+    void show_background_loader() override { calls << QStringLiteral("show_background_loader"); }
+    void set_main_texts() override { calls << QStringLiteral("set_main_texts"); }
+};

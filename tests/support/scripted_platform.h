@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QQueue>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// A platform double for tests: dialogs are answered from queues, every message is recorded,
+// the desktop size, font list, program folder and date are set by the test, and programs are
+// recorded instead of started. File services are the real ones.
+class ScriptedPlatform : public Platform {
+public:
+    struct Message {
+        QString text;
+        Buttons buttons;
+        QString title;
+        Answer answer;
+    };
+    struct StartedProgram {
+        QString program;
+        QStringList arguments;
+        QString working_folder;
+    };
+
+    // Scripted answers; an empty queue answers No, a cancelled dialog, a cancelled input box.
+    QQueue<Answer> yes_no_answers;
+    QQueue<QString> file_dialog_answers;
+    QQueue<QString> input_box_answers;
+
+    QSize desktop{1280, 1024};
+    QStringList fonts{QStringLiteral("Tahoma"), QStringLiteral("Verdana"), QStringLiteral("Arial")};
+    QString folder; // program folder
+    QString date = QStringLiteral("14/12/2007");
+    QStringList executables_on_path; // names find_executable() knows, found under /usr/bin
+    bool program_starts = true;
+
+    // What happened.
+    QVector<Message> messages;
+    QVector<QString> file_dialog_titles;
+    QVector<QString> file_dialog_filters;
+    QVector<QStringList> input_boxes; // prompt, title, default text
+    QVector<StartedProgram> started;
+
+    Answer message_box(const QString& text, Buttons buttons, const QString& title = {}) override;
+    QString open_file_dialog(const QString& title, const QString& filter) override;
+    QString input_box(const QString& prompt, const QString& title, const QString& default_text) override;
+    QStringList installed_fonts() override { return fonts; }
+    QSize desktop_size() override { return desktop; }
+    QString program_folder() override { return folder; }
+    QString short_date() override { return date; }
+    bool start_program(const QString& program, const QStringList& arguments,
+                       const QString& working_folder) override;
+    QString find_executable(const QString& command) override;
+    void set_topmost(QWidget*) override {}
+    void pump_events() override {}
+
+    // The texts of every message shown, in order.
+    QStringList message_texts() const;
+};
