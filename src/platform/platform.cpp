@@ -69,8 +69,11 @@ std::optional<QByteArray> Platform::read_bytes(const QString& path, qint64 max_b
 
 bool Platform::write_bytes(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
-    // A file the player marked read-only stays as it is, as it would on Windows.
-    if (info.isDir() || (info.exists() && !info.isWritable()))
+    // A file marked read-only stays as it is, as it would on Windows, even for an administrator
+    // (who could otherwise replace it by renaming over it).
+    // (WriteUser is left out: it reports what the current user may do, which for root is anything.)
+    constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (info.isDir() || (info.exists() && (!info.isWritable() || !(info.permissions() & kAnyWrite))))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "support/qt_printers.h"
 
 #include <QQueue>
 #include <QSize>
@@ -36,6 +37,7 @@ public:
     QString date = QStringLiteral("14/12/2007");
     QStringList executables_on_path; // names find_executable() knows, found under /usr/bin
     bool program_starts = true;
+    bool writes_fail = false; // every write_bytes fails, as on a full or read-only disk
 
     // What happened.
     QVector<Message> messages;
@@ -56,6 +58,9 @@ public:
     QString find_executable(const QString& command) override;
     void set_topmost(QWidget*) override {}
     void pump_events() override {}
+    bool write_bytes(const QString& path, const QByteArray& bytes) override {
+        return !writes_fail && Platform::write_bytes(path, bytes);
+    }
 
     // The texts of every message shown, in order.
     QStringList message_texts() const;

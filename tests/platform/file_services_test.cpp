@@ -1,0 +1,143 @@
+#include "platform/game_paths.h"
+#include "platform/qt_platform.h"
+#include "platform/text_file.h"
+#include "support/scripted_platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void make_file(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray file_bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+TEST(GamePaths, GameFolderCutsTheExecutableName) {
+    const struct {
+        const char* hl_path;
+        const char* folder;
+    } cases[] = {
+        {"C:\\Games\\Half-Life\\hl.exe", "C:\\Games\\Half-Life\\"},
+        {"C:\\Games\\Half-Life\\HL.EXE", "C:\\Games\\Half-Life\\"},
+        // Another name keeps the plain 6-character cut, and so a folder that is not the game's.
+        {"C:\\CS\\game.exe", "C:\\CS\\ga"},
+        {"/home/p/Steam/steamapps/common/Half-Life/hl_linux", "/home/p/Steam/steamapps/common/Half-Life/"},
+        {"/home/p/Half-Life/hl.sh", "/home/p/Half-Life/"},
+        {"hl.exe", ""},
+        {"x", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(game_folder(QString::fromUtf8(c.hl_path)), QString::fromUtf8(c.folder)) << c.hl_path;
+    EXPECT_EQ(resource_dir_of("C:\\Games\\Half-Life\\hl.exe"), "C:\\Games\\Half-Life\\cstrike\\resource\\");
+}
+
+TEST(GamePaths, NativePathMatchesComponentsWithoutRegardToCase) {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    make_file(root + "/Half-Life/cstrike/resource/trackerscheme.res", "x");
+
+    // Existing components are found under their real names.
+    EXPECT_EQ(native_path(root + "\\half-life\\CSTRIKE\\Resource\\TrackerScheme.res"),
+              root + "/Half-Life/cstrike/resource/trackerscheme.res");
+    // A file that does not exist keeps the name it was asked for, inside the resolved folder.
+    EXPECT_EQ(native_path(root + "\\HALF-LIFE\\cstrike\\resource\\ClientScheme.res"),
+              root + "/Half-Life/cstrike/resource/ClientScheme.res");
+    // Folders keep their closing separator.
+    EXPECT_EQ(native_path(root + "\\half-life\\cstrike\\resource\\"), root + "/Half-Life/cstrike/resource/");
+    // Nothing below a missing folder is guessed at.
+    EXPECT_EQ(native_path(root + "\\missing\\cstrike"), root + "/missing/cstrike");
+}
+
+TEST(GamePaths, WritingThroughNativePathReplacesTheExistingFileOfOtherCase) {
+    QTemporaryDir dir;
+    make_file(dir.path() + "/resource/trackerscheme.res", "old");
+    ScriptedPlatform platform;
+    ASSERT_TRUE(write_text_lines(platform, native_path(dir.path() + "\\resource\\TrackerScheme.res"), {"new"},
+                                 TextEncoding::Latin1));
+    EXPECT_EQ(QDir(dir.path() + "/resource").entryList(QDir::Files), QStringList{"trackerscheme.res"});
+    EXPECT_EQ(file_bytes(dir.path() + "/resource/trackerscheme.res"), "new\r\n");
+}
+
+TEST(FileServices, TextRoundTripsEveryByteWithCrLf) {
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    const QString path = dir.path() + "/t.res";
+    QString high;
+    for (int c = 128; c < 256; ++c)
+        high.append(QChar(c));
+    ASSERT_TRUE(write_text_lines(platform, path, {"a b", "", high}, TextEncoding::Latin1));
+    QByteArray expected = "a b\r\n\r\n" + high.toLatin1() + "\r\n";
+    EXPECT_EQ(file_bytes(path), expected);
+    EXPECT_EQ(read_text_lines(platform, path, TextEncoding::Latin1, 1 << 20), (QStringList{"a b", "", high}));
+}
+
+TEST(FileServices, FailedWritesLeaveTheOldFileIntact) {
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    const QString read_only = dir.path() + "/ro.res";
+    make_file(read_only, "old");
+    QFile::setPermissions(read_only, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    make_file(dir.path() + "/a-file", "f");
+
+    const struct {
+        QString path;
+        const char* why;
+    } cases[] = {
+        {read_only, "read-only file"},
+        {dir.path(), "a folder where the file should be"},
+        {dir.path() + "/a-file/x.res", "parent is a file"},
+        {dir.path() + "/gone/x.res", "folder missing"},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(platform.write_bytes(c.path, "new")) << c.why;
+    EXPECT_EQ(file_bytes(read_only), "old");
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/gone"));
+}
+
+TEST(FileServices, ReadBytesRefusesFoldersMissingAndOversizedFiles) {
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    make_file(dir.path() + "/big", QByteArray(100, 'x'));
+    EXPECT_FALSE(platform.read_bytes(dir.path()).has_value());
+    EXPECT_FALSE(platform.read_bytes(dir.path() + "/none").has_value());
+    EXPECT_FALSE(platform.read_bytes(dir.path() + "/big", 99).has_value());
+    EXPECT_EQ(platform.read_bytes(dir.path() + "/big", 100).value_or(QByteArray()).size(), 100);
+}
+
+TEST(FileServices, CopyReplacesTheTarget) {
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    make_file(dir.path() + "/from", "abc");
+    make_file(dir.path() + "/to", "a much longer old content");
+    ASSERT_TRUE(platform.copy_file(dir.path() + "/from", dir.path() + "/to"));
+    EXPECT_EQ(file_bytes(dir.path() + "/to"), "abc");
+    EXPECT_FALSE(platform.copy_file(dir.path() + "/none", dir.path() + "/to"));
+    EXPECT_EQ(file_bytes(dir.path() + "/to"), "abc");
+}
+
+TEST(ProgramFolder, FallsBackWhenTheExecutableFolderIsNotWritable) {
+    QTemporaryDir dir;
+    make_file(dir.path() + "/a-file", "f");
+    const QString fallback = dir.path() + "/data/Paletrix";
+    EXPECT_EQ(choose_program_folder(dir.path(), fallback), QDir::cleanPath(dir.path()));
+    EXPECT_EQ(choose_program_folder(dir.path() + "/a-file/bin", fallback), fallback);
+    EXPECT_TRUE(QFileInfo(fallback).isDir());
+}
+
+TEST(QtPlatform, FilterTurnsIntoQtNameFilter) {
+    EXPECT_EQ(qt_name_filter("hl.exe (hl.exe)|hl.exe"), "hl.exe (hl.exe) (hl.exe)");
+    EXPECT_EQ(qt_name_filter("Pictures|*.bmp;*.jpg"), "Pictures (*.bmp *.jpg)");
+}

@@ -1,0 +1,236 @@
+#include "scheme/scheme_session.h"
+#include "scheme/scheme_text.h"
+#include "support/recording_view.h"
+#include "support/scripted_platform.h"
+#include "support/temp_game.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A started editor on a game whose scheme files the program wrote itself.
+class CommandsTest : public ::testing::Test {
+protected:
+    TempGame game;
+    ScriptedPlatform platform;
+    RecordingView view;
+    SchemeSession session{platform, view};
+
+    void SetUp() override {
+        view.session = &session;
+        platform.folder = game.program_folder();
+        TempGame::write(game.config_path(), game.hl_path().toUtf8() + "\r\n0\r\n");
+        ASSERT_EQ(session.start(), SchemeSession::Start::Go);
+        ASSERT_EQ(session.first_activation(), SchemeSession::Start::Go);
+        ASSERT_TRUE(platform.messages.isEmpty()) << platform.message_texts().join(" | ").toStdString();
+        platform.messages.clear();
+        view.calls.clear();
+    }
+
+    QByteArray tracker_bytes() const { return TempGame::read(game.resource_file(kTrackerFile)); }
+    QByteArray client_bytes() const { return TempGame::read(game.resource_file(kClientFile)); }
+    void mark_files(const QByteArray& text) {
+        TempGame::write(game.resource_file(kTrackerFile), text);
+        TempGame::write(game.resource_file(kClientFile), text);
+    }
+};
+
+const char* kSaved = "Cs Color Scheme Updated Successfully.";
+const char* kCloseQuestion = "The Scheme Has Been Modified.\rDo You Want To Save Changes?";
+const char* kRunQuestion = "The Scheme Has Been Modified.\rDo You Want To Save Changes Before Running The Game?";
+
+} // namespace
+
+TEST_F(CommandsTest, SaveWritesBothFilesAndConfirms) {
+    session.SchemeModified = true;
+    mark_files("old");
+    EXPECT_TRUE(session.save_command());
+    EXPECT_FALSE(session.SchemeModified);
+    EXPECT_EQ(platform.message_texts(), QStringList{kSaved});
+    EXPECT_TRUE(tracker_bytes().contains("\r\nScheme\r\n{\r\n\tColors\r\n"));
+    EXPECT_TRUE(client_bytes().contains("\t\t\"SelectionBG2\" \"255 255 255 16\"\r\n"));
+
+    session.Idioma = 1;
+    platform.messages.clear();
+    session.save_command();
+    EXPECT_EQ(platform.message_texts(), QStringList{"Se Actualizo El Cs Scheme Correctamente."});
+}
+
+TEST_F(CommandsTest, FailedSaveNamesTheFilesKeepsThemAndStaysModified) {
+    session.SchemeModified = true;
+    mark_files("old");
+    platform.writes_fail = true;
+    EXPECT_FALSE(session.save_command());
+    EXPECT_TRUE(session.SchemeModified);
+    const QStringList messages = platform.message_texts();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].startsWith("Unable To Write TrackerScheme.res File:\r"));
+    EXPECT_TRUE(messages[0].contains(game.resource_file(kTrackerFile)));
+    EXPECT_TRUE(messages[1].startsWith("Unable To Write ClientScheme.res File:\r"));
+    EXPECT_EQ(tracker_bytes(), "old");
+    EXPECT_EQ(client_bytes(), "old");
+}
+
+TEST_F(CommandsTest, FactoryDefaultChangesNothingOnDiskButMarksTheScheme) {
+    mark_files("mine");
+    session.factory_default_command();
+    EXPECT_TRUE(session.SchemeModified);
+    EXPECT_EQ(tracker_bytes(), "mine");
+    EXPECT_EQ(view.calls.mid(view.calls.size() - 2), (QStringList{"update_los_colors", "update_los_fonts"}));
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(CommandsTest, LoadClearsTheModifiedFlagAndRepaints) {
+    session.SchemeModified = true;
+    session.load_command();
+    EXPECT_FALSE(session.SchemeModified);
+    EXPECT_EQ(view.calls.mid(view.calls.size() - 3),
+              (QStringList{"update_los_colors", "update_los_fonts", "load_the_icon"}));
+}
+
+TEST_F(CommandsTest, ReadErrorOnTrackerStillReadsClient) {
+    TempGame::write(game.resource_file(kTrackerFile), "");
+    session.load_command();
+    EXPECT_EQ(platform.message_texts(),
+              QStringList{"(I/O Error) Unable To Read TrackerScheme.res File.\rSetting Default Color Scheme."});
+    // Both lists end as the factory text carrying the items; the Client file was read normally.
+    EXPECT_EQ(session.List3.lines.size(), factory_client_lines().size());
+}
+
+TEST_F(CommandsTest, ClosingAsksOnlyWhenModified) {
+    mark_files("old");
+    session.closing();
+    EXPECT_TRUE(platform.messages.isEmpty());
+
+    const struct {
+        Platform::Answer answer;
+        bool written;
+    } cases[] = {{Platform::Answer::No, false}, {Platform::Answer::Yes, true}};
+    for (const auto& c : cases) {
+        mark_files("old");
+        platform.messages.clear();
+        session.SchemeModified = true;
+        platform.yes_no_answers.enqueue(c.answer);
+        session.closing();
+        ASSERT_EQ(platform.messages.size(), 1);
+        EXPECT_EQ(platform.messages[0].text, kCloseQuestion);
+        EXPECT_EQ(platform.messages[0].title, "Attention !!!");
+        EXPECT_EQ(platform.messages[0].buttons, Platform::Buttons::YesNo);
+        EXPECT_EQ(tracker_bytes() != "old", c.written);
+        EXPECT_EQ(client_bytes() != "old", c.written);
+    }
+
+    session.Idioma = 1;
+    platform.messages.clear();
+    session.closing();
+    EXPECT_EQ(platform.messages.value(0).title, QString::fromUtf8("Atención !!!"));
+    EXPECT_EQ(platform.messages.value(0).text, "El Scheme Ha Sido Modificado.\rDesea Guardar Los Cambios?");
+}
+
+TEST_F(CommandsTest, ClosingAfterFactoryDefaultAsks) {
+    session.factory_default_command();
+    session.closing();
+    EXPECT_EQ(platform.message_texts(), QStringList{kCloseQuestion});
+}
+
+#ifndef Q_OS_WIN
+TEST_F(CommandsTest, RunStartsTheGameTheWayLinuxPlayersDo) {
+    const QString hl_sh = game.game_folder() + "/hl.sh";
+    const struct {
+        const char* what;
+        bool steam;
+        bool launcher;
+        QString entered;
+        QString program;
+        QStringList arguments;
+    } cases[] = {
+        {"steam", true, true, "-game cstrike", "/usr/bin/steam", {"-applaunch", "10", "-game", "cstrike"}},
+        {"launcher script", false, true, "-game cstrike", hl_sh, {"-game", "cstrike"}},
+        {"cancelled parameters", false, true, "", hl_sh, {}},
+        // Words are split as a shell would, but no shell runs them.
+        {"quoted words", true, false, "-game cstrike +name \"Big Joe\"; rm -rf ~",
+         "/usr/bin/steam",
+         {"-applaunch", "10", "-game", "cstrike", "+name", "Big Joe;", "rm", "-rf", "~"}},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(hl_sh);
+        if (c.launcher)
+            TempGame::write(hl_sh, "#!/bin/sh\n");
+        platform.executables_on_path = c.steam ? QStringList{"steam"} : QStringList{};
+        platform.started.clear();
+        platform.input_boxes.clear();
+        platform.input_box_answers.enqueue(c.entered);
+        session.run_cs_command();
+        ASSERT_EQ(platform.input_boxes.size(), 1) << c.what;
+        EXPECT_EQ(platform.input_boxes[0], (QStringList{"Game Parameters:", "Launch Cs", "-game cstrike"}));
+        ASSERT_EQ(platform.started.size(), 1) << c.what;
+        EXPECT_EQ(platform.started[0].program, c.program) << c.what;
+        EXPECT_EQ(platform.started[0].arguments, c.arguments) << c.what;
+        EXPECT_EQ(platform.started[0].working_folder, game.game_folder() + "/") << c.what;
+    }
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(CommandsTest, RunReportsAGameThatCannotStart) {
+    // No Steam and no launcher script: nothing to start.
+    platform.input_box_answers.enqueue("-game cstrike");
+    session.run_cs_command();
+    EXPECT_TRUE(platform.started.isEmpty());
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages[0].text.startsWith("Unable To Start The Game:\r"));
+
+    // The start itself fails.
+    platform.messages.clear();
+    platform.executables_on_path = {"steam"};
+    platform.program_starts = false;
+    session.Idioma = 1;
+    session.run_cs_command();
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].text, "No Se Pudo Iniciar El Juego:\r/usr/bin/steam");
+}
+#endif
+
+TEST_F(CommandsTest, RunAsksToSaveAModifiedSchemeFirst) {
+    platform.executables_on_path = {"steam"};
+    // Not modified: no question.
+    session.run_cs_command();
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_EQ(platform.started.size(), 1);
+
+    const struct {
+        Platform::Answer answer;
+        bool saved;
+    } cases[] = {{Platform::Answer::No, false}, {Platform::Answer::Yes, true}};
+    for (const auto& c : cases) {
+        mark_files("old");
+        platform.messages.clear();
+        session.factory_default_command();
+        platform.yes_no_answers.enqueue(c.answer);
+        session.run_cs_command();
+        ASSERT_EQ(platform.messages.size(), 1);
+        EXPECT_EQ(platform.messages[0].text, kRunQuestion);
+        EXPECT_EQ(platform.messages[0].title, "Attention !!!");
+        EXPECT_EQ(session.SchemeModified, !c.saved);
+        EXPECT_EQ(tracker_bytes() != "old", c.saved);
+    }
+    // A save that fails keeps the changes marked as unsaved, and the game still starts.
+    platform.writes_fail = true;
+    platform.messages.clear();
+    platform.started.clear();
+    session.factory_default_command();
+    platform.yes_no_answers.enqueue(Platform::Answer::Yes);
+    session.run_cs_command();
+    EXPECT_TRUE(session.SchemeModified);
+    EXPECT_EQ(platform.messages.size(), 3);
+    EXPECT_EQ(platform.started.size(), 1);
+
+    session.Idioma = 1;
+    platform.messages.clear();
+    platform.yes_no_answers.enqueue(Platform::Answer::No);
+    session.run_cs_command();
+    EXPECT_EQ(platform.messages.value(0).title, "Atencion !!!");
+    EXPECT_EQ(platform.messages.value(0).text,
+              "El Scheme Fue Modificado.\rDesea Guardar Los Cambios Antes De Ejecutar El Juego?");
+}

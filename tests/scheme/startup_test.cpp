@@ -1,0 +1,232 @@
+#include "scheme/scheme_session.h"
+#include "scheme/scheme_text.h"
+#include "support/recording_view.h"
+#include "support/scripted_platform.h"
+#include "support/temp_game.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    TempGame game;
+    ScriptedPlatform platform;
+    RecordingView view;
+    SchemeSession session{platform, view};
+
+    void SetUp() override {
+        view.session = &session;
+        platform.folder = game.program_folder();
+    }
+
+    void write_config(const QByteArray& bytes) { TempGame::write(game.config_path(), bytes); }
+    void write_both_scheme_files() {
+        for (const QString& name : {kTrackerFile, kClientFile})
+            TempGame::write(game.resource_file(name), "Scheme\r\n{\r\n}\r\n");
+    }
+    SchemeSession::Start start_and_activate() {
+        if (session.start() == SchemeSession::Start::Quit)
+            return SchemeSession::Start::Quit;
+        return session.first_activation();
+    }
+};
+
+const char* kUnableToLocate = "Unable To Locate hl.exe";
+const char* kMissingResource = "Missing \\cstrike\\resource\\ directory.";
+
+} // namespace
+
+TEST_F(StartupTest, DesktopMustBeAtLeast1024x768) {
+    const struct {
+        QSize size;
+        bool accepted;
+    } cases[] = {{{1024, 768}, true}, {{1024, 767}, false}, {{1023, 768}, false}, {{800, 600}, false}};
+    for (const auto& c : cases) {
+        platform.messages.clear();
+        platform.desktop = c.size;
+        const auto result = session.start();
+        EXPECT_EQ(result == SchemeSession::Start::Go, c.accepted) << c.size.width() << "x" << c.size.height();
+        if (c.accepted) {
+            EXPECT_TRUE(platform.messages.isEmpty());
+            EXPECT_EQ(session.Combo3, (QStringList{"Arial", "Tahoma", "Verdana"}));
+            continue;
+        }
+        ASSERT_EQ(platform.messages.size(), 1);
+        EXPECT_EQ(platform.messages[0].title, "Error");
+        EXPECT_EQ(platform.messages[0].text,
+                  QString("Your Desktop Resolution Is Too Low (%1x%2).\rYou Must Have At Least (1024x768) To Use "
+                          "This Program.")
+                      .arg(c.size.width())
+                      .arg(c.size.height()));
+    }
+}
+
+TEST_F(StartupTest, StoredPathAndLanguageStartWithoutDialogOrRewrite) {
+    write_both_scheme_files();
+    const struct {
+        QByteArray language_line;
+        int idioma;
+    } cases[] = {{"1", 1}, {" 1 ", 1}, {"0", 0}, {"2", 0}, {"-1", 0}, {"", 0}, {"Spanish", 0}};
+    for (const auto& c : cases) {
+        // LF line ends: a rewrite by the program would turn them into CR LF.
+        const QByteArray config = game.hl_path().toUtf8() + "\n" + c.language_line + "\n";
+        write_config(config);
+        RecordingView fresh_view;
+        SchemeSession fresh(platform, fresh_view);
+        fresh_view.session = &fresh;
+        ASSERT_EQ(fresh.start(), SchemeSession::Start::Go);
+        EXPECT_EQ(fresh.first_activation(), SchemeSession::Start::Go);
+        EXPECT_EQ(fresh.Idioma, c.idioma) << c.language_line.constData();
+        EXPECT_EQ(fresh.HlPath, game.hl_path());
+        EXPECT_EQ(fresh.ResourceDir, game.game_folder() + "/cstrike\\resource\\");
+        EXPECT_TRUE(platform.file_dialog_titles.isEmpty());
+        EXPECT_EQ(TempGame::read(game.config_path()), config);
+        // The rest of the start: background, Load (which repaints), then the texts.
+        EXPECT_EQ(fresh_view.calls.first(), "show_background_loader");
+        EXPECT_EQ(fresh_view.calls.last(), "set_main_texts");
+        EXPECT_TRUE(fresh_view.calls.contains("load_the_icon"));
+    }
+}
+
+TEST_F(StartupTest, DeletedGameIsAskedForAndTheOldLanguageKept) {
+    write_both_scheme_files();
+    write_config((game.root() + "/Old/hl.exe\r\n1\r\n").toUtf8());
+    platform.file_dialog_answers.enqueue(game.hl_path());
+    ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
+    ASSERT_EQ(platform.file_dialog_titles, QVector<QString>{"Locate hl.exe"});
+    EXPECT_TRUE(platform.file_dialog_filters[0].startsWith("hl.exe (hl.exe)|hl.exe"));
+    EXPECT_EQ(session.Idioma, 1);
+    EXPECT_EQ(TempGame::read(game.config_path()), game.hl_path().toUtf8() + "\r\n1\r\n");
+}
+
+TEST_F(StartupTest, CancelledDialogEndsTheProgramAndLeavesConfigAlone) {
+    write_config("/nowhere/hl.exe\r\n0\r\n");
+    EXPECT_EQ(start_and_activate(), SchemeSession::Start::Quit);
+    EXPECT_EQ(platform.message_texts(), QStringList{kUnableToLocate});
+    EXPECT_EQ(TempGame::read(game.config_path()), "/nowhere/hl.exe\r\n0\r\n");
+    EXPECT_TRUE(view.calls.isEmpty());
+}
+
+TEST_F(StartupTest, MissingResourceFolderEndsTheProgram) {
+    QDir(game.resource_folder()).removeRecursively();
+    // Stored path: config.dat is not rewritten.
+    write_config(game.hl_path().toUtf8() + "\r\n0\r\n");
+    EXPECT_EQ(start_and_activate(), SchemeSession::Start::Quit);
+    EXPECT_EQ(platform.message_texts(), QStringList{kMissingResource});
+    EXPECT_EQ(session.ResourceDir, "");
+
+    // Chosen path, including a file of another name whose 6-character cut gives another folder.
+    for (const QString& chosen : {game.hl_path(), game.game_folder() + "/game.exe"}) {
+        QFile::remove(game.config_path());
+        TempGame::write(chosen, "MZ");
+        platform.messages.clear();
+        platform.file_dialog_answers.enqueue(chosen);
+        RecordingView fresh_view;
+        SchemeSession fresh(platform, fresh_view);
+        ASSERT_EQ(fresh.start(), SchemeSession::Start::Go);
+        EXPECT_EQ(fresh.first_activation(), SchemeSession::Start::Quit) << chosen.toStdString();
+        EXPECT_EQ(platform.message_texts(), QStringList{kMissingResource});
+        EXPECT_FALSE(QFile::exists(game.config_path()));
+    }
+}
+
+TEST_F(StartupTest, SpanishExitMessages) {
+    write_config("/nowhere/hl.exe\r\n1\r\n");
+    EXPECT_EQ(start_and_activate(), SchemeSession::Start::Quit);
+    EXPECT_EQ(platform.message_texts(), QStringList{"No Se Encontro hl.exe"});
+}
+
+TEST_F(StartupTest, OnlyTheMissingSchemeFileIsWrittenFromTheFactoryLines) {
+    const QByteArray tracker = "// mine\r\nScheme\r\n{\r\n}\r\n";
+    TempGame::write(game.resource_file(kTrackerFile), tracker);
+    write_config(game.hl_path().toUtf8() + "\r\n0\r\n");
+    platform.date = "01/02/2026";
+    ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
+
+    EXPECT_EQ(TempGame::read(game.resource_file(kTrackerFile)), tracker);
+    QByteArray expected = "// Created With Paletrix 3.0 01/02/2026\r\n// Developed By Orvellan\r\n\r\n";
+    for (const QString& line : scheme_file_lines(factory_client_lines(), "x").mid(3))
+        expected += line.toLatin1() + "\r\n";
+    EXPECT_EQ(TempGame::read(game.resource_file(kClientFile)), expected);
+}
+
+TEST_F(StartupTest, SchemeFilesOfOtherCaseAreNotWrittenAgain) {
+    TempGame::write(game.resource_folder() + "/trackerscheme.res", "Scheme\r\n{\r\n}\r\n");
+    TempGame::write(game.resource_folder() + "/CLIENTSCHEME.RES", "Scheme\r\n{\r\n}\r\n");
+    write_config(game.hl_path().toUtf8() + "\r\n0\r\n");
+    ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
+    EXPECT_EQ(QDir(game.resource_folder()).entryList(QDir::Files),
+              (QStringList{"CLIENTSCHEME.RES", "trackerscheme.res"}));
+    EXPECT_EQ(TempGame::read(game.resource_folder() + "/trackerscheme.res"), "Scheme\r\n{\r\n}\r\n");
+}
+
+TEST_F(StartupTest, UnwritableSchemeFolderIsReportedAndTheEditorStillStarts) {
+    write_config(game.hl_path().toUtf8() + "\r\n0\r\n");
+    platform.writes_fail = true;
+    ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
+    const QStringList messages = platform.message_texts();
+    ASSERT_GE(messages.size(), 2);
+    EXPECT_TRUE(messages[0].startsWith("Unable To Write TrackerScheme.res File:\r"));
+    EXPECT_TRUE(messages[1].startsWith("Unable To Write ClientScheme.res File:\r"));
+    EXPECT_FALSE(QFile::exists(game.resource_file(kTrackerFile)));
+    // Load then reports the missing files and falls back to the factory scheme.
+    EXPECT_TRUE(messages.contains("(I/O Error) Unable To Read TrackerScheme.res File.\rSetting Default Color Scheme."));
+    EXPECT_EQ(session.List1.lines.size(), factory_tracker_lines().size());
+}
+
+TEST_F(StartupTest, DamagedConfigFilesAskForTheGameAgain) {
+    write_both_scheme_files();
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += char(i * 37);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool folder;
+    } cases[] = {
+        {"empty", "", false},
+        {"binary", binary, false},
+        {"100 KB first line", QByteArray(100 * 1024, 'a') + "\r\n1\r\n", false},
+        {"a folder named config.dat", "", true},
+    };
+    for (const auto& c : cases) {
+        QDir(game.config_path()).removeRecursively();
+        QFile::remove(game.config_path());
+        if (c.folder)
+            QDir().mkpath(game.config_path());
+        else
+            write_config(c.bytes);
+        platform.file_dialog_titles.clear();
+        platform.file_dialog_answers.enqueue(game.hl_path());
+        RecordingView fresh_view;
+        SchemeSession fresh(platform, fresh_view);
+        ASSERT_EQ(fresh.start(), SchemeSession::Start::Go) << c.what;
+        EXPECT_EQ(fresh.first_activation(), SchemeSession::Start::Go) << c.what;
+        EXPECT_EQ(platform.file_dialog_titles.size(), 1) << c.what;
+        EXPECT_EQ(fresh.HlPath, game.hl_path()) << c.what;
+    }
+}
+
+TEST_F(StartupTest, ConfigRoundTripsANonAsciiPath) {
+    const QString path = QString::fromUtf8("/home/josé/Juegos/Ñandú/Half-Life/hl.exe");
+    session.Idioma = 1;
+    ASSERT_TRUE(session.save_config(path));
+    session.Idioma = 0;
+    EXPECT_EQ(session.load_config(), path);
+    EXPECT_EQ(session.Idioma, 1);
+}
+
+TEST_F(StartupTest, ActivatingAgainChangesNothing) {
+    write_both_scheme_files();
+    write_config(game.hl_path().toUtf8() + "\r\n0\r\n");
+    ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
+    const QStringList calls = view.calls;
+    TempGame::write(game.config_path(), "/elsewhere/hl.exe\r\n1\r\n");
+    EXPECT_EQ(session.first_activation(), SchemeSession::Start::Go);
+    EXPECT_EQ(view.calls, calls);
+    EXPECT_EQ(session.HlPath, game.hl_path());
+}
