@@ -118,6 +118,13 @@ public:
     int color_list_index(const QString& name, bool in_tracker) const;
     int font_list_index(const QString& name, bool in_tracker) const;
 
+    // Catalogue membership of an item that has no slot (the table is full).
+    static bool is_catalogued_color(const QString& name, bool in_tracker);
+    static bool is_catalogued_font(const QString& name, bool in_tracker);
+    // Gives a catalogued font the catalogue's typeface and size when its definition has no
+    // "name" or no "tall" key (FontName empty, Tall 0).
+    void complete_font_item(int slot);
+
     // ---- write-back --------------------------------------------------------------------------------
     void update_color_line(int slot, int16_t red, int16_t green, int16_t blue, int16_t alpha, bool store);
     void update_font_block(int slot, const QString& font_name, float tall, bool italic, bool underline,

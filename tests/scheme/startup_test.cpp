@@ -1,3 +1,4 @@
+#include "scheme/model_fixture.h"
 #include "scheme/scheme_session.h"
 #include "scheme/scheme_text.h"
 #include "support/recording_view.h"
@@ -149,7 +150,8 @@ TEST_F(StartupTest, OnlyTheMissingSchemeFileIsWrittenFromTheFactoryLines) {
 
     EXPECT_EQ(TempGame::read(game.resource_file(kTrackerFile)), tracker);
     QByteArray expected = "// Created With Paletrix 3.0 01/02/2026\r\n// Developed By Orvellan\r\n\r\n";
-    for (const QString& line : scheme_file_lines(factory_client_lines(), "x").mid(3))
+    // The factory Client text after its parse: WindowBG follows the command menu background.
+    for (const QString& line : scheme_file_lines(client_after_load(), "x").mid(3))
         expected += line.toLatin1() + "\r\n";
     EXPECT_EQ(TempGame::read(game.resource_file(kClientFile)), expected);
 }
@@ -175,7 +177,7 @@ TEST_F(StartupTest, UnwritableSchemeFolderIsReportedAndTheEditorStillStarts) {
     EXPECT_FALSE(QFile::exists(game.resource_file(kTrackerFile)));
     // Load then reports the missing files and falls back to the factory scheme.
     EXPECT_TRUE(messages.contains("(I/O Error) Unable To Read TrackerScheme.res File.\rSetting Default Color Scheme."));
-    EXPECT_EQ(session.List1.lines.size(), factory_tracker_lines().size());
+    EXPECT_EQ(session.List1.lines, tracker_after_load());
 }
 
 TEST_F(StartupTest, DamagedConfigFilesAskForTheGameAgain) {

@@ -1,0 +1,315 @@
+#include "scheme/scheme_session.h"
+
+#include "platform/platform.h"
+#include "scheme/scheme_view.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The colours the editor offers, in the order missing ones are added: the Tracker colours,
+// then the Client colours. The values are the factory values of each file.
+struct CatalogueColor {
+    const char* name;
+    bool in_tracker;
+    const char* english;
+    const char* spanish;
+    bool alpha_editable;
+    int16_t red, green, blue, alpha;
+};
+
+constexpr std::array<CatalogueColor, 26> kColorCatalogue{{
+    {"BorderBright", true, "Border Bright", "Borde Claro", false, 136, 145, 128, 255},
+    {"BorderDark", true, "Border Dark", "Borde Oscuro", false, 40, 46, 34, 255},
+    {"ControlBG", true, "Controls Background", "Fondo De Controles", true, 76, 88, 68, 255},
+    {"WindowBG", true, "Windows Background", "Fondo De Ventanas", true, 62, 70, 55, 255},
+    {"ControlDarkBG", true, "Controls Background Dark", "Fondo Oscuro De Controles", true, 90, 106, 80, 255},
+    {"SelectionBG", true, "Selection Background", "Fondo De Selección", false, 149, 136, 49, 255},
+    {"ListBG", true, "Lists Background", "Fondo De Listas", true, 62, 70, 55, 255},
+    {"BaseText", true, "Base Text", "Texto Base", false, 216, 222, 211, 255},
+    {"BrightBaseText", true, "Base Text Bright", "Texto Base Claro", false, 255, 255, 255, 255},
+    {"SelectedText", true, "Selection Foreground", "Texto De Selección", false, 255, 255, 255, 255},
+    {"DimBaseText", true, "Base Text Dark", "Texto Base Oscuro", false, 160, 170, 149, 255},
+    {"ControlText", true, "Controls Text", "Texto De Controles", false, 216, 222, 211, 255},
+    {"BrightControlText", true, "Controls Text Bright", "Texto De Controles Claro", false, 196, 181, 80, 255},
+    {"TitleText", true, "Title Text", "Texto De Titulo", false, 255, 255, 255, 255},
+    {"SliderTickColor", true, "Slider Ticks", "Ticks Del Slider", false, 127, 140, 127, 255},
+    {"SliderTrackColor", true, "Slider Track", "Track Del Slider", false, 31, 31, 31, 255},
+    {"MenuColor", true, "Desktop Menu", "Menu De Escritorio", false, 200, 200, 200, 255},
+    {"ArmedMenuColor", true, "Desktop Menu Selected", "Menu De Escritorio Seleccionado", false, 255, 255, 255,
+     255},
+    {"Menu/BgColor", false, "CommandMenu Background", "Fondo CommandMenu", true, 0, 0, 0, 227},
+    {"ListBG", false, "Scores Background", "Fondo Puntajes", true, 0, 0, 0, 150},
+    {"BorderBright", false, "Command/Scores Borders", "Bordes Command/Puntajes", false, 188, 112, 0, 128},
+    {"SelectionBG", false, "CommandMenu Selection", "Selección En CommandMenu", true, 255, 176, 0, 100},
+    {"SelectionBG2", false, "Scores Selection", "Selección En Puntajes", true, 255, 255, 255, 16},
+    {"BrightControlText", false, "Scores Title Text", "Título De Puntajes", false, 255, 176, 0, 255},
+    {"DimBaseText", false, "CommandMenu Text", "Texto En CommandMenu", false, 255, 176, 0, 255},
+    {"BrightBaseText", false, "CommandMenu Selection Text", "Texto Seleccionado En CommandMenu", false, 255,
+     176, 0, 255},
+}};
+
+// The fonts the editor offers; all are definitions of TrackerScheme.res.
+struct CatalogueFont {
+    const char* name;
+    const char* english;
+    const char* spanish;
+    const char* font_name;
+    float tall;
+    int16_t weight;
+    bool antialias;
+};
+
+constexpr std::array<CatalogueFont, 4> kFontCatalogue{{
+    {"Default", "Controls Default", "Controles", "Tahoma", 16, 0, false},
+    {"DefaultSmall", "List Items", "Items De Lista", "Tahoma", 13, 0, false},
+    {"DefaultVerySmall", "Slider Ticks", "Ticks Del Slider", "Tahoma", 12, 0, false},
+    // The game draws the desktop menu smoothed, although its own file says "antialias" "0".
+    {"MenuLarge", "Desktop Menu", "Menu Del Escritorio", "Verdana", 18, 1000, true},
+}};
+
+const CatalogueColor* catalogue_color(const QString& name, bool in_tracker) {
+    for (const CatalogueColor& entry : kColorCatalogue)
+        if (entry.in_tracker == in_tracker && name == QLatin1String(entry.name))
+            return &entry;
+    return nullptr;
+}
+
+const CatalogueFont* catalogue_font(const QString& name, bool in_tracker) {
+    if (!in_tracker)
+        return nullptr;
+    for (const CatalogueFont& entry : kFontCatalogue)
+        if (name == QLatin1String(entry.name))
+            return &entry;
+    return nullptr;
+}
+
+bool valid_slot(int slot) {
+    return slot >= 0 && slot < kItemSlots;
+}
+
+} // namespace
+
+// ---- catalogue and labels ------------------------------------------------------------------------
+
+bool SchemeSession::is_catalogued_color(const QString& name, bool in_tracker) {
+    return catalogue_color(name, in_tracker) != nullptr;
+}
+
+bool SchemeSession::is_catalogued_font(const QString& name, bool in_tracker) {
+    return catalogue_font(name, in_tracker) != nullptr;
+}
+
+bool SchemeSession::label_color_item(int slot) {
+    if (!valid_slot(slot))
+        return false;
+    ColorItem& item = ColorItems[slot];
+    item.AlphaEditable = false;
+    const CatalogueColor* entry = catalogue_color(item.Name, item.InTracker);
+    if (!entry)
+        return false;
+    item.Label = text(entry->english, entry->spanish);
+    item.AlphaEditable = entry->alpha_editable;
+    return true;
+}
+
+bool SchemeSession::label_font_item(int slot) {
+    if (!valid_slot(slot))
+        return false;
+    FontItem& item = FontItems[slot];
+    const CatalogueFont* entry = catalogue_font(item.Name, item.InTracker);
+    if (!entry)
+        return false;
+    item.Label = text(entry->english, entry->spanish);
+    return true;
+}
+
+void SchemeSession::complete_font_item(int slot) {
+    if (!valid_slot(slot))
+        return;
+    FontItem& item = FontItems[slot];
+    const CatalogueFont* entry = catalogue_font(item.Name, item.InTracker);
+    if (!entry)
+        return;
+    if (item.FontName.isEmpty()) {
+        const QString font_name = QString::fromLatin1(entry->font_name);
+        if (combo_contains(Combo3, font_name) || Combo3.isEmpty())
+            item.FontName = font_name;
+        else if (combo_contains(Combo3, QStringLiteral("Tahoma")))
+            item.FontName = QStringLiteral("Tahoma");
+        else
+            item.FontName = Combo3.first();
+    }
+    if (item.Tall == 0)
+        item.Tall = entry->tall;
+}
+
+// ---- the tables -------------------------------------------------------------------------------------
+
+bool SchemeSession::add_missing_colors() {
+    int slot = first_free_color_slot();
+    for (const CatalogueColor& entry : kColorCatalogue) {
+        const QString name = QString::fromLatin1(entry.name);
+        if (find_color_item(name, entry.in_tracker) != -1)
+            continue;
+        if (slot >= kItemSlots)
+            return false;
+        ColorItem& item = ColorItems[slot];
+        item = ColorItem{};
+        item.Name = name;
+        item.Red = entry.red;
+        item.Green = entry.green;
+        item.Blue = entry.blue;
+        item.Alpha = entry.alpha;
+        item.AlphaEditable = entry.alpha_editable;
+        item.InTracker = entry.in_tracker;
+        label_color_item(slot);
+        ++slot;
+    }
+    return true;
+}
+
+bool SchemeSession::add_missing_fonts() {
+    int slot = first_free_font_slot();
+    for (const CatalogueFont& entry : kFontCatalogue) {
+        const QString name = QString::fromLatin1(entry.name);
+        if (find_font_item(name, true) != -1)
+            continue;
+        if (slot >= kItemSlots)
+            return false;
+        FontItem& item = FontItems[slot];
+        item = FontItem{};
+        item.Name = name;
+        item.FontName = QString::fromLatin1(entry.font_name);
+        item.Tall = entry.tall;
+        item.Weight = entry.weight;
+        item.Antialias = entry.antialias;
+        item.InTracker = true;
+        label_font_item(slot);
+        ++slot;
+    }
+    return true;
+}
+
+void SchemeSession::clear_color_items() {
+    // A default item is the emptied one: no texts, zeros, flags off, InTracker on.
+    ColorItems.fill(ColorItem{});
+}
+
+void SchemeSession::clear_font_items() {
+    FontItems.fill(FontItem{});
+}
+
+int SchemeSession::first_free_color_slot() const {
+    for (int slot = 0; slot < kItemSlots; ++slot)
+        if (ColorItems[slot].Name.isEmpty())
+            return slot;
+    return kItemSlots;
+}
+
+int SchemeSession::first_free_font_slot() const {
+    for (int slot = 0; slot < kItemSlots; ++slot)
+        if (FontItems[slot].Name.isEmpty())
+            return slot;
+    return kItemSlots;
+}
+
+// ---- the editor's lists -------------------------------------------------------------------------------
+
+void SchemeSession::fill_color_list() {
+    Combo1.clear();
+    for (int slot = 0; slot < kItemSlots && !ColorItems[slot].Name.isEmpty(); ++slot) {
+        label_color_item(slot); // brings the label into the current language
+        insert_sorted(Combo1, ColorItems[slot].Label);
+    }
+    if (!Combo1.isEmpty())
+        view.color_list_filled();
+}
+
+void SchemeSession::fill_font_list() {
+    Combo2.clear();
+    for (int slot = 0; slot < kItemSlots && !FontItems[slot].Name.isEmpty(); ++slot) {
+        label_font_item(slot);
+        insert_sorted(Combo2, FontItems[slot].Label);
+    }
+    if (!Combo2.isEmpty())
+        view.font_list_filled();
+}
+
+void SchemeSession::fill_installed_fonts() {
+    Combo3.clear();
+    for (const QString& font : platform.installed_fonts())
+        insert_sorted(Combo3, font);
+}
+
+// ---- lookups ------------------------------------------------------------------------------------------
+
+int SchemeSession::find_color_by_label(const QString& label) const {
+    for (int slot = 0; slot < kItemSlots && !ColorItems[slot].Name.isEmpty(); ++slot)
+        if (ColorItems[slot].Label == label)
+            return slot;
+    return -1;
+}
+
+int SchemeSession::find_font_by_label(const QString& label) const {
+    for (int slot = 0; slot < kItemSlots && !FontItems[slot].Name.isEmpty(); ++slot)
+        if (FontItems[slot].Label == label)
+            return slot;
+    return -1;
+}
+
+int SchemeSession::find_color_item(const QString& name, bool in_tracker) const {
+    for (int slot = 0; slot < kItemSlots && !ColorItems[slot].Name.isEmpty(); ++slot)
+        if (ColorItems[slot].Name == name && ColorItems[slot].InTracker == in_tracker)
+            return slot;
+    return -1;
+}
+
+int SchemeSession::find_font_item(const QString& name, bool in_tracker) const {
+    for (int slot = 0; slot < kItemSlots && !FontItems[slot].Name.isEmpty(); ++slot)
+        if (FontItems[slot].Name == name && FontItems[slot].InTracker == in_tracker)
+            return slot;
+    return -1;
+}
+
+int SchemeSession::color_list_index(const QString& name, bool in_tracker) const {
+    const int slot = find_color_item(name, in_tracker);
+    if (slot < 0)
+        return 0;
+    return std::max(0, combo_index_of(Combo1, ColorItems[slot].Label));
+}
+
+int SchemeSession::font_list_index(const QString& name, bool in_tracker) const {
+    const int slot = find_font_item(name, in_tracker);
+    if (slot < 0)
+        return 0;
+    return std::max(0, combo_index_of(Combo2, FontItems[slot].Label));
+}
+
+int combo_index_of(const QStringList& combo, const QString& text) {
+    return static_cast<int>(combo.indexOf(text));
+}
+
+bool combo_contains(const QStringList& combo, const QString& text) {
+    return combo.contains(text);
+}
+
+int find_line_with_prefix(const LineList& list, const QString& prefix) {
+    for (qsizetype i = 0; i < list.lines.size(); ++i)
+        if (list.lines.at(i).startsWith(prefix))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void insert_sorted(QStringList& combo, const QString& text) {
+    qsizetype position = 0;
+    while (position < combo.size() && QString::compare(combo.at(position), text, Qt::CaseInsensitive) <= 0)
+        ++position;
+    combo.insert(position, text);
+}
+
+OleColor ole_color(int red, int green, int blue) {
+    const auto channel = [](int value) { return static_cast<OleColor>(std::clamp(value, 0, 255)); };
+    return channel(red) + channel(green) * 256u + channel(blue) * 65536u;
+}

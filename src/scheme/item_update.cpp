@@ -1,0 +1,151 @@
+#include "scheme/scheme_session.h"
+
+#include "scheme/scheme_view.h"
+
+#include <cmath>
+
+namespace {
+
+QString quoted(const QString& text) {
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// "Name" "r g b a"
+QString color_line(const QString& name, int red, int green, int blue, int alpha) {
+    return quoted(name) + QLatin1Char(' ') +
+           quoted(QStringLiteral("%1 %2 %3 %4").arg(red).arg(green).arg(blue).arg(alpha));
+}
+
+// Replaces the first line of `list` that holds the colour `name` by `line`; a colour the list
+// does not hold is left out.
+void replace_color_line(LineList& list, const QString& name, const QString& line) {
+    const int position = find_line_with_prefix(list, quoted(name) + QStringLiteral(" \""));
+    if (position >= 0)
+        list.lines[position] = line;
+}
+
+// A size as the game reads it: "16" when whole, "12.5" otherwise; always with a "." point.
+QString tall_text(float tall) {
+    if (std::isfinite(tall) && tall == std::trunc(tall) && std::fabs(tall) < 1e9f)
+        return QString::number(static_cast<qint64>(tall));
+    return QString::number(static_cast<double>(tall), 'g', 7);
+}
+
+} // namespace
+
+void SchemeSession::update_color_line(int slot, int16_t red, int16_t green, int16_t blue, int16_t alpha,
+                                      bool store) {
+    if (slot < 0 || slot >= kItemSlots || ColorItems[slot].Name.isEmpty())
+        return;
+    ColorItem& item = ColorItems[slot];
+    if (store) {
+        view.paint_swatch(ole_color(red, green, blue));
+        item.Red = red;
+        item.Green = green;
+        item.Blue = blue;
+        item.Alpha = alpha;
+    }
+
+    if (item.InTracker) {
+        replace_color_line(List1, item.Name, color_line(item.Name, red, green, blue, alpha));
+        return;
+    }
+    replace_color_line(List3, item.Name, color_line(item.Name, red, green, blue, alpha));
+    // Two Client colours have no item of their own and follow an edited one: the scoreboard
+    // and command menu borders, and the command menu's window background.
+    if (item.Name == QLatin1String("BorderBright")) {
+        const QString linked = QStringLiteral("BorderDark");
+        replace_color_line(List3, linked, color_line(linked, red, green, blue, alpha));
+    } else if (item.Name == QLatin1String("Menu/BgColor")) {
+        const QString linked = QStringLiteral("WindowBG");
+        replace_color_line(List3, linked, color_line(linked, red, green, blue, alpha));
+    }
+}
+
+void SchemeSession::update_font_block(int slot, const QString& font_name, float tall, bool italic,
+                                      bool underline, bool antialias, bool drop_shadow, bool store) {
+    if (slot < 0 || slot >= kItemSlots || FontItems[slot].Name.isEmpty())
+        return;
+    FontItem& item = FontItems[slot];
+    if (store) {
+        item.FontName = font_name;
+        item.Tall = tall;
+        item.Italic = italic;
+        item.Underline = underline;
+        item.Antialias = antialias;
+        item.DropShadow = drop_shadow;
+    }
+
+    LineList& list = item.InTracker ? List1 : List3;
+    const auto report = [&](const char* tracker_en, const char* tracker_es, const char* client_en,
+                            const char* client_es) {
+        show_message(item.InTracker ? text(tracker_en, tracker_es) : text(client_en, client_es));
+    };
+    const auto report_error001 = [&] {
+        report("Unrecognized Error001 Updating Font On List1", "Error001 Actualizando Lista1",
+               "Unrecognized Error001 Updating Font On List3", "Error001 Actualizando Lista3");
+    };
+    const auto report_error002 = [&] {
+        report("Unrecognized Error002 Updating Font On List1", "Error002 Actualizando Lista1",
+               "Unrecognized Error002 Updating Font On List3", "Error002 Actualizando Lista3");
+    };
+
+    const qsizetype h = find_line_with_prefix(list, quoted(item.Name));
+    if (h < 0 || h + 3 >= list.lines.size()) {
+        report_error001();
+        return;
+    }
+    if (list.lines.at(h + 1) != QLatin1String("{") || list.lines.at(h + 2) != QLatin1String("\"1\"") ||
+        list.lines.at(h + 3) != QLatin1String("{")) {
+        report_error002();
+        return;
+    }
+    // The block's closing brace; a block that never closes is not in the expected shape either,
+    // and is left as it is rather than cut to the end of the file.
+    qsizetype close = h + 4;
+    while (close < list.lines.size() && list.lines.at(close) != QLatin1String("}"))
+        ++close;
+    if (close >= list.lines.size()) {
+        report_error002();
+        return;
+    }
+
+    const auto key_line = [](const char* key, const QString& value) {
+        return quoted(QLatin1String(key)) + QLatin1Char(' ') + quoted(value);
+    };
+    const QString one = QStringLiteral("1");
+    QStringList block{key_line("name", item.FontName), key_line("tall", tall_text(item.Tall)),
+                      key_line("weight", QString::number(item.Weight))};
+    if (item.Symbol)
+        block << key_line("symbol", one);
+    if (item.Underline)
+        block << key_line("underline", one);
+    if (item.Italic)
+        block << key_line("italic", one);
+    if (item.Antialias)
+        block << key_line("antialias", one);
+    if (!item.Yres.isEmpty())
+        block << key_line("yres", item.Yres);
+    if (item.DropShadow)
+        block << key_line("dropshadow", one);
+
+    list.lines.remove(h + 4, close - (h + 4));
+    for (qsizetype i = 0; i < block.size(); ++i)
+        list.lines.insert(h + 4 + i, block.at(i));
+}
+
+void SchemeSession::apply_all_items() {
+    for (int slot = 0; slot < kItemSlots && !ColorItems[slot].Name.isEmpty(); ++slot) {
+        const ColorItem& item = ColorItems[slot];
+        update_color_line(slot, item.Red, item.Green, item.Blue, item.Alpha, false);
+    }
+    for (int slot = 0; slot < kItemSlots && !FontItems[slot].Name.isEmpty(); ++slot) {
+        const FontItem& item = FontItems[slot];
+        update_font_block(slot, item.FontName, item.Tall, item.Italic, item.Underline, item.Antialias,
+                          item.DropShadow, false);
+    }
+    // The swatch shows the colour selected in the editor, the first of the colour list.
+    const int shown = Combo1.isEmpty() ? -1 : find_color_by_label(Combo1.first());
+    if (shown >= 0)
+        view.paint_swatch(ole_color(ColorItems[shown].Red, ColorItems[shown].Green, ColorItems[shown].Blue));
+}
