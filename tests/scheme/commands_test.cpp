@@ -1,7 +1,4 @@
-#include "scheme/scheme_session.h"
-#include "scheme/scheme_text.h"
-#include "support/recording_view.h"
-#include "support/scripted_platform.h"
+#include "scheme/model_fixture.h"
 #include "support/temp_game.h"
 
 #include <QFile>
@@ -11,15 +8,12 @@
 namespace {
 
 // A started editor on a game whose scheme files the program wrote itself.
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public SchemeModelTest {
 protected:
     TempGame game;
-    ScriptedPlatform platform;
-    RecordingView view;
-    SchemeSession session{platform, view};
 
     void SetUp() override {
-        view.session = &session;
+        SchemeModelTest::SetUp();
         platform.folder = game.program_folder();
         TempGame::write(game.config_path(), game.hl_path().toUtf8() + "\r\n0\r\n");
         ASSERT_EQ(session.start(), SchemeSession::Start::Go);

@@ -1,7 +1,4 @@
-#include "scheme/scheme_session.h"
-#include "scheme/scheme_text.h"
-#include "support/recording_view.h"
-#include "support/scripted_platform.h"
+#include "scheme/model_fixture.h"
 #include "support/temp_game.h"
 
 #include <QDir>
@@ -36,17 +33,9 @@ TEST(NormalizeSchemeLine, Cases) {
 namespace {
 
 // Reads a Tracker file written with `bytes` into List1 and returns the messages shown.
-class ReaderTest : public ::testing::Test {
+class ReaderTest : public SchemeModelTest {
 protected:
     TempGame game;
-    ScriptedPlatform platform;
-    RecordingView view;
-    SchemeSession session{platform, view};
-
-    void SetUp() override {
-        view.session = &session;
-        session.fill_installed_fonts();
-    }
 
     QStringList read_tracker(const QByteArray& bytes) {
         TempGame::write(game.resource_file("TrackerScheme.res"), bytes);

@@ -1,8 +1,4 @@
 #include "scheme/model_fixture.h"
-#include "scheme/scheme_session.h"
-#include "scheme/scheme_text.h"
-#include "support/recording_view.h"
-#include "support/scripted_platform.h"
 #include "support/temp_game.h"
 
 #include <QDir>
@@ -12,15 +8,12 @@
 
 namespace {
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public SchemeModelTest {
 protected:
     TempGame game;
-    ScriptedPlatform platform;
-    RecordingView view;
-    SchemeSession session{platform, view};
 
     void SetUp() override {
-        view.session = &session;
+        SchemeModelTest::SetUp();
         platform.folder = game.program_folder();
     }
 
