@@ -1,0 +1,84 @@
+#include "images/picture_box.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), back_color_(palette().color(QPalette::Window)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    sync_surface();
+}
+
+void PictureBox::setBackColor(const QColor& color) {
+    back_color_ = color;
+}
+
+void PictureBox::setBorderWidth(int pixels) {
+    border_ = std::max(0, pixels);
+    sync_surface();
+    update();
+}
+
+QSize PictureBox::innerSize() const {
+    return QSize(std::max(0, width() - 2 * border_), std::max(0, height() - 2 * border_));
+}
+
+void PictureBox::setOuterSize(const QSize& size) {
+    resize(size.expandedTo(QSize(0, 0)));
+    sync_surface();
+}
+
+QImage& PictureBox::surface() {
+    sync_surface();
+    return surface_;
+}
+
+const QImage& PictureBox::surface() const {
+    sync_surface();
+    return surface_;
+}
+
+void PictureBox::clear() {
+    sync_surface();
+    surface_.fill(back_color_);
+    update();
+}
+
+void PictureBox::sync_surface() const {
+    const QSize inner = innerSize();
+    if (surface_.size() == inner && surface_.format() == QImage::Format_RGB32)
+        return;
+    QImage grown(inner, QImage::Format_RGB32);
+    grown.fill(back_color_);
+    if (!surface_.isNull() && !grown.isNull()) {
+        QPainter painter(&grown);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, surface_);
+    }
+    surface_ = grown;
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    sync_surface();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    sync_surface();
+    QPainter painter(this);
+    painter.drawImage(border_, border_, surface_);
+    // A sunken 3D border: dark lines top and left, light lines bottom and right.
+    const QColor top_left[] = {QColor(128, 128, 128), QColor(64, 64, 64)};
+    const QColor bottom_right[] = {QColor(255, 255, 255), QColor(212, 208, 200)};
+    for (int i = 0; i < border_; ++i) {
+        const int k = std::min(i, 1);
+        const int right = width() - 1 - i;
+        const int bottom = height() - 1 - i;
+        painter.setPen(top_left[k]);
+        painter.drawLine(i, i, right, i);
+        painter.drawLine(i, i, i, bottom);
+        painter.setPen(bottom_right[k]);
+        painter.drawLine(i, bottom, right, bottom);
+        painter.drawLine(right, i, right, bottom);
+    }
+}

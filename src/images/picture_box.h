@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QWidget>
+
+// A picture: a widget with a persistent drawing. Everything drawn goes onto `surface()`, an
+// image of the inner area's size that survives repaints and can be read back; paintEvent only
+// copies it to the screen, inside an optional 3D border.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    QColor BackColor() const { return back_color_; }
+    // Sets the colour `clear()` paints with; the current drawing stays as it is.
+    void setBackColor(const QColor& color);
+
+    // Width in pixels of the border on each side; 0 (the default) is borderless.
+    int borderWidth() const { return border_; }
+    void setBorderWidth(int pixels);
+
+    // The drawing area: the outer size less the border on both sides.
+    QSize innerSize() const;
+    // Sets the widget's outer size (border included).
+    void setOuterSize(const QSize& size);
+
+    // The persistent drawing (Format_RGB32, innerSize()). Draw on it, then call update().
+    // When the picture changes size the drawing keeps its top-left part; new area is BackColor.
+    QImage& surface();
+    const QImage& surface() const;
+
+    // Fills the whole drawing with BackColor.
+    void clear();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // A hidden widget gets its resize event only when shown, so the surface follows the
+    // widget's size whenever it is asked for.
+    void sync_surface() const;
+
+    QColor back_color_; // the window colour of the palette until set
+    int border_ = 0;
+    mutable QImage surface_;
+};
