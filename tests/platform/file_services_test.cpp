@@ -2,28 +2,13 @@
 #include "platform/qt_platform.h"
 #include "platform/text_file.h"
 #include "support/scripted_platform.h"
+#include "support/temp_game.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-void make_file(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray file_bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
 
 TEST(GamePaths, GameFolderCutsTheExecutableName) {
     const struct {
@@ -47,7 +32,7 @@ TEST(GamePaths, GameFolderCutsTheExecutableName) {
 TEST(GamePaths, NativePathMatchesComponentsWithoutRegardToCase) {
     QTemporaryDir dir;
     const QString root = dir.path();
-    make_file(root + "/Half-Life/cstrike/resource/trackerscheme.res", "x");
+    TempGame::write(root + "/Half-Life/cstrike/resource/trackerscheme.res", "x");
 
     // Existing components are found under their real names.
     EXPECT_EQ(native_path(root + "\\half-life\\CSTRIKE\\Resource\\TrackerScheme.res"),
@@ -63,12 +48,12 @@ TEST(GamePaths, NativePathMatchesComponentsWithoutRegardToCase) {
 
 TEST(GamePaths, WritingThroughNativePathReplacesTheExistingFileOfOtherCase) {
     QTemporaryDir dir;
-    make_file(dir.path() + "/resource/trackerscheme.res", "old");
+    TempGame::write(dir.path() + "/resource/trackerscheme.res", "old");
     ScriptedPlatform platform;
     ASSERT_TRUE(write_text_lines(platform, native_path(dir.path() + "\\resource\\TrackerScheme.res"), {"new"},
                                  TextEncoding::Latin1));
     EXPECT_EQ(QDir(dir.path() + "/resource").entryList(QDir::Files), QStringList{"trackerscheme.res"});
-    EXPECT_EQ(file_bytes(dir.path() + "/resource/trackerscheme.res"), "new\r\n");
+    EXPECT_EQ(TempGame::read(dir.path() + "/resource/trackerscheme.res"), "new\r\n");
 }
 
 TEST(FileServices, TextRoundTripsEveryByteWithCrLf) {
@@ -80,7 +65,7 @@ TEST(FileServices, TextRoundTripsEveryByteWithCrLf) {
         high.append(QChar(c));
     ASSERT_TRUE(write_text_lines(platform, path, {"a b", "", high}, TextEncoding::Latin1));
     QByteArray expected = "a b\r\n\r\n" + high.toLatin1() + "\r\n";
-    EXPECT_EQ(file_bytes(path), expected);
+    EXPECT_EQ(TempGame::read(path), expected);
     EXPECT_EQ(read_text_lines(platform, path, TextEncoding::Latin1, 1 << 20), (QStringList{"a b", "", high}));
 }
 
@@ -88,9 +73,9 @@ TEST(FileServices, FailedWritesLeaveTheOldFileIntact) {
     QTemporaryDir dir;
     ScriptedPlatform platform;
     const QString read_only = dir.path() + "/ro.res";
-    make_file(read_only, "old");
+    TempGame::write(read_only, "old");
     QFile::setPermissions(read_only, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    make_file(dir.path() + "/a-file", "f");
+    TempGame::write(dir.path() + "/a-file", "f");
 
     const struct {
         QString path;
@@ -103,14 +88,14 @@ TEST(FileServices, FailedWritesLeaveTheOldFileIntact) {
     };
     for (const auto& c : cases)
         EXPECT_FALSE(platform.write_bytes(c.path, "new")) << c.why;
-    EXPECT_EQ(file_bytes(read_only), "old");
+    EXPECT_EQ(TempGame::read(read_only), "old");
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/gone"));
 }
 
 TEST(FileServices, ReadBytesRefusesFoldersMissingAndOversizedFiles) {
     QTemporaryDir dir;
     ScriptedPlatform platform;
-    make_file(dir.path() + "/big", QByteArray(100, 'x'));
+    TempGame::write(dir.path() + "/big", QByteArray(100, 'x'));
     EXPECT_FALSE(platform.read_bytes(dir.path()).has_value());
     EXPECT_FALSE(platform.read_bytes(dir.path() + "/none").has_value());
     EXPECT_FALSE(platform.read_bytes(dir.path() + "/big", 99).has_value());
@@ -120,17 +105,17 @@ TEST(FileServices, ReadBytesRefusesFoldersMissingAndOversizedFiles) {
 TEST(FileServices, CopyReplacesTheTarget) {
     QTemporaryDir dir;
     ScriptedPlatform platform;
-    make_file(dir.path() + "/from", "abc");
-    make_file(dir.path() + "/to", "a much longer old content");
+    TempGame::write(dir.path() + "/from", "abc");
+    TempGame::write(dir.path() + "/to", "a much longer old content");
     ASSERT_TRUE(platform.copy_file(dir.path() + "/from", dir.path() + "/to"));
-    EXPECT_EQ(file_bytes(dir.path() + "/to"), "abc");
+    EXPECT_EQ(TempGame::read(dir.path() + "/to"), "abc");
     EXPECT_FALSE(platform.copy_file(dir.path() + "/none", dir.path() + "/to"));
-    EXPECT_EQ(file_bytes(dir.path() + "/to"), "abc");
+    EXPECT_EQ(TempGame::read(dir.path() + "/to"), "abc");
 }
 
 TEST(ProgramFolder, FallsBackWhenTheExecutableFolderIsNotWritable) {
     QTemporaryDir dir;
-    make_file(dir.path() + "/a-file", "f");
+    TempGame::write(dir.path() + "/a-file", "f");
     const QString fallback = dir.path() + "/data/Paletrix";
     EXPECT_EQ(choose_program_folder(dir.path(), fallback), QDir::cleanPath(dir.path()));
     EXPECT_EQ(choose_program_folder(dir.path() + "/a-file/bin", fallback), fallback);
