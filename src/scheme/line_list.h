@@ -10,10 +10,10 @@ struct LineList {
     QString name;
     QStringList lines;
 
-    // The file a list is read into and reported as: only List1 counts as the Tracker file.
+    // Only the working List1 counts as the Tracker file when a list is read, parsed or reported.
+    bool is_tracker() const { return name == QLatin1String("List1"); }
     QString file_name() const {
-        return name == QLatin1String("List1") ? QStringLiteral("TrackerScheme.res")
-                                              : QStringLiteral("ClientScheme.res");
+        return is_tracker() ? QStringLiteral("TrackerScheme.res") : QStringLiteral("ClientScheme.res");
     }
     qsizetype size() const { return lines.size(); }
 };

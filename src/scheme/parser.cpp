@@ -26,10 +26,6 @@ qsizetype find_section(const LineList& list, const QString& name) {
     return -1;
 }
 
-bool is_tracker(const LineList& list) {
-    return list.name == QLatin1String("List1");
-}
-
 // Reads one colour line into the current slot and moves to the next slot when the colour is
 // catalogued; an uncatalogued colour leaves the slot free for the next line. With the table
 // full a catalogued colour would be a 32nd item.
@@ -86,7 +82,7 @@ LineParse take_font_block(SchemeSession& session, const LineList& list, int& slo
 // The items of one file. Accepted when the list parsed; Rejected with `error_line` set to the
 // position of the fault; ProcessingError when the pass had to be abandoned.
 LineParse read_items(SchemeSession& session, LineList& list, qsizetype& error_line) {
-    const bool tracker = is_tracker(list);
+    const bool tracker = list.is_tracker();
     error_line = 0;
 
     // The BaseSettings and Borders blocks must exist; their content is not read.
@@ -227,7 +223,7 @@ void SchemeSession::parse_scheme(LineList& list) {
     restore_factory_lines(kTrackerFile);
     restore_factory_lines(kClientFile);
     parse_pass(*this, List1);
-    if (!is_tracker(list))
+    if (!list.is_tracker())
         parse_pass(*this, List3);
 }
 
@@ -278,7 +274,7 @@ SchemeSession::LineParse SchemeSession::parse_color_line(const QString& line, Co
 SchemeSession::LineParse SchemeSession::parse_font_block(const LineList& list, FontItem& item,
                                                          qsizetype& position) const {
     item.Italic = item.Underline = item.Antialias = item.Symbol = item.DropShadow = false;
-    item.InTracker = is_tracker(list);
+    item.InTracker = list.is_tracker();
 
     const QString* line = line_at(list, position);
     if (!line)
