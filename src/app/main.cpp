@@ -1,26 +1,69 @@
+#include "editor/in_game_scene.h"
+#include "editor/lang_form.h"
 #include "editor/main_window.h"
+#include "editor/menu_scene.h"
+#include "editor/notes_form.h"
 #include "platform/qt_platform.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
+
+namespace {
+
+// What --screenshot grabs once start-up has finished.
+QWidget* prepare_screenshot(MainWindow& window, const QString& what) {
+    if (what == QLatin1String("main"))
+        return &window;
+    if (what == QLatin1String("ingame")) {
+        // The in-game scene with both mock-ups, as a Client colour item shows it.
+        set_shown(*window.Picture2, false);
+        set_shown(*window.Picture4, true);
+        set_shown(*window.Picture4->Picture5, true);
+        set_shown(*window.Picture4->Picture6, true);
+        return &window;
+    }
+    if (what == QLatin1String("lang")) {
+        window.Command9->click();
+        return window.language_dialog();
+    }
+    if (what == QLatin1String("notes")) {
+        window.Command11->click();
+        return window.notes_dialog();
+    }
+    return nullptr;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Paletrix"));
     QApplication::setOrganizationName(QStringLiteral("Paletrix"));
 
-    // --screenshot FILE: once start-up has finished, save the main window as a PNG, print the
-    // file's path and quit. Used to look at the editor on a machine without a display.
+    // --screenshot FILE: once start-up has finished, save a picture of the editor as a PNG, print
+    // the file's path and quit. Used to look at the editor on a machine without a display.
+    // --show WHAT picks the picture: the main window (main, the default), the main window with
+    // the in-game scene (ingame), or the language (lang) or notes (notes) dialog.
     QCommandLineParser options;
-    const QCommandLineOption screenshot_option(QStringLiteral("screenshot"),
-                                               QStringLiteral("Save the main window as PNG after start-up."),
-                                               QStringLiteral("file"));
+    const QCommandLineOption screenshot_option(
+        QStringLiteral("screenshot"), QStringLiteral("Save a picture of the editor as PNG after start-up."),
+        QStringLiteral("file"));
+    const QCommandLineOption show_option(
+        QStringLiteral("show"), QStringLiteral("What the screenshot shows: main, ingame, lang or notes."),
+        QStringLiteral("what"), QStringLiteral("main"));
     options.addOption(screenshot_option);
+    options.addOption(show_option);
     options.process(app);
     const QString screenshot = options.value(screenshot_option);
+    const QString show = options.value(show_option);
+    if (!screenshot.isEmpty() && !QStringList{"main", "ingame", "lang", "notes"}.contains(show)) {
+        std::fprintf(stderr, "paletrix: --show takes main, ingame, lang or notes\n");
+        return 2;
+    }
 
     register_bundled_fonts();
 
@@ -38,14 +81,18 @@ int main(int argc, char* argv[]) {
         if (screenshot.isEmpty())
             return;
         QTimer::singleShot(0, &main_window, [&] {
-            if (!main_window.grab().save(screenshot, "PNG")) {
-                std::fprintf(stderr, "paletrix: cannot write %s\n", qPrintable(screenshot));
-                QApplication::exit(1);
-                return;
-            }
-            std::printf("%s\n", qPrintable(screenshot));
-            std::fflush(stdout);
-            QApplication::quit();
+            QWidget* target = prepare_screenshot(main_window, show);
+            // Let the dialog or scene lay itself out and paint before it is grabbed.
+            QTimer::singleShot(50, &main_window, [&, target] {
+                if (!target || !target->grab().save(screenshot, "PNG")) {
+                    std::fprintf(stderr, "paletrix: cannot write %s\n", qPrintable(screenshot));
+                    QApplication::exit(1);
+                    return;
+                }
+                std::printf("%s\n", qPrintable(screenshot));
+                std::fflush(stdout);
+                QApplication::quit();
+            });
         });
     });
     main_window.show();

@@ -1,10 +1,18 @@
 #include "editor/main_window.h"
 
+#include "editor/editing_strips.h"
+#include "editor/in_game_scene.h"
+#include "editor/lang_form.h"
+#include "editor/menu_scene.h"
+#include "editor/notes_form.h"
+#include "platform/dialog_convention.h"
 #include "platform/platform.h"
 
+#include "editor/frame_box.h"
 #include <QCloseEvent>
-#include <QGroupBox>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -13,38 +21,85 @@
 namespace {
 constexpr int kClientWidth = 828;
 constexpr int kClientHeight = 741;
+
+QPushButton* push_button(const char* name, const QRect& geometry, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    return button;
+}
 } // namespace
 
 MainWindow::MainWindow(Platform& platform, QWidget* parent) : QWidget(parent), session_(platform, *this) {
     setWindowTitle(QStringLiteral("Paletrix v3.0 Final"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/window_icon.png")));
     setFixedSize(kClientWidth, kClientHeight);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    // The window's own controls use the classic small dialog face; the preview sets its own.
+    QFont dialog_font(QStringLiteral("Tahoma"));
+    dialog_font.setPointSizeF(8.25);
+    setFont(dialog_font);
 
-    Frame3 = new QGroupBox(QStringLiteral("Preview"), this);
+    build_top_row();
+    Frame2 = new ColorStrip(this);
+    Frame2->setGeometry(6, 24, 246, 60);
+    Frame1 = new FontStrip(this);
+    Frame1->setGeometry(257, 24, 447, 60);
+    Frame4 = new TransparencyStrip(this);
+    Frame4->setGeometry(709, 24, 113, 60);
+    build_preview();
+    build_bottom_row();
+
+    connect(Frame2->Combo1, &QComboBox::activated, this, [this] { combo1_click(); });
+    connect(Frame1->Combo2, &QComboBox::activated, this, [this] { combo2_click(); });
+
+    set_main_texts();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::build_top_row() {
+    Command6 = push_button("Command6", QRect(6, 5, 116, 17), this);
+    Command8 = push_button("Command8", QRect(126, 5, 116, 17), this);
+    Command9 = push_button("Command9", QRect(653, 6, 82, 17), this);
+    Command11 = push_button("Command11", QRect(739, 6, 82, 17), this);
+    connect(Command6, &QPushButton::clicked, this, &MainWindow::command6_clicked);
+    connect(Command8, &QPushButton::clicked, this, &MainWindow::command8_clicked);
+    connect(Command9, &QPushButton::clicked, this, &MainWindow::command9_clicked);
+    connect(Command11, &QPushButton::clicked, this, &MainWindow::command11_clicked);
+}
+
+void MainWindow::build_preview() {
+    Frame3 = new FrameBox(this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setGeometry(6, 85, 816, 623);
-    Picture2 = new QLabel(Frame3);
-    Picture2->setGeometry(8, 15, 800, 600);
-    Picture2->setAutoFillBackground(true);
-    QPalette black = Picture2->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    Picture2->setPalette(black);
+    Picture2 = new MenuScene(Frame3);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->move(8, 15);
+    Picture4 = new InGameScene(Frame3);
+    Picture4->setObjectName(QStringLiteral("Picture4"));
+    Picture4->move(8, 15);
+}
 
-    const auto command = [this](int x, const char* caption, auto handler) {
-        auto* button = new QPushButton(QString::fromLatin1(caption), this);
-        button->setGeometry(x, 714, 110, 23);
-        connect(button, &QPushButton::clicked, this, handler);
-        return button;
-    };
-    Command4 = command(6, "Run Cs", [this] { session_.run_cs_command(); });
-    Command3 = command(484, "Factory Default", [this] { session_.factory_default_command(); });
-    Command2 = command(598, "Save Cs Scheme", [this] { session_.save_command(); });
-    Command1 = command(712, "Load Cs Scheme", [this] { session_.load_command(); });
+void MainWindow::build_bottom_row() {
+    Command4 = push_button("Command4", QRect(6, 714, 110, 23), this);
+    Command3 = push_button("Command3", QRect(484, 714, 110, 23), this);
+    Command2 = push_button("Command2", QRect(598, 714, 110, 23), this);
+    Command1 = push_button("Command1", QRect(712, 714, 110, 23), this);
+    connect(Command4, &QPushButton::clicked, this, [this] { session_.run_cs_command(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { session_.factory_default_command(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { session_.save_command(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { session_.load_command(); });
 }
 
 SchemeSession::Start MainWindow::start() {
     const auto result = session_.start();
     if (result == SchemeSession::Start::Go) {
+        QComboBox& fonts = *Frame1->Combo3;
+        fonts.clear();
+        fonts.addItems(session_.Combo3);
+        fonts.setCurrentIndex(-1);
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->geometry().center() - rect().center());
     }
@@ -75,16 +130,36 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// ---- label lists ----------------------------------------------------------------------------------
+
 void MainWindow::color_list_filled() {
-    // The colour strip arrives with the colour editing; nothing shows the list yet.
+    QComboBox& combo = *Frame2->Combo1;
+    combo.clear();
+    combo.addItems(session_.Combo1);
+    combo.setCurrentIndex(0);
+    combo1_click();
 }
 
 void MainWindow::font_list_filled() {
-    // The font strip arrives with the font editing; nothing shows the list yet.
+    QComboBox& combo = *Frame1->Combo2;
+    combo.clear();
+    combo.addItems(session_.Combo2);
+    combo.setCurrentIndex(0);
+    combo2_click();
 }
 
+void MainWindow::combo1_click() {
+    // Colour editing (swatch, transparency, scene switch) is still to come.
+}
+
+void MainWindow::combo2_click() {
+    // Font editing (typeface, size, style toggles) is still to come.
+}
+
+// ---- preview ----------------------------------------------------------------------------------------
+
 void MainWindow::paint_swatch(OleColor) {
-    // The colour swatch arrives with the colour strip.
+    // The swatch follows the colour item once colour editing arrives.
 }
 
 void MainWindow::update_los_colors() {
@@ -103,15 +178,55 @@ void MainWindow::show_background_loader() {
     // The game's menu background arrives with the background loader.
 }
 
+// ---- top row ----------------------------------------------------------------------------------------
+
+void MainWindow::command6_clicked() {
+    // The panel-icon dialog is still to come.
+}
+
+void MainWindow::command8_clicked() {
+    // The startup-song dialog is still to come.
+}
+
+void MainWindow::command9_clicked() {
+    lang_form_ = std::make_unique<LangForm>(session_, *this);
+    lang_form_->show_for(session_.Idioma);
+}
+
+void MainWindow::command11_clicked() {
+    notes_form_ = std::make_unique<NotesForm>(session_.Idioma);
+    open_dialog(*this, *notes_form_, DialogFrame::CloseBox);
+}
+
+// ---- texts --------------------------------------------------------------------------------------------
+
 void MainWindow::set_main_texts() {
     const auto set = [this](QPushButton* button, const char* en, const char* es, const char* tip_en,
                             const char* tip_es) {
         button->setText(session_.text(en, es));
         button->setToolTip(session_.text(tip_en, tip_es));
     };
+    set(Command6, "Panel Icon", "Icono De Panel", "Change The Panels Steam Icon",
+        "Cambia El Icono Del Panel");
+    set(Command8, "Background Music", "Musica De Fondo", "Change Your In Game Background Music",
+        "Cambia La Musica De Fondo Del Menu");
+    set(Command9, "Language", "Idioma", "Change Programs Language", "Cambiar El Idioma Del Programa");
+    set(Command11, "About", "Acerca De", "See The Developer Notes", "Notas Sobre Este Programa");
     set(Command4, "Run Cs", "Ejecutar Cs", "Run The Game", "Entrar Al Juego");
     set(Command3, "Factory Default", "Predeterminado", "Go Back To Cs Factory Defaults",
         "Vuelve A Los Valores Predeterminados Del Cs");
-    set(Command2, "Save Cs Scheme", "Guardar Cs Scheme", "Save The Current Cs Scheme", "Guarda El Scheme Actual");
-    set(Command1, "Load Cs Scheme", "Cargar Cs Scheme", "Load Your Actual Cs Scheme", "Carga El Scheme Actual");
+    set(Command2, "Save Cs Scheme", "Guardar Cs Scheme", "Save The Current Cs Scheme",
+        "Guarda El Scheme Actual");
+    set(Command1, "Load Cs Scheme", "Cargar Cs Scheme", "Load Your Actual Cs Scheme",
+        "Carga El Scheme Actual");
+    Frame2->Label1->setText(session_.text("Color Label", "Etiqueta Color"));
+    Frame2->Label4->setText(session_.text("Color", "Color"));
+    Frame2->Command5->setToolTip(
+        session_.text("Set The Default Color For This Item", "Vuelve Al Color Predeterminado De Este Item"));
+    Frame1->Label2->setText(session_.text("Font Label", "Etiqueta Fuente"));
+    Frame1->Label3_0->setText(session_.text("Size", "Tamaño"));
+    Frame1->Label3_2->setText(session_.text("Font", "Fuente"));
+    Frame1->Label3_3->setText(session_.text("Style", "Estilo"));
+    Frame4->Label3_1->setText(session_.text("Transparency", "Transparencia"));
+    Frame3->setTitle(session_.text("Preview", "Previsualización"));
 }

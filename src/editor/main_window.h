@@ -6,20 +6,31 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class ColorStrip;
+class FontStrip;
+class InGameScene;
+class LangForm;
+class MenuScene;
+class NotesForm;
 class Platform;
-class QGroupBox;
-class QLabel;
+class FrameBox;
 class QPushButton;
+class TransparencyStrip;
 
-// The editor's main window (Main): a fixed 828x741 window with the preview in the middle and
-// the scheme commands along the bottom.
+// The editor's main window (Main): a fixed 828x741 window. The top row opens the panel-icon,
+// song, language and notes dialogs; below it lie the colour, font and transparency strips; the
+// middle holds the 800x600 preview with its two scenes; the bottom row carries the scheme
+// commands.
 class MainWindow : public QWidget, public SchemeView {
     Q_OBJECT
 public:
     explicit MainWindow(Platform& platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     SchemeSession& session() { return session_; }
+    Platform& platform() { return session_.platform; }
 
     // The start steps of the window's Load event; Quit when the program must end at once.
     SchemeSession::Start start();
@@ -40,22 +51,60 @@ public:
     void show_background_loader() override;
     void set_main_texts() override;
 
+    // The language and notes dialogs: made anew each time they open, kept until the next
+    // opening or the window's end; null before the first opening.
+    LangForm* language_dialog() const { return lang_form_.get(); }
+    NotesForm* notes_dialog() const { return notes_form_.get(); }
+
+    // Top row.
+    QPushButton* Command6 = nullptr;  // Panel Icon
+    QPushButton* Command8 = nullptr;  // Background Music
+    QPushButton* Command9 = nullptr;  // Language
+    QPushButton* Command11 = nullptr; // About
+    // Editing strips.
+    ColorStrip* Frame2 = nullptr;
+    FontStrip* Frame1 = nullptr;
+    TransparencyStrip* Frame4 = nullptr;
+    // Preview.
+    FrameBox* Frame3 = nullptr;      // "Preview"
+    MenuScene* Picture2 = nullptr;   // menu scene
+    InGameScene* Picture4 = nullptr; // in-game scene
+    // Bottom row.
+    QPushButton* Command4 = nullptr; // Run Cs
+    QPushButton* Command3 = nullptr; // Factory Default
+    QPushButton* Command2 = nullptr; // Save Cs Scheme
+    QPushButton* Command1 = nullptr; // Load Cs Scheme
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+private slots:
+    // Panel Icon: checks the icon file and opens the panel-icon dialog (still to come).
+    void command6_clicked();
+    // Background Music: opens the startup-song dialog (still to come).
+    void command8_clicked();
+    // Language: opens the language dialog.
+    void command9_clicked();
+    // About: opens the notes dialog.
+    void command11_clicked();
+
 private:
+    // A colour item was chosen in Combo1, by the player or by the program (colour editing is
+    // still to come; the list only shows the choice so far).
+    void combo1_click();
+    // The same for a font item in Combo2.
+    void combo2_click();
     void run_first_activation();
+    void build_top_row();
+    void build_preview();
+    void build_bottom_row();
 
     SchemeSession session_;
     std::function<void(SchemeSession::Start)> startup_finished_;
     bool activation_scheduled_ = false;
     bool quitting_ = false;
 
-    QGroupBox* Frame3 = nullptr;  // "Preview"
-    QLabel* Picture2 = nullptr;   // menu scene, 800x600
-    QPushButton* Command1 = nullptr; // Load Cs Scheme
-    QPushButton* Command2 = nullptr; // Save Cs Scheme
-    QPushButton* Command3 = nullptr; // Factory Default
-    QPushButton* Command4 = nullptr; // Run Cs
+    std::unique_ptr<LangForm> lang_form_;
+    std::unique_ptr<NotesForm> notes_form_;
 };

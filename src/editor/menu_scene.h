@@ -1,0 +1,28 @@
+#pragma once
+
+#include "images/picture_box.h"
+
+#include <QImage>
+
+class PlainLabel;
+
+// The menu scene (Picture2): the 800x600 preview of the game's menus. Its persistent drawing
+// holds the game's menu background (black until one is set); the preview controls and the four
+// main-menu entries lie on top of it.
+class MenuScene : public PictureBox {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 600;
+
+    explicit MenuScene(QWidget* parent = nullptr);
+
+    // Puts `picture` as the background, drawn from the top-left corner; the area it does not
+    // cover stays black. A null picture gives the black background back.
+    void set_background(const QImage& picture);
+    // The picture the preview controls blend from: the background as it stands (800x600).
+    const QImage& background() const { return surface(); }
+
+    // The game's main-menu entries "New Game", "Find Servers", "Options" and "Quit".
+    PlainLabel* Label5[4] = {};
+};

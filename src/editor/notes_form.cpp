@@ -1,0 +1,118 @@
+#include "editor/notes_form.h"
+
+#include "platform/ui_text.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace {
+
+const char* const kCreditsEnglish =
+    "Paletrix v3.0 Final - colours and fonts of the Counter-Strike 1.6 menus\n"
+    "Built on " __DATE__ "\n"
+    "Written by the Paletrix developers\n"
+    "Tested by the players who tried every beta\n"
+    "Free to use, copy and share; sold by no one";
+
+const char* const kCreditsSpanish =
+    "Paletrix v3.0 Final - colores y fuentes de los menus del Counter-Strike 1.6\n"
+    "Compilado el " __DATE__ "\n"
+    "Escrito por los desarrolladores de Paletrix\n"
+    "Probado por los jugadores que usaron cada beta\n"
+    "Libre para usar, copiar y compartir; nadie lo vende";
+
+const char* const kNotesEnglish =
+    "WHAT IS NEW\n"
+    "\n"
+    "Version 3.0\n"
+    "- The preview now shows the game's own menu background behind translucent panels, lists and boxes, "
+    "so every transparency looks as it will in the game.\n"
+    "- New in-game scene: the scoreboard and the command menu show the colours of ClientScheme.res.\n"
+    "- Press any part of the preview to select the colour and font items that paint it.\n"
+    "- Change the Steam icon in the title bar of the game's panels.\n"
+    "- Replace the song of the game's main menu, or bring the game's own song back.\n"
+    "- Spanish and English interface.\n"
+    "\n"
+    "Version 2.0\n"
+    "- Fonts: typeface, size, italic, underline, antialias and drop shadow of the menu fonts.\n"
+    "- Transparency slider for the colours the game draws see-through.\n"
+    "- Factory Default brings back the game's original scheme at any time.\n"
+    "- Run the game straight from the editor.\n"
+    "\n"
+    "HOW TO USE IT\n"
+    "\n"
+    "1. On the first start the program asks where the game's hl.exe is. It remembers the place, so "
+    "you are asked only once.\n"
+    "2. Pick the item you want to change in the colour or font list and change it: the preview shows "
+    "the result at once.\n"
+    "3. Press the Save button to write your scheme into the game.\n"
+    "4. Press Factory Default whenever you want the game's own colours back (then Save).\n";
+
+const char* const kNotesSpanish =
+    "NOVEDADES\n"
+    "\n"
+    "Version 3.0\n"
+    "- La previsualizacion muestra ahora el fondo del menu del juego detras de los paneles, listas y "
+    "cajas translucidos, asi cada transparencia se ve como se vera en el juego.\n"
+    "- Nueva escena de juego: la tabla de puntuaciones y el menu de comandos muestran los colores de "
+    "ClientScheme.res.\n"
+    "- Pulse cualquier parte de la previsualizacion para elegir los colores y fuentes que la pintan.\n"
+    "- Cambie el icono de Steam en la barra de titulo de los paneles del juego.\n"
+    "- Reemplace la musica del menu principal del juego, o recupere la musica original.\n"
+    "- Interfaz en español e ingles.\n"
+    "\n"
+    "Version 2.0\n"
+    "- Fuentes: tipo de letra, tamaño, cursiva, subrayado, suavizado y sombra de las fuentes del menu.\n"
+    "- Barra de transparencia para los colores que el juego dibuja transparentes.\n"
+    "- Predeterminado devuelve el scheme original del juego en cualquier momento.\n"
+    "- Ejecute el juego directamente desde el editor.\n"
+    "\n"
+    "COMO SE USA\n"
+    "\n"
+    "1. Al primer inicio el programa pregunta donde esta el hl.exe del juego. Recuerda el lugar, asi "
+    "que solo se pregunta una vez.\n"
+    "2. Elija el item que quiere cambiar en la lista de colores o de fuentes y cambielo: la "
+    "previsualizacion muestra el resultado al instante.\n"
+    "3. Pulse el boton Guardar para escribir su scheme en el juego.\n"
+    "4. Pulse Predeterminado cuando quiera volver a los colores originales del juego (y luego Guardar).\n";
+
+QPlainTextEdit* notes_box(const char* name, const char* text, QWidget* parent) {
+    auto* box = new QPlainTextEdit(QString::fromUtf8(text), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(7, 110, 440, 392);
+    box->setReadOnly(true);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->hide();
+    box->setEnabled(false);
+    return box;
+}
+
+} // namespace
+
+NotesForm::NotesForm(int16_t idioma) : QWidget(nullptr) {
+    setObjectName(QStringLiteral("NotesForm"));
+    setWindowTitle(ui_text(idioma, "Author Notes", "Notas Del Autor"));
+    QFont dialog_font(QStringLiteral("Tahoma"));
+    dialog_font.setPointSizeF(8.25);
+    setFont(dialog_font);
+    resize(455, 512);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setGeometry(8, 1, 439, 100);
+    Label1 = new QLabel(ui_text(idioma, kCreditsEnglish, kCreditsSpanish), Frame1);
+    Label1->setGeometry(6, 14, 426, 80);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    QFont credits_font(QStringLiteral("Arial"));
+    credits_font.setPointSizeF(9.75);
+    Label1->setFont(credits_font);
+
+    Text1 = notes_box("Text1", kNotesEnglish, this);
+    Text2 = notes_box("Text2", kNotesSpanish, this);
+    QPlainTextEdit* shown = idioma == 0 ? Text1 : Text2;
+    shown->setEnabled(true);
+    shown->show();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+
+// The notes dialog (NotesForm): the program's credits and its notes, in the language it was
+// opened in.
+class NotesForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit NotesForm(int16_t idioma);
+
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label1 = nullptr;        // credits
+    QPlainTextEdit* Text1 = nullptr; // notes in English
+    QPlainTextEdit* Text2 = nullptr; // notes in Spanish
+};

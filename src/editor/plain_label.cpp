@@ -1,0 +1,28 @@
+#include "editor/plain_label.h"
+
+PlainLabel::PlainLabel(const QString& text, const QRect& geometry, QWidget* parent) : QLabel(text, parent) {
+    setGeometry(geometry);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+    setContentsMargins(0, 0, 0, 0);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setTextFormat(Qt::PlainText);
+    setForeColor(palette().color(QPalette::WindowText));
+}
+
+void PlainLabel::setForeColor(const QColor& color) {
+    fore_color_ = color;
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, color);
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, color);
+    setPalette(colours);
+}
+
+QFont preview_font(const QString& family, double points, bool bold) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
