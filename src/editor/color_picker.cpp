@@ -1,0 +1,440 @@
+#include "editor/color_picker.h"
+
+#include "platform/dialog_convention.h"
+#include "platform/platform.h"
+#include "platform/ui_text.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
+// ---- PaletteSurface ------------------------------------------------------------------------
+
+PaletteSurface::PaletteSurface(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+}
+
+void PaletteSurface::set_picture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PaletteSurface::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setClipRect(contentsRect());
+    painter.drawImage(contentsRect().topLeft(), picture_);
+}
+
+QPoint PaletteSurface::picture_point(const QPointF& widget_point) const {
+    const QPointF inside = widget_point - QPointF(contentsRect().topLeft());
+    return {static_cast<int>(std::floor(inside.x())), static_cast<int>(std::floor(inside.y()))};
+}
+
+void PaletteSurface::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        left_pressed_ = true;
+    emit MouseDown(event->button(), picture_point(event->position()));
+}
+
+void PaletteSurface::mouseMoveEvent(QMouseEvent* event) {
+    emit MouseMove(event->buttons(), picture_point(event->position()));
+}
+
+void PaletteSurface::mouseReleaseEvent(QMouseEvent* event) {
+    emit MouseUp(event->button(), picture_point(event->position()));
+    if (event->button() == Qt::LeftButton) {
+        const bool inside = rect().contains(event->position().toPoint());
+        const bool was_pressed = std::exchange(left_pressed_, false);
+        if (was_pressed && inside)
+            emit Click();
+    }
+}
+
+// ---- system colours ------------------------------------------------------------------------
+
+namespace {
+
+constexpr OleColor ole(int red, int green, int blue) {
+    return static_cast<OleColor>(red) + static_cast<OleColor>(green) * 256u +
+           static_cast<OleColor>(blue) * 65536u;
+}
+
+#ifndef Q_OS_WIN
+OleColor ole(const QColor& color) {
+    return ole(color.red(), color.green(), color.blue());
+}
+
+// Windows' default system colours by index; 25 and 31 to 34 name no colour and read as black.
+constexpr std::array<OleColor, 35> kWindowsDefaultColors = {
+    ole(200, 200, 200), // 0 scroll bar
+    ole(0, 0, 0),       // 1 desktop
+    ole(153, 180, 209), // 2 active caption
+    ole(191, 205, 219), // 3 inactive caption
+    ole(240, 240, 240), // 4 menu
+    ole(255, 255, 255), // 5 window background
+    ole(100, 100, 100), // 6 window frame
+    ole(0, 0, 0),       // 7 menu text
+    ole(0, 0, 0),       // 8 window text
+    ole(0, 0, 0),       // 9 caption text
+    ole(180, 180, 180), // 10 active border
+    ole(244, 247, 252), // 11 inactive border
+    ole(171, 171, 171), // 12 application workspace
+    ole(0, 120, 215),   // 13 selection highlight
+    ole(255, 255, 255), // 14 highlighted text
+    ole(240, 240, 240), // 15 button face
+    ole(160, 160, 160), // 16 button shadow
+    ole(109, 109, 109), // 17 grey text
+    ole(0, 0, 0),       // 18 button text
+    ole(0, 0, 0),       // 19 inactive caption text
+    ole(255, 255, 255), // 20 button highlight
+    ole(105, 105, 105), // 21 3D dark shadow
+    ole(227, 227, 227), // 22 3D light
+    ole(0, 0, 0),       // 23 tooltip text
+    ole(255, 255, 225), // 24 tooltip background
+    ole(0, 0, 0),       // 25 (none)
+    ole(0, 102, 204),   // 26 hot-tracked item
+    ole(185, 209, 234), // 27 active caption gradient
+    ole(215, 228, 242), // 28 inactive caption gradient
+    ole(51, 153, 255),  // 29 menu highlight
+    ole(240, 240, 240), // 30 menu bar
+    0,
+    0,
+    0,
+    0, // 31 to 34 (none)
+};
+#endif
+
+} // namespace
+
+std::array<OleColor, 35> system_colors() {
+    std::array<OleColor, 35> colors{};
+#ifdef Q_OS_WIN
+    for (int i = 0; i < 35; ++i)
+        colors[i] = static_cast<OleColor>(::GetSysColor(i)); // COLORREF has the OleColor layout
+#else
+    colors = kWindowsDefaultColors;
+    // The interface colours the desktop's palette also has; captions, borders, the desktop, the
+    // workspace and the scroll bar have no counterpart there and keep Windows' defaults.
+    const QPalette palette = QGuiApplication::palette();
+    const struct {
+        int index;
+        QPalette::ColorGroup group;
+        QPalette::ColorRole role;
+    } from_palette[] = {
+        {4, QPalette::Active, QPalette::Window},       {5, QPalette::Active, QPalette::Base},
+        {7, QPalette::Active, QPalette::WindowText},   {8, QPalette::Active, QPalette::Text},
+        {13, QPalette::Active, QPalette::Highlight},   {14, QPalette::Active, QPalette::HighlightedText},
+        {15, QPalette::Active, QPalette::Button},      {16, QPalette::Active, QPalette::Dark},
+        {17, QPalette::Disabled, QPalette::Text},      {18, QPalette::Active, QPalette::ButtonText},
+        {20, QPalette::Active, QPalette::Light},       {21, QPalette::Active, QPalette::Shadow},
+        {22, QPalette::Active, QPalette::Midlight},    {23, QPalette::Active, QPalette::ToolTipText},
+        {24, QPalette::Active, QPalette::ToolTipBase}, {26, QPalette::Active, QPalette::Link},
+        {29, QPalette::Active, QPalette::Highlight},   {30, QPalette::Active, QPalette::Window},
+    };
+    for (const auto& entry : from_palette)
+        colors[entry.index] = ole(palette.color(entry.group, entry.role));
+#endif
+    return colors;
+}
+
+// ---- ColorPicker ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kClientWidth = 456;
+constexpr int kClientHeight = 318;
+constexpr int kSwatchSplit = 33; // picTheColor: new colour above this row, old colour below
+// While waiting for Ok or Cancel the palette handles pending events, then rests this long so
+// an idle dialog does not keep a processor core busy.
+constexpr unsigned long kIdleRestMs = 5;
+
+QImage filled_picture(QSize size, QRgb color) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(color);
+    return picture;
+}
+
+QRgb qrgb_of(OleColor color) {
+    return to_qrgb(split_color(color));
+}
+
+} // namespace
+
+ColorPicker::ColorPicker(Platform& platform, int idioma) : platform_(platform), idioma_(idioma) {
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSizeF(8.25);
+    setFont(tahoma);
+    resize(kClientWidth, kClientHeight);
+    build_controls();
+    set_texts();
+}
+
+void ColorPicker::build_controls() {
+    const auto label = [](QWidget* parent, int x, int y) {
+        auto* l = new QLabel(parent);
+        l->setTextFormat(Qt::PlainText);
+        l->move(x, y);
+        return l;
+    };
+    const auto etched_rule = [](QWidget* parent, int x, int y, int width) {
+        auto* rule = new QFrame(parent);
+        rule->setFrameStyle(QFrame::HLine | QFrame::Sunken); // button shadow above highlight
+        rule->setGeometry(x, y, width, 2);
+    };
+
+    lblSelect = label(this, 10, 7);
+
+    picColors = new PaletteSurface(this);
+    picColors->setObjectName(QStringLiteral("picColors"));
+    picColors->setGeometry(10, 26, 260, 260);
+    connect(picColors, &PaletteSurface::MouseDown, this, [this](Qt::MouseButton button, QPoint at) {
+        if (button == Qt::LeftButton)
+            field_mouse(at);
+    });
+    connect(picColors, &PaletteSurface::MouseMove, this, [this](Qt::MouseButtons buttons, QPoint at) {
+        if (buttons & Qt::LeftButton)
+            field_mouse(at);
+    });
+
+    // The marker label lies under the strip, so only its two arrows beside the strip show.
+    lblSlider = new QLabel(QStringLiteral("4   3"), this);
+    lblSlider->setObjectName(QStringLiteral("lblSlider"));
+    QFont marlett(QStringLiteral("Marlett"));
+    marlett.setPointSize(9);
+    lblSlider->setGeometry(274, 26, 43, 13);
+    // The blanks between the arrows are widened so the second arrow starts right beside the
+    // strip's right edge, whatever the width of a blank in the Marlett font at hand.
+    const QFontMetricsF arrows(marlett);
+    const qreal gap = 284 + 21 - lblSlider->x() - arrows.horizontalAdvance(QStringLiteral("4"));
+    marlett.setWordSpacing(std::max<qreal>(0, gap / 3 - arrows.horizontalAdvance(QLatin1Char(' '))));
+    lblSlider->setFont(marlett);
+
+    picColorSlider = new PaletteSurface(this);
+    picColorSlider->setObjectName(QStringLiteral("picColorSlider"));
+    picColorSlider->setGeometry(284, 26, 21, 260);
+    picColorSlider->set_picture(hue_strip_picture());
+    connect(picColorSlider, &PaletteSurface::MouseDown, this,
+            [this](Qt::MouseButton, QPoint at) { move_slider_marker(at.y()); });
+    connect(picColorSlider, &PaletteSurface::MouseMove, this, [this](Qt::MouseButtons buttons, QPoint at) {
+        if ((buttons & Qt::LeftButton) && at.y() > 0 && at.y() < kHueStripHeight)
+            move_slider_marker(at.y());
+    });
+    connect(picColorSlider, &PaletteSurface::MouseUp, this,
+            [this](Qt::MouseButton, QPoint at) { strip_released(at); });
+
+    picTheColor = new PaletteSurface(this);
+    picTheColor->setObjectName(QStringLiteral("picTheColor"));
+    picTheColor->setGeometry(321, 26, 62, 70);
+
+    cmdOk = new QPushButton(this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setGeometry(391, 26, 62, 23);
+    cmdOk->setDefault(true);
+    connect(cmdOk, &QPushButton::clicked, this, &ColorPicker::ok_clicked);
+    cmdCancel = new QPushButton(this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(391, 53, 62, 23);
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+
+    etched_rule(this, 317, 108, 128);
+    Label1 = label(this, 333, 103);
+    Label1->setAutoFillBackground(true); // hides the rule behind the heading
+
+    picColorData = new QWidget(this);
+    picColorData->setGeometry(321, 119, 123, 93);
+    const auto channel_box = [this](int y, const char* name) {
+        auto* box = new QLineEdit(picColorData);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setGeometry(47, y, 28, 20);
+        box->setAlignment(Qt::AlignCenter);
+        return box;
+    };
+    lblR = label(picColorData, 9, 14);
+    txtR = channel_box(12, "txtR");
+    lblG = label(picColorData, 8, 37);
+    txtG = channel_box(35, "txtG");
+    lblB = label(picColorData, 10, 60);
+    txtB = channel_box(58, "txtB");
+    txtR->setText(QStringLiteral("255"));
+    txtG->setText(QStringLiteral("0"));
+    txtB->setText(QStringLiteral("0"));
+
+    Frame1 = new QWidget(this);
+    Frame1->setGeometry(317, 212, 130, 99);
+    etched_rule(Frame1, 0, 11, 128);
+    lblBlah = label(Frame1, 11, 5);
+    lblBlah->setAutoFillBackground(true);
+    static constexpr int kColumns[] = {2, 21, 39, 57, 75, 93, 111};
+    static constexpr int kRows[] = {22, 38, 54, 70, 86};
+    for (int i = 0; i < 35; ++i) {
+        auto* swatch = new PaletteSurface(Frame1);
+        swatch->setObjectName(QStringLiteral("picSysColor%1").arg(i));
+        swatch->setGeometry(kColumns[i % 7], kRows[i / 7], 15, 13);
+        connect(swatch, &PaletteSurface::Click, this, [this, i] { system_color_clicked(i); });
+        picSysColor[i] = swatch;
+    }
+}
+
+void ColorPicker::set_texts() {
+    setWindowTitle(ui_text(idioma_, "Color Palette", "Paleta De Colores"));
+    lblSelect->setText(ui_text(idioma_, "Select Color:", "Seleccione Un Color:"));
+    Label1->setText(ui_text(idioma_, "  Color Information  ", "  Información  "));
+    lblBlah->setText(ui_text(idioma_, "  System Colors  ", "  Colores Del Sistema  "));
+    lblR->setText(ui_text(idioma_, "Red:", "Rojo:"));
+    lblG->setText(ui_text(idioma_, "Green:", "Verde:"));
+    lblB->setText(ui_text(idioma_, "Blue:", "Azul:"));
+    txtR->setToolTip(ui_text(idioma_, "Red", "Rojo"));
+    txtG->setToolTip(ui_text(idioma_, "Green", "Verde"));
+    txtB->setToolTip(ui_text(idioma_, "Blue", "Azul"));
+    cmdOk->setText(ui_text(idioma_, "Ok", "Aceptar"));
+    cmdCancel->setText(ui_text(idioma_, "Cancel", "Cancelar"));
+    for (QLabel* l : {lblSelect, Label1, lblBlah, lblR, lblG, lblB})
+        l->adjustSize();
+}
+
+void ColorPicker::open_for(QWidget& main_window, OleColor old_color) {
+    lngOldColor = old_color;
+    confirmed_ = false;
+    chosen_.reset();
+    sys_colors_ = system_colors();
+    for (int i = 0; i < 35; ++i)
+        picSysColor[i]->set_picture(
+            filled_picture(picSysColor[i]->contentsRect().size(), qrgb_of(sys_colors_[i])));
+    lblSlider->move(lblSlider->x(), picColorSlider->y()); // the marker starts at the strip's top
+
+    open_dialog(main_window, *this, DialogFrame::NoCloseBox);
+    platform_.pump_events();
+
+    // With the pick point at the top-right corner the pick colour is the old colour itself.
+    PickX = 255;
+    PickY = 0;
+    canvas_ = filled_picture(QSize(kFieldSize, kFieldSize), qRgb(0, 0, 0));
+    const Rgb old_rgb = split_color(old_color);
+    DrawColors(old_rgb.red, old_rgb.green, old_rgb.blue);
+}
+
+std::optional<OleColor> ColorPicker::run(QWidget& main_window, OleColor old_color) {
+    open_for(main_window, old_color);
+    // Ok ends the wait; so does anything that closes the dialog (Cancel, Escape), as a cancel.
+    waiting_ = true;
+    while (!confirmed_ && isVisible()) {
+        platform_.pump_events();
+        if (!confirmed_ && isVisible())
+            QThread::msleep(kIdleRestMs);
+    }
+    waiting_ = false;
+    close();
+    if (!confirmed_)
+        return std::nullopt;
+    return chosen_;
+}
+
+void ColorPicker::DrawColors(int r, int g, int b) {
+    HueRed = r;
+    HueGreen = g;
+    HueBlue = b;
+    redraw_requested_ = true;
+    if (drawing_)
+        return; // the running drawing sees the request and starts over towards this hue
+
+    // Rows are drawn into a working picture while pending events run after each row; only a
+    // finished field replaces the canvas, so the dialog never shows a half-drawn field.
+    drawing_ = true;
+    QImage work = filled_picture(QSize(kFieldSize, kFieldSize), qRgb(0, 0, 0));
+    while (redraw_requested_) {
+        redraw_requested_ = false;
+        const Rgb target = hue();
+        for (int y = 0; y < kFieldSize && !redraw_requested_; ++y) {
+            const int grey = 255 - y;
+            DrawFade(work, y, grey, grey, grey, target.red, target.green, target.blue);
+            platform_.pump_events();
+        }
+    }
+    canvas_ = work;
+    drawing_ = false;
+    move_pick_point();
+}
+
+void ColorPicker::field_mouse(QPoint at) {
+    PickX = at.x();
+    PickY = at.y();
+    move_pick_point();
+}
+
+void ColorPicker::move_pick_point() {
+    PickX = std::clamp(PickX, 0, kFieldSize - 1);
+    PickY = std::clamp(PickY, 0, kFieldSize - 1);
+
+    // The marker is a circle of radius 3 that inverts whatever lies under it.
+    QImage shown = canvas_.copy();
+    {
+        QPainter painter(&shown);
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter.setPen(Qt::black);
+        painter.drawEllipse(QPoint(PickX, PickY), 3, 3);
+    }
+    picColors->set_picture(shown);
+
+    show_pick_color();
+}
+
+void ColorPicker::show_pick_color() {
+    const QRgb pick = canvas_.pixel(PickX, PickY);
+    txtR->setText(QString::number(qRed(pick)));
+    txtG->setText(QString::number(qGreen(pick)));
+    txtB->setText(QString::number(qBlue(pick)));
+
+    // New colour on top, old colour below.
+    const QSize size = picTheColor->contentsRect().size();
+    QImage swatch = filled_picture(size, qrgb_of(lngOldColor));
+    {
+        QPainter painter(&swatch);
+        painter.fillRect(QRect(0, 0, size.width(), kSwatchSplit), QColor(pick));
+    }
+    picTheColor->set_picture(swatch);
+}
+
+void ColorPicker::move_slider_marker(int y) {
+    lblSlider->move(lblSlider->x(), picColorSlider->y() + y - 2);
+}
+
+void ColorPicker::strip_released(QPoint at) {
+    if (at.y() < 0 || at.y() >= kHueStripHeight)
+        return; // released above or below the strip: nothing changes
+    const Rgb color = hue_strip_color(at.y());
+    DrawColors(color.red, color.green, color.blue);
+}
+
+void ColorPicker::system_color_clicked(int index) {
+    PickX = 255;
+    PickY = 0;
+    const Rgb color = split_color(sys_colors_[index]);
+    DrawColors(color.red, color.green, color.blue);
+}
+
+void ColorPicker::ok_clicked() {
+    chosen_ = join_color(
+        {palette_channel(txtR->text()), palette_channel(txtG->text()), palette_channel(txtB->text())});
+    confirmed_ = true;
+}
+
+std::optional<OleColor> GetColor(QWidget& main_window, Platform& platform, int idioma, OleColor old_color) {
+    ColorPicker picker(platform, idioma);
+    return picker.run(main_window, old_color);
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "editor/color_picker_field.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QImage>
+
+#include <array>
+#include <optional>
+
+class Platform;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// A framed picture box of the palette: shows a picture (or a plain colour) inside its frame and
+// reports the mouse in picture coordinates (the frame's inside corner is 0,0; positions outside
+// the picture are reported as they are, also while dragging beyond the box).
+class PaletteSurface : public QFrame {
+    Q_OBJECT
+public:
+    explicit PaletteSurface(QWidget* parent);
+
+    void set_picture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+
+signals:
+    void MouseDown(Qt::MouseButton button, QPoint at);
+    void MouseMove(Qt::MouseButtons buttons, QPoint at);
+    void MouseUp(Qt::MouseButton button, QPoint at);
+    // A left-button press and release both inside the box.
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPoint picture_point(const QPointF& widget_point) const;
+
+    QImage picture_;
+    bool left_pressed_ = false;
+};
+
+// The colours shown by the 35 system-colour swatches, index i being the Windows system colour
+// index i. On Windows these are the system's own colours; elsewhere the nearest roles of the
+// application palette stand in where there is one, and the Windows defaults for the rest.
+std::array<OleColor, 35> system_colors();
+
+// The colour palette dialog: a 256x256 field drawn towards a hue, the hue strip, 35 system
+// colours, red/green/blue boxes and a swatch comparing the new colour with the old one.
+class ColorPicker : public QDialog {
+    Q_OBJECT
+public:
+    ColorPicker(Platform& platform, int idioma);
+
+    // Shows the dialog for `lngOldColor` over `main_window` (which is disabled while the
+    // dialog is open) and draws the field so that the pick point, at the top-right corner, is
+    // the old colour itself.
+    void open_for(QWidget& main_window, OleColor lngOldColor);
+
+    // Runs the palette for `lngOldColor`: shows it, waits (handling window events) until Ok or
+    // until the dialog is closed in any other way, closes it and returns the chosen colour, or
+    // nothing when the user cancelled.
+    std::optional<OleColor> run(QWidget& main_window, OleColor lngOldColor);
+
+    // Draws the field towards (r, g, b) and moves the pick point onto the new field. A drawing
+    // asked for while one is running replaces it: the running one starts over towards the newest
+    // hue.
+    void DrawColors(int r, int g, int b);
+
+    // What the dialog shows and holds, for the code that drives it.
+    bool waiting() const { return waiting_; }
+    bool PaletteConfirmed() const { return confirmed_; }
+    QPoint pick_point() const { return {PickX, PickY}; }
+    Rgb hue() const { return {HueRed, HueGreen, HueBlue}; }
+    const QImage& field_canvas() const { return canvas_; }
+    // The colour Ok chose: the three boxes as they stood when Ok was pressed, each read as a
+    // channel (see palette_channel).
+    std::optional<OleColor> chosen_color() const { return chosen_; }
+
+private:
+    void build_controls();
+    void set_texts();
+    void field_mouse(QPoint at);
+    void move_pick_point();
+    void show_pick_color();
+    void move_slider_marker(int y);
+    void strip_released(QPoint at);
+    void system_color_clicked(int index);
+    void ok_clicked();
+
+    Platform& platform_;
+    int idioma_;
+
+    OleColor lngOldColor = 0;
+    bool confirmed_ = false;
+    bool waiting_ = false;
+    std::optional<OleColor> chosen_;
+    int PickX = 255, PickY = 0;
+    int HueRed = 255, HueGreen = 0, HueBlue = 0;
+    QImage canvas_; // the field canvas: the drawn field without the pick marker
+
+    // Drawing state: a drawing asked for while one runs restarts the running one.
+    bool drawing_ = false;
+    bool redraw_requested_ = false;
+
+    std::array<OleColor, 35> sys_colors_{};
+
+    QLabel* lblSelect = nullptr;
+    PaletteSurface* picColors = nullptr;
+    QLabel* lblSlider = nullptr;
+    PaletteSurface* picColorSlider = nullptr;
+    PaletteSurface* picTheColor = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QLabel* Label1 = nullptr;
+    QWidget* picColorData = nullptr;
+    QLabel* lblR = nullptr;
+    QLabel* lblG = nullptr;
+    QLabel* lblB = nullptr;
+    QLineEdit* txtR = nullptr;
+    QLineEdit* txtG = nullptr;
+    QLineEdit* txtB = nullptr;
+    QWidget* Frame1 = nullptr;
+    QLabel* lblBlah = nullptr;
+    std::array<PaletteSurface*, 35> picSysColor{};
+};
+
+// Opens the colour palette for the colour `old_color` over `main_window` in the language
+// `idioma` and waits for the user. Returns the chosen colour (every channel within 0..255), or
+// nothing when the palette was cancelled or closed without Ok: the caller then changes nothing.
+std::optional<OleColor> GetColor(QWidget& main_window, Platform& platform, int idioma, OleColor old_color);

@@ -1,0 +1,113 @@
+#include "editor/color_picker_field.h"
+
+#include "scheme/number_reading.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int clamp_channel(int value) {
+    return std::clamp(value, 0, 255);
+}
+
+// The hue strip walks the colour circle in six legs of 255 steps each; every leg moves one
+// channel all the way up or down.
+constexpr int kHueStep = 6;  // channel change per strip row
+constexpr int kHueLeg = 255; // steps in one leg
+
+} // namespace
+
+void GetRGB(OleColor cl, int& Red, int& Green, int& Blue) {
+    Red = static_cast<int>(cl % 256);
+    Green = static_cast<int>((cl / 256) % 256);
+    Blue = static_cast<int>((cl / 65536) % 256);
+}
+
+Rgb split_color(OleColor cl) {
+    Rgb rgb;
+    GetRGB(cl, rgb.red, rgb.green, rgb.blue);
+    return rgb;
+}
+
+OleColor join_color(Rgb rgb) {
+    return static_cast<OleColor>(clamp_channel(rgb.red)) +
+           static_cast<OleColor>(clamp_channel(rgb.green)) * 256u +
+           static_cast<OleColor>(clamp_channel(rgb.blue)) * 65536u;
+}
+
+QRgb to_qrgb(Rgb rgb) {
+    return qRgb(clamp_channel(rgb.red), clamp_channel(rgb.green), clamp_channel(rgb.blue));
+}
+
+int fade_channel(double value) {
+    if (!(value > 0)) // also catches NaN
+        return 0;
+    if (value >= 255)
+        return 255;
+    const double whole = std::floor(value);
+    const double fraction = value - whole;
+    int result = static_cast<int>(whole);
+    if (fraction > 0.5 || (fraction == 0.5 && (result & 1)))
+        ++result;
+    return result;
+}
+
+void DrawFade(QImage& canvas, int YPos, int r1, int g1, int b1, int r2, int g2, int b2) {
+    if (YPos < 0 || YPos >= canvas.height() || canvas.width() < kFieldSize ||
+        canvas.format() != QImage::Format_RGB32)
+        return;
+    auto* row = reinterpret_cast<QRgb*>(canvas.scanLine(YPos));
+    const double step_r = (r2 - r1) / 255.0;
+    const double step_g = (g2 - g1) / 255.0;
+    const double step_b = (b2 - b1) / 255.0;
+    double r = r1, g = g1, b = b1;
+    for (int x = 0; x < kFieldSize; ++x) {
+        row[x] = qRgb(fade_channel(r), fade_channel(g), fade_channel(b));
+        r += step_r;
+        g += step_g;
+        b += step_b;
+    }
+}
+
+void draw_field(QImage& canvas, Rgb hue) {
+    if (canvas.size() != QSize(kFieldSize, kFieldSize) || canvas.format() != QImage::Format_RGB32)
+        canvas = QImage(kFieldSize, kFieldSize, QImage::Format_RGB32);
+    for (int y = 0; y < kFieldSize; ++y) {
+        const int grey = 255 - y;
+        DrawFade(canvas, y, grey, grey, grey, hue.red, hue.green, hue.blue);
+    }
+}
+
+Rgb hue_strip_color(int y) {
+    const int position = std::clamp(y, 0, kHueStripHeight - 1) * kHueStep; // 0 .. 1530
+    const int leg = std::min(position / kHueLeg, 5);
+    const int into = position - leg * kHueLeg; // 0 .. 255 within the leg
+    switch (leg) {
+    case 0: // red -> magenta: blue rises
+        return {255, 0, into};
+    case 1: // magenta -> blue: red falls
+        return {255 - into, 0, 255};
+    case 2: // blue -> cyan: green rises
+        return {0, into, 255};
+    case 3: // cyan -> green: blue falls
+        return {0, 255, 255 - into};
+    case 4: // green -> yellow: red rises
+        return {into, 255, 0};
+    default: // yellow -> red: green falls
+        return {255, 255 - into, 0};
+    }
+}
+
+QImage hue_strip_picture() {
+    QImage strip(kHueStripWidth, kHueStripHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kHueStripHeight; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(strip.scanLine(y));
+        std::fill(row, row + kHueStripWidth, to_qrgb(hue_strip_color(y)));
+    }
+    return strip;
+}
+
+int palette_channel(const QString& text) {
+    return fade_channel(read_scheme_number(text));
+}
