@@ -2,27 +2,28 @@
 
 #include "platform/ui_text.h"
 
-#include <QGroupBox>
+#include "editor/frame_box.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 
 namespace {
 
-const char* const kCreditsEnglish =
-    "Paletrix v3.0 Final - colours and fonts of the Counter-Strike 1.6 menus\n"
-    "Built on " __DATE__ "\n"
-    "Written by the Paletrix developers\n"
-    "Tested by the players who tried every beta\n"
-    "Free to use, copy and share; sold by no one";
+const char* const kCreditsEnglish = "Paletrix v3.0 Final\n"
+                                    "Built on " __DATE__ "\n"
+                                    "Written by the Paletrix developers\n"
+                                    "Tested by the players who tried every beta\n"
+                                    "Free to use, copy and share";
 
-const char* const kCreditsSpanish =
-    "Paletrix v3.0 Final - colores y fuentes de los menus del Counter-Strike 1.6\n"
-    "Compilado el " __DATE__ "\n"
-    "Escrito por los desarrolladores de Paletrix\n"
-    "Probado por los jugadores que usaron cada beta\n"
-    "Libre para usar, copiar y compartir; nadie lo vende";
+const char* const kCreditsSpanish = "Paletrix v3.0 Final\n"
+                                    "Compilado el " __DATE__ "\n"
+                                    "Escrito por los desarrolladores de Paletrix\n"
+                                    "Probado por los jugadores que usaron cada beta\n"
+                                    "Libre para usar, copiar y compartir";
 
 const char* const kNotesEnglish =
+    "Paletrix edits the colours and fonts of the Counter-Strike 1.6 menus.\n"
+    "\n"
     "WHAT IS NEW\n"
     "\n"
     "Version 3.0\n"
@@ -32,7 +33,7 @@ const char* const kNotesEnglish =
     "- Press any part of the preview to select the colour and font items that paint it.\n"
     "- Change the Steam icon in the title bar of the game's panels.\n"
     "- Replace the song of the game's main menu, or bring the game's own song back.\n"
-    "- Spanish and English interface.\n"
+    "- English and Spanish interface.\n"
     "\n"
     "Version 2.0\n"
     "- Fonts: typeface, size, italic, underline, antialias and drop shadow of the menu fonts.\n"
@@ -50,31 +51,33 @@ const char* const kNotesEnglish =
     "4. Press Factory Default whenever you want the game's own colours back (then Save).\n";
 
 const char* const kNotesSpanish =
+    "Paletrix edita los colores y las fuentes de los menús del Counter-Strike 1.6.\n"
+    "\n"
     "NOVEDADES\n"
     "\n"
-    "Version 3.0\n"
-    "- La previsualizacion muestra ahora el fondo del menu del juego detras de los paneles, listas y "
-    "cajas translucidos, asi cada transparencia se ve como se vera en el juego.\n"
-    "- Nueva escena de juego: la tabla de puntuaciones y el menu de comandos muestran los colores de "
+    "Versión 3.0\n"
+    "- La previsualización muestra ahora el fondo del menú del juego detrás de los paneles, listas y "
+    "cajas translúcidos, así cada transparencia se ve como se verá en el juego.\n"
+    "- Nueva escena de juego: la tabla de puntuaciones y el menú de comandos muestran los colores de "
     "ClientScheme.res.\n"
-    "- Pulse cualquier parte de la previsualizacion para elegir los colores y fuentes que la pintan.\n"
-    "- Cambie el icono de Steam en la barra de titulo de los paneles del juego.\n"
-    "- Reemplace la musica del menu principal del juego, o recupere la musica original.\n"
-    "- Interfaz en español e ingles.\n"
+    "- Pulse cualquier parte de la previsualización para elegir los colores y fuentes que la pintan.\n"
+    "- Cambie el icono de Steam en la barra de título de los paneles del juego.\n"
+    "- Reemplace la música del menú principal del juego, o recupere la música original.\n"
+    "- Interfaz en inglés y español.\n"
     "\n"
-    "Version 2.0\n"
-    "- Fuentes: tipo de letra, tamaño, cursiva, subrayado, suavizado y sombra de las fuentes del menu.\n"
+    "Versión 2.0\n"
+    "- Fuentes: tipo de letra, tamaño, cursiva, subrayado, suavizado y sombra de las fuentes del menú.\n"
     "- Barra de transparencia para los colores que el juego dibuja transparentes.\n"
     "- Predeterminado devuelve el scheme original del juego en cualquier momento.\n"
     "- Ejecute el juego directamente desde el editor.\n"
     "\n"
-    "COMO SE USA\n"
+    "CÓMO SE USA\n"
     "\n"
-    "1. Al primer inicio el programa pregunta donde esta el hl.exe del juego. Recuerda el lugar, asi "
+    "1. Al primer inicio el programa pregunta dónde está el hl.exe del juego. Recuerda el lugar, así "
     "que solo se pregunta una vez.\n"
-    "2. Elija el item que quiere cambiar en la lista de colores o de fuentes y cambielo: la "
-    "previsualizacion muestra el resultado al instante.\n"
-    "3. Pulse el boton Guardar para escribir su scheme en el juego.\n"
+    "2. Elija el item que quiere cambiar en la lista de colores o de fuentes y cámbielo: la "
+    "previsualización muestra el resultado al instante.\n"
+    "3. Pulse el botón Guardar para escribir su scheme en el juego.\n"
     "4. Pulse Predeterminado cuando quiera volver a los colores originales del juego (y luego Guardar).\n";
 
 QPlainTextEdit* notes_box(const char* name, const char* text, QWidget* parent) {
@@ -100,7 +103,7 @@ NotesForm::NotesForm(int16_t idioma) : QWidget(nullptr) {
     setFont(dialog_font);
     resize(455, 512);
 
-    Frame1 = new QGroupBox(this);
+    Frame1 = new FrameBox(this);
     Frame1->setGeometry(8, 1, 439, 100);
     Label1 = new QLabel(ui_text(idioma, kCreditsEnglish, kCreditsSpanish), Frame1);
     Label1->setGeometry(6, 14, 426, 80);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-class QGroupBox;
+class FrameBox;
 class QLabel;
 class QPlainTextEdit;
 
@@ -15,7 +15,7 @@ class NotesForm : public QWidget {
 public:
     explicit NotesForm(int16_t idioma);
 
-    QGroupBox* Frame1 = nullptr;
+    FrameBox* Frame1 = nullptr;
     QLabel* Label1 = nullptr;        // credits
     QPlainTextEdit* Text1 = nullptr; // notes in English
     QPlainTextEdit* Text2 = nullptr; // notes in Spanish

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "editor/main_window.h"
+#include "support/scripted_platform.h"
+#include "support/temp_game.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <memory>
+
+// Runs the event loop until `done` or a generous limit (a hang fails rather than blocks).
+template <typename Done> bool process_events_until(Done done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
+
+// A main window on a throw-away game install, shown and through its first activation, in the
+// language stored in config.dat.
+struct StartedEditor {
+    TempGame game;
+    ScriptedPlatform platform;
+    std::unique_ptr<MainWindow> window;
+
+    explicit StartedEditor(int idioma) {
+        platform.folder = game.program_folder();
+        TempGame::write(game.config_path(),
+                        game.hl_path().toUtf8() + "\r\n" + QByteArray::number(idioma) + "\r\n");
+        window = std::make_unique<MainWindow>(platform);
+        bool finished = false;
+        window->set_startup_finished_handler([&](SchemeSession::Start) { finished = true; });
+        if (window->start() == SchemeSession::Start::Go) {
+            window->show();
+            process_events_until([&] { return finished; });
+        }
+        window->set_startup_finished_handler({});
+    }
+
+    SchemeSession& session() { return window->session(); }
+    QByteArray config() const { return TempGame::read(game.config_path()); }
+    QByteArray expected_config(int idioma) const {
+        return game.hl_path().toUtf8() + "\r\n" + QByteArray::number(idioma) + "\r\n";
+    }
+};
