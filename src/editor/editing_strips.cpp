@@ -39,7 +39,6 @@ void prepare_frame(QGroupBox& frame, const char* name) {
 
 SwatchBox::SwatchBox(QWidget* parent) : PictureBox(parent) {
     setBorderWidth(2);
-    setCursor(Qt::PointingHandCursor);
 }
 
 void SwatchBox::mousePressEvent(QMouseEvent* event) {

@@ -127,6 +127,10 @@ void MainWindow::run_first_activation() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!quitting_)
         session_.closing();
+    // A dialog left open would keep the program running with no main window.
+    for (QWidget* dialog : {static_cast<QWidget*>(lang_form_.get()), static_cast<QWidget*>(notes_form_.get())})
+        if (dialog)
+            dialog->close();
     event->accept();
 }
 

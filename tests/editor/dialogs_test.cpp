@@ -190,3 +190,16 @@ TEST(MainWindowDialogs, TheWindowTakesNoInputWhileADialogIsOpen) {
 }
 
 } // namespace
+
+namespace {
+
+// Closing the main window takes an open dialog with it, so the program can end.
+TEST(MainWindowDialogs, ClosingTheWindowClosesAnOpenDialog) {
+    StartedEditor editor(0);
+    editor.window->Command11->click();
+    ASSERT_TRUE(editor.window->notes_dialog()->isVisible());
+    editor.window->close();
+    EXPECT_FALSE(editor.window->notes_dialog()->isVisible());
+}
+
+} // namespace
