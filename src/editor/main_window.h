@@ -56,6 +56,14 @@ public:
     LangForm* language_dialog() const { return lang_form_.get(); }
     NotesForm* notes_dialog() const { return notes_form_.get(); }
 
+    // Colours of an idle mock-up menu entry and of the entry under the mouse (set by the colour
+    // mapping, read by picking).
+    OleColor MenuNormalColor = 0;
+    OleColor MenuArmedColor = 0;
+    // The font-name or size list was opened since its last applied choice.
+    bool FontNameDropped = false;
+    bool FontSizeDropped = false;
+
     // Top row.
     QPushButton* Command6 = nullptr;  // Panel Icon
     QPushButton* Command8 = nullptr;  // Background Music
