@@ -133,4 +133,6 @@ private:
 // Opens the colour palette for the colour `old_color` over `main_window` in the language
 // `idioma` and waits for the user. Returns the chosen colour (every channel within 0..255), or
 // nothing when the palette was cancelled or closed without Ok: the caller then changes nothing.
+// The wait runs on platform.pump_events(); a test answers the palette from its pump (the open
+// palette is the visible ColorPicker among the top-level widgets, waiting() once it waits).
 std::optional<OleColor> GetColor(QWidget& main_window, Platform& platform, int idioma, OleColor old_color);

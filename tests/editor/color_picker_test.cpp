@@ -147,13 +147,15 @@ TEST(PaletteDrawing, ColoursSplitAndJoinAsRedPlusGreenTimes256PlusBlueTimes65536
 // drive the palette while GetColor waits.
 class PumpingPlatform : public ScriptedPlatform {
 public:
-    std::function<void()> on_pump;
+    std::function<void()> script;
     int pumps = 0;
-    void pump_events() override {
-        ++pumps;
-        QCoreApplication::processEvents();
-        if (on_pump)
-            on_pump();
+    PumpingPlatform() {
+        on_pump = [this] {
+            ++pumps;
+            QCoreApplication::processEvents();
+            if (script)
+                script();
+        };
     }
 };
 
@@ -383,7 +385,7 @@ TEST_F(Palette, ReleasingTheHueStripAtRow85DrawsTowardsBlueAndKeepsThePickPoint)
 TEST_F(Palette, ADrawingAskedForWhileOneRunsStartsItOverTowardsTheNewHue) {
     auto picker = std::make_unique<ColorPicker>(platform, 0);
     int nested_at = -1;
-    platform.on_pump = [&] {
+    platform.script = [&] {
         // Some rows into the first field, the user picks blue on the strip.
         if (platform.pumps == 40 && nested_at < 0) {
             nested_at = platform.pumps;
@@ -522,7 +524,7 @@ TEST_F(Palette, GetColorWaitsForOkOrCancelAndReturnsTheChosenColourOrNothing) {
         SCOPED_TRACE(c.what);
         bool acted = false;
         bool main_disabled_while_waiting = false;
-        platform.on_pump = [&] {
+        platform.script = [&] {
             ColorPicker* picker = open_palette();
             if (acted || !picker || !picker->waiting())
                 return;
@@ -531,7 +533,7 @@ TEST_F(Palette, GetColorWaitsForOkOrCancelAndReturnsTheChosenColourOrNothing) {
             c.act(*picker);
         };
         const std::optional<OleColor> result = GetColor(main_window, platform, 0, kOlive);
-        platform.on_pump = nullptr;
+        platform.script = nullptr;
         EXPECT_TRUE(acted);
         EXPECT_TRUE(main_disabled_while_waiting);
         EXPECT_EQ(result, c.expected);

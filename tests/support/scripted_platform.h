@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // A platform double for tests: dialogs are answered from queues, every message is recorded,
 // the desktop size, font list, program folder and date are set by the test, and programs are
 // recorded instead of started. File services are the real ones.
@@ -57,7 +59,13 @@ public:
                        const QString& working_folder) override;
     QString find_executable(const QString& command) override;
     void set_topmost(QWidget*) override {}
-    void pump_events() override {}
+    // Runs whenever the code under test lets pending window events run (waits such as the
+    // palette's GetColor loop on it); a test drives an open dialog from here.
+    std::function<void()> on_pump;
+    void pump_events() override {
+        if (on_pump)
+            on_pump();
+    }
     bool write_bytes(const QString& path, const QByteArray& bytes) override {
         return !writes_fail && Platform::write_bytes(path, bytes);
     }
