@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// A framed picture box of the palette: shows a picture (or a plain colour) inside its frame and
+// A framed picture box of the palette: shows a picture inside its sunken frame and
 // reports the mouse in picture coordinates (the frame's inside corner is 0,0; positions outside
 // the picture are reported as they are, also while dragging beyond the box).
 class PaletteSurface : public QFrame {
