@@ -6,6 +6,20 @@
 #include <QSaveFile>
 #include <QTimer>
 
+namespace {
+
+// Whether a write may replace the file at `path` (or create it). A file marked read-only stays as
+// it is, as it would on Windows, even for an administrator (who could otherwise replace it by
+// renaming over it). (WriteUser is left out: it reports what the current user may do, which for
+// root is anything.)
+bool may_replace(const QString& path) {
+    const QFileInfo info(path);
+    constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !info.isDir() && (!info.exists() || (info.isWritable() && (info.permissions() & kAnyWrite)));
+}
+
+} // namespace
+
 QTimer* Platform::create_timer(QObject* parent, int interval_ms) {
     auto* timer = new QTimer(parent);
     timer->setInterval(interval_ms);
@@ -32,6 +46,8 @@ bool Platform::delete_file(const QString& path) {
 }
 
 bool Platform::copy_file(const QString& from, const QString& to) {
+    if (!may_replace(to))
+        return false;
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return false;
@@ -68,12 +84,7 @@ std::optional<QByteArray> Platform::read_bytes(const QString& path, qint64 max_b
 }
 
 bool Platform::write_bytes(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    // A file marked read-only stays as it is, as it would on Windows, even for an administrator
-    // (who could otherwise replace it by renaming over it).
-    // (WriteUser is left out: it reports what the current user may do, which for root is anything.)
-    constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (info.isDir() || (info.exists() && (!info.isWritable() || !(info.permissions() & kAnyWrite))))
+    if (!may_replace(path))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -111,6 +111,11 @@ TEST(FileServices, CopyReplacesTheTarget) {
     EXPECT_EQ(TempGame::read(dir.path() + "/to"), "abc");
     EXPECT_FALSE(platform.copy_file(dir.path() + "/none", dir.path() + "/to"));
     EXPECT_EQ(TempGame::read(dir.path() + "/to"), "abc");
+
+    // A read-only target is kept, as write_bytes keeps it.
+    QFile::setPermissions(dir.path() + "/to", QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    EXPECT_FALSE(platform.copy_file(dir.path() + "/from", dir.path() + "/to"));
+    EXPECT_EQ(TempGame::read(dir.path() + "/to"), "abc");
 }
 
 TEST(ProgramFolder, FallsBackWhenTheExecutableFolderIsNotWritable) {

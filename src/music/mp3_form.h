@@ -1,0 +1,101 @@
+#pragma once
+
+#include "music/multimedia.h"
+
+#include <QString>
+#include <QWidget>
+
+class Platform;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTimer;
+
+// The startup song dialog (Mp3Form): replaces the song the game plays at its main menu
+// (cstrike\media\gamestartup.mp3) with an mp3 file of the player's choice, or puts the game's
+// own song back. Before the first replacement the game's song is kept as music_backup.mp3 in
+// the program folder; "Default" means that backup. Either song can be listened to before Save.
+//
+// One dialog per opening: the opener creates it, calls open_over() and keeps it until the next
+// opening. Closing it in any way (Save, Cancel, Escape, being hidden or destroyed) closes every
+// song it opened and gives the main window back.
+class Mp3Form : public QWidget {
+    Q_OBJECT
+public:
+    // `hl_path` is the game executable's path as the player chose it (HlPath); `idioma` the
+    // interface language (0 English, anything else Spanish).
+    Mp3Form(Platform& platform, int idioma, const QString& hl_path);
+    ~Mp3Form() override;
+
+    // Shows the dialog over `main_window` following the dialog convention (main window disabled
+    // until the dialog goes away).
+    void open_over(QWidget& main_window);
+
+    // The song's paths: the game's song (native path) and the backup in the program folder.
+    QString game_song_path() const;
+    QString backup_path() const;
+
+    // Prepares the backup for preview (Default), making the backup first when there is none.
+    void load_default_song();
+    // Prepares the file named in Text1 for preview (Custom).
+    void load_custom_song();
+
+    ModuleMultimedia& media() { return media_; }
+    bool song_open() const { return song_open_; }
+
+    static constexpr const char* kAlias = "Mp3Song";
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString text(const char* english, const char* spanish) const;
+    void show_message(const QString& message);
+    QString media_folder_text() const; // game folder + "cstrike\media\"
+    void open_for_preview(const QString& path);
+    void close_preview();
+    void reset_display();
+    void set_slider_maximum(int maximum);
+    void set_player_enabled(bool enabled);
+    void tick();
+    void leave();
+
+    void default_clicked();
+    void custom_clicked();
+    void browse_clicked();
+    void play_clicked();
+    void stop_clicked();
+    void save_clicked();
+    void cancel_clicked();
+    // Copies `from` over the game's song; a failure is reported and the game's song stays.
+    void copy_over_game_song(const QString& from);
+
+    Platform& platform_;
+    const int idioma_;
+    const QString hl_path_;
+    ModuleMultimedia media_;
+    bool song_open_ = false;
+    bool activated_ = false;
+
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* Option1_0 = nullptr; // Default
+    QRadioButton* Option1_1 = nullptr; // Custom
+    QLabel* Label4 = nullptr;          // "(file missing)"
+    QLineEdit* Text1 = nullptr;        // custom file name
+    QPushButton* Command1 = nullptr;   // "..."
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label1 = nullptr; // elapsed time
+    QLabel* Label2 = nullptr; // " - "
+    QLabel* Label3 = nullptr; // total time
+    QSlider* Slider1 = nullptr;
+    QPushButton* Command4 = nullptr; // play
+    QPushButton* Command6 = nullptr; // stop
+    QPushButton* Command2 = nullptr; // Cancel
+    QPushButton* Command3 = nullptr; // Save
+    QTimer* Timer1 = nullptr;
+};

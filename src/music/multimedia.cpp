@@ -1,0 +1,192 @@
+#include "music/multimedia.h"
+
+#include "music/mp3_length.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QUrl>
+
+#include <limits>
+
+namespace {
+
+QString not_open_text(const QString& alias) {
+    return QStringLiteral("The alias \"%1\" is not open.").arg(alias);
+}
+
+QString out_of_range_text() {
+    return QStringLiteral("The specified position is out of range for this file.");
+}
+
+QString key_of(const QString& alias) {
+    return alias.toLower();
+}
+
+} // namespace
+
+ModuleMultimedia::ModuleMultimedia(QObject* parent) : QObject(parent) {}
+
+ModuleMultimedia::~ModuleMultimedia() {
+    close_all_media();
+}
+
+ModuleMultimedia::Media* ModuleMultimedia::find(const QString& alias) {
+    const auto it = open_.find(key_of(alias));
+    return it == open_.end() ? nullptr : it->second.get();
+}
+
+const ModuleMultimedia::Media* ModuleMultimedia::find(const QString& alias) const {
+    const auto it = open_.find(key_of(alias));
+    return it == open_.end() ? nullptr : it->second.get();
+}
+
+void ModuleMultimedia::release(Media& media) {
+    if (!media.player)
+        return;
+    media.player->disconnect();
+    media.player->stop();
+    delete media.player; // releases the file at once
+    media.player = nullptr;
+}
+
+QString ModuleMultimedia::open_media(const QString& alias, const QString& path) {
+    if (alias.trimmed().isEmpty())
+        return QStringLiteral("An alias is required.");
+    if (find(alias))
+        return QStringLiteral("The alias \"%1\" is already in use.").arg(alias);
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        return QStringLiteral("Cannot find or read the file \"%1\".").arg(path);
+    const std::optional<qint64> length = mp3_length_ms(path);
+    if (!length)
+        return QStringLiteral("The file \"%1\" is not an mp3 file or is damaged.").arg(path);
+
+    auto media = std::make_unique<Media>();
+    media->length_ms = *length;
+    media->player = new QMediaPlayer(this);
+    auto* output = new QAudioOutput(media->player);
+    media->player->setAudioOutput(output);
+
+    Media* entry = media.get();
+    connect(media->player, &QMediaPlayer::errorOccurred, this,
+            [entry](QMediaPlayer::Error error, const QString& text) {
+                if (error != QMediaPlayer::NoError)
+                    entry->error = text.isEmpty() ? QStringLiteral("The file cannot be played.") : text;
+            });
+    connect(media->player, &QMediaPlayer::positionChanged, this, [entry](qint64 position) {
+        if (entry->pause_at && position >= *entry->pause_at) {
+            entry->pause_at.reset();
+            entry->player->pause();
+        }
+    });
+    // A URL, not a command line: no character of the path can change what is opened.
+    media->player->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    if (media->player->error() != QMediaPlayer::NoError) {
+        const QString text = media->player->errorString();
+        release(*media);
+        return text.isEmpty() ? QStringLiteral("The file cannot be played.") : text;
+    }
+    open_.emplace(key_of(alias), std::move(media));
+    return success();
+}
+
+QString ModuleMultimedia::close_media(const QString& alias) {
+    const auto it = open_.find(key_of(alias));
+    if (it == open_.end())
+        return not_open_text(alias);
+    release(*it->second);
+    open_.erase(it);
+    return success();
+}
+
+QString ModuleMultimedia::close_all_media() {
+    for (auto& [key, media] : open_)
+        release(*media);
+    open_.clear();
+    return success();
+}
+
+QString ModuleMultimedia::seek(Media& media, qint64 position_ms) {
+    if (!media.error.isEmpty())
+        return media.error;
+    if (position_ms < 0 || position_ms > media.length_ms)
+        return out_of_range_text();
+    media.player->setPosition(position_ms);
+    return success();
+}
+
+QString ModuleMultimedia::play_media(const QString& alias, qint32 from_ms, std::optional<qint32> to_ms) {
+    Media* media = find(alias);
+    if (!media)
+        return not_open_text(alias);
+    const qint64 to = to_ms ? *to_ms : media->length_ms;
+    if (to < 0 || to > media->length_ms || from_ms > to)
+        return out_of_range_text();
+    const QString sought = seek(*media, from_ms);
+    if (sought != success())
+        return sought;
+    if (to < media->length_ms)
+        media->pause_at = to;
+    else
+        media->pause_at.reset();
+    media->player->play();
+    return media->error.isEmpty() ? success() : media->error;
+}
+
+QString ModuleMultimedia::rewind_media(const QString& alias, qint32 position_ms) {
+    Media* media = find(alias);
+    if (!media)
+        return not_open_text(alias);
+    const QString sought = seek(*media, position_ms);
+    if (sought == success()) {
+        media->pause_at.reset();
+        media->player->play();
+    }
+    return sought;
+}
+
+QString ModuleMultimedia::stop_media(const QString& alias) {
+    Media* media = find(alias);
+    if (!media)
+        return not_open_text(alias);
+    if (!media->error.isEmpty())
+        return media->error;
+    media->pause_at.reset();
+    media->player->pause();
+    return success();
+}
+
+qint32 ModuleMultimedia::media_position(const QString& alias) const {
+    const Media* media = find(alias);
+    if (!media || !media->error.isEmpty())
+        return -1;
+    return static_cast<qint32>(qBound<qint64>(0, media->player->position(), media->length_ms));
+}
+
+qint32 ModuleMultimedia::media_length(const QString& alias) const {
+    const Media* media = find(alias);
+    if (!media)
+        return -1;
+    return static_cast<qint32>(qMin<qint64>(media->length_ms, std::numeric_limits<qint32>::max()));
+}
+
+bool ModuleMultimedia::is_open(const QString& alias) const {
+    return find(alias) != nullptr;
+}
+
+bool ModuleMultimedia::media_playing(const QString& alias) const {
+    const Media* media = find(alias);
+    return media && media->player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+QString seconds_to_time(qint32 seconds) {
+    const qint32 s = qMax(seconds, 0);
+    const qint32 hours = s / 3600;
+    const qint32 minutes = (s - hours * 3600) / 60;
+    const qint32 rest = s - hours * 3600 - minutes * 60;
+    if (hours >= 100)
+        return {};
+    const auto part = [](qint32 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+    return part(hours) + u':' + part(minutes) + u':' + part(rest);
+}

@@ -1,0 +1,197 @@
+#include "music/mp3_length.h"
+#include "music/multimedia.h"
+#include "tone_mp3.h"
+
+#include "support/qt_printers.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int kRate = 44100;
+const QString kSong = QStringLiteral("Mp3Song");
+
+// Runs the event loop until `done` holds or `timeout_ms` has passed; returns `done()`.
+bool wait_until(const std::function<bool()>& done, int timeout_ms) {
+    QDeadlineTimer deadline(timeout_ms);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+QString song(qint64 samples) {
+    QString error;
+    const QString path = shared_tone_mp3(samples, &error);
+    EXPECT_FALSE(path.isEmpty()) << error.toStdString();
+    return path;
+}
+
+TEST(SecondsToTime, WritesHoursMinutesAndSecondsWithTwoDigitsEach) {
+    const struct {
+        qint32 seconds;
+        const char* expected;
+    } cases[] =
+        {
+            {0, "00:00:00"},      {59, "00:00:59"},   {61, "00:01:01"},
+            {3599, "00:59:59"},   {3600, "01:00:00"}, {86399, "23:59:59"},
+            {359999, "99:59:59"}, {360000, ""},       {2147483647, ""}, // 100 hours and more cannot be shown
+            {-1, "00:00:00"},
+        };
+    for (const auto& c : cases)
+        EXPECT_EQ(seconds_to_time(c.seconds), QString::fromLatin1(c.expected)) << c.seconds;
+}
+
+// lame pads the sound with its encoder delay and a last partial frame and notes both in the file's
+// LAME tag; the length must be that of the samples that were encoded, to the millisecond.
+TEST(MediaLength, IsTheEncodedLengthToTheMillisecond) {
+    for (const qint64 samples : {qint64(3.5 * kRate), qint64(61.5 * kRate), qint64(12345)}) {
+        SCOPED_TRACE(samples);
+        const QString path = song(samples);
+        ASSERT_FALSE(path.isEmpty());
+        EXPECT_EQ(mp3_length_ms(path), samples_to_ms(samples, kRate));
+
+        ModuleMultimedia media;
+        ASSERT_EQ(media.open_media(kSong, path), ModuleMultimedia::success());
+        EXPECT_EQ(media.media_length(kSong), samples_to_ms(samples, kRate));
+        EXPECT_EQ(media.media_position(kSong), 0);
+    }
+    EXPECT_EQ(samples_to_ms(qint64(3.5 * kRate), kRate), 3500);
+    EXPECT_EQ(samples_to_ms(qint64(61.5 * kRate), kRate), 61500);
+}
+
+TEST(MediaLength, RefusesWhatIsNoMp3) {
+    QTemporaryDir dir;
+    const QString text_file = dir.filePath(QStringLiteral("notes.mp3"));
+    QFile file(text_file);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("not a song at all\r\n").repeated(50));
+    file.close();
+    EXPECT_FALSE(mp3_length_ms(text_file).has_value());
+    EXPECT_FALSE(mp3_length_ms(dir.filePath(QStringLiteral("none.mp3"))).has_value());
+    EXPECT_FALSE(mp3_length_ms(dir.path()).has_value());
+
+    ModuleMultimedia media;
+    for (const QString& path : {text_file, dir.filePath(QStringLiteral("none.mp3")), dir.path()}) {
+        EXPECT_NE(media.open_media(kSong, path), ModuleMultimedia::success()) << path.toStdString();
+        EXPECT_FALSE(media.is_open(kSong));
+    }
+}
+
+TEST(MediaCommands, AnAliasThatIsNotOpenFailsEveryCommand) {
+    ModuleMultimedia media;
+    EXPECT_EQ(media.media_length(kSong), -1);
+    EXPECT_EQ(media.media_position(kSong), -1);
+    EXPECT_FALSE(media.media_playing(kSong));
+    for (const QString& result : {media.play_media(kSong, 0), media.rewind_media(kSong, 0),
+                                  media.stop_media(kSong), media.close_media(kSong)}) {
+        EXPECT_NE(result, ModuleMultimedia::success());
+        EXPECT_FALSE(result.isEmpty());
+    }
+    EXPECT_EQ(media.close_all_media(), ModuleMultimedia::success());
+}
+
+TEST(MediaCommands, AliasesNameOpenSongsUntilClosed) {
+    const QString path = song(qint64(0.5 * kRate));
+    ModuleMultimedia media;
+    ASSERT_EQ(media.open_media(kSong, path), ModuleMultimedia::success());
+    // Names are matched without regard to case, and one name holds one song.
+    EXPECT_EQ(media.media_length(QStringLiteral("mp3song")), 500);
+    EXPECT_NE(media.open_media(QStringLiteral("MP3SONG"), path), ModuleMultimedia::success());
+    ASSERT_EQ(media.open_media(QStringLiteral("Other"), path), ModuleMultimedia::success());
+
+    EXPECT_EQ(media.close_media(kSong), ModuleMultimedia::success());
+    EXPECT_FALSE(media.is_open(kSong));
+    EXPECT_TRUE(media.is_open(QStringLiteral("Other")));
+    EXPECT_NE(media.close_media(kSong), ModuleMultimedia::success());
+
+    ASSERT_EQ(media.open_media(kSong, path), ModuleMultimedia::success());
+    EXPECT_EQ(media.close_all_media(), ModuleMultimedia::success());
+    EXPECT_FALSE(media.is_open(kSong));
+    EXPECT_FALSE(media.is_open(QStringLiteral("Other")));
+    EXPECT_EQ(media.media_length(QStringLiteral("Other")), -1);
+}
+
+// The path reaches the player as a file URL: spaces, quotes and words that look like commands are
+// part of the name and nothing else.
+TEST(MediaCommands, OpensPathsWithSpacesAndQuotes) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("My Songs \"best\""));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/it's a song to 5 alias x.mp3");
+    ASSERT_TRUE(QFile::copy(song(qint64(0.5 * kRate)), path));
+
+    ModuleMultimedia media;
+    ASSERT_EQ(media.open_media(kSong, path), ModuleMultimedia::success());
+    EXPECT_EQ(media.media_length(kSong), 500);
+    EXPECT_EQ(media.play_media(kSong, 0), ModuleMultimedia::success());
+    EXPECT_TRUE(wait_until([&] { return media.media_position(kSong) > 0; }, 5000));
+}
+
+TEST(MediaCommands, PlayRefusesPositionsOutsideTheSong) {
+    ModuleMultimedia media;
+    ASSERT_EQ(media.open_media(kSong, song(qint64(0.5 * kRate))), ModuleMultimedia::success());
+    const struct {
+        qint32 from;
+        std::optional<qint32> to;
+    } refused[] = {{-1, std::nullopt}, {501, std::nullopt}, {0, 501}, {0, -1}, {300, 200}};
+    for (const auto& c : refused) {
+        EXPECT_NE(media.play_media(kSong, c.from, c.to), ModuleMultimedia::success())
+            << c.from << " to " << c.to.value_or(-2);
+        EXPECT_FALSE(media.media_playing(kSong));
+    }
+    EXPECT_NE(media.rewind_media(kSong, 501), ModuleMultimedia::success());
+    EXPECT_NE(media.rewind_media(kSong, -1), ModuleMultimedia::success());
+}
+
+// No sound device is needed: the default media backend discards the sound and time still runs.
+TEST(MediaCommands, PlaysToTheEndAndStops) {
+    ModuleMultimedia media;
+    ASSERT_EQ(media.open_media(kSong, song(qint64(0.5 * kRate))), ModuleMultimedia::success());
+    ASSERT_EQ(media.play_media(kSong, 0), ModuleMultimedia::success());
+    EXPECT_TRUE(wait_until([&] { return media.media_playing(kSong); }, 5000));
+    EXPECT_TRUE(wait_until([&] { return media.media_position(kSong) >= 200; }, 5000));
+    ASSERT_TRUE(wait_until([&] { return !media.media_playing(kSong); }, 5000));
+    EXPECT_GE(media.media_position(kSong), 400);
+    EXPECT_LE(media.media_position(kSong), 500);
+
+    // Played again, it starts from the beginning.
+    ASSERT_EQ(media.play_media(kSong, 0), ModuleMultimedia::success());
+    EXPECT_TRUE(wait_until([&] { return media.media_playing(kSong); }, 5000));
+    EXPECT_LT(media.media_position(kSong), 300);
+    ASSERT_TRUE(wait_until([&] { return !media.media_playing(kSong); }, 5000));
+}
+
+TEST(MediaCommands, PlayToAPositionPausesThere) {
+    ModuleMultimedia media;
+    ASSERT_EQ(media.open_media(kSong, song(qint64(3.5 * kRate))), ModuleMultimedia::success());
+    ASSERT_EQ(media.play_media(kSong, 1000, 1300), ModuleMultimedia::success());
+    ASSERT_TRUE(wait_until([&] { return media.media_position(kSong) >= 1300; }, 5000));
+    EXPECT_TRUE(wait_until([&] { return !media.media_playing(kSong); }, 2000));
+    const qint32 paused_at = media.media_position(kSong);
+    EXPECT_GE(paused_at, 1300);
+    EXPECT_LT(paused_at, 1800);
+}
+
+// The song dialog's Stop: seek to the start and play, then stop there.
+TEST(MediaCommands, RewindThenStopLeavesTheSongStoppedAtItsStart) {
+    ModuleMultimedia media;
+    ASSERT_EQ(media.open_media(kSong, song(qint64(3.5 * kRate))), ModuleMultimedia::success());
+    ASSERT_EQ(media.play_media(kSong, 0), ModuleMultimedia::success());
+    ASSERT_TRUE(wait_until([&] { return media.media_position(kSong) >= 400; }, 5000));
+    EXPECT_EQ(media.rewind_media(kSong, 0), ModuleMultimedia::success());
+    EXPECT_EQ(media.stop_media(kSong), ModuleMultimedia::success());
+    EXPECT_TRUE(wait_until([&] { return !media.media_playing(kSong); }, 2000));
+    wait_until([] { return false; }, 300);
+    EXPECT_FALSE(media.media_playing(kSong));
+    EXPECT_LT(media.media_position(kSong), 100);
+}
+
+} // namespace
