@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = 8000;                       // quick to encode; lengths are exact at any rate
 constexpr qint64 kGameSong = qint64(3.5 * kRate); // shows 00:00:04 (3.5 s, halves to even)
 constexpr qint64 kCustomSong = qint64(61.5 * kRate);
 const QString kSong = QString::fromLatin1(Mp3Form::kAlias);
@@ -36,7 +36,7 @@ bool wait_until(const std::function<bool()>& done, int timeout_ms) {
 
 QString song(qint64 samples) {
     QString error;
-    const QString path = shared_tone_mp3(samples, &error);
+    const QString path = shared_tone_mp3(samples, kRate, &error);
     EXPECT_FALSE(path.isEmpty()) << error.toStdString();
     return path;
 }
@@ -121,7 +121,10 @@ TEST_F(SongDialog, FirstOpeningBacksUpTheGameSongAndPlaysIt) {
     // Stop leaves it stopped at its beginning.
     click("Command6");
     EXPECT_TRUE(wait_until([&] { return !form->media().media_playing(kSong); }, 2000));
-    EXPECT_LT(form->media().media_position(kSong), 100);
+    // The seek settles in the player's own threads.
+    EXPECT_TRUE(wait_until([&] { return form->media().media_position(kSong) < 100; }, 3000))
+        << form->media().media_position(kSong);
+    EXPECT_FALSE(form->media().media_playing(kSong));
 }
 
 TEST_F(SongDialog, TheBackupStaysTheGameSongAfterACustomSaveAndDefaultRestoresIt) {

@@ -29,7 +29,7 @@ bool wait_until(const std::function<bool()>& done, int timeout_ms) {
 
 QString song(qint64 samples) {
     QString error;
-    const QString path = shared_tone_mp3(samples, &error);
+    const QString path = shared_tone_mp3(samples, kRate, &error);
     EXPECT_FALSE(path.isEmpty()) << error.toStdString();
     return path;
 }
@@ -52,19 +52,28 @@ TEST(SecondsToTime, WritesHoursMinutesAndSecondsWithTwoDigitsEach) {
 // lame pads the sound with its encoder delay and a last partial frame and notes both in the file's
 // LAME tag; the length must be that of the samples that were encoded, to the millisecond.
 TEST(MediaLength, IsTheEncodedLengthToTheMillisecond) {
-    for (const qint64 samples : {qint64(3.5 * kRate), qint64(61.5 * kRate), qint64(12345)}) {
-        SCOPED_TRACE(samples);
-        const QString path = song(samples);
-        ASSERT_FALSE(path.isEmpty());
-        EXPECT_EQ(mp3_length_ms(path), samples_to_ms(samples, kRate));
+    const struct {
+        qint64 samples;
+        int rate;
+        qint64 expected_ms;
+    } cases[] = {
+        {qint64(3.5 * kRate), kRate, 3500},
+        {qint64(61.5 * kRate), kRate, 61500},
+        {12345, kRate, samples_to_ms(12345, kRate)}, // 279.93 ms
+        {qint64(3.5 * 8000), 8000, 3500},            // MPEG 2.5, shorter frames
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.samples << " samples at " << c.rate << " Hz");
+        QString error;
+        const QString path = shared_tone_mp3(c.samples, c.rate, &error);
+        ASSERT_FALSE(path.isEmpty()) << error.toStdString();
+        EXPECT_EQ(mp3_length_ms(path), c.expected_ms);
 
         ModuleMultimedia media;
         ASSERT_EQ(media.open_media(kSong, path), ModuleMultimedia::success());
-        EXPECT_EQ(media.media_length(kSong), samples_to_ms(samples, kRate));
+        EXPECT_EQ(media.media_length(kSong), c.expected_ms);
         EXPECT_EQ(media.media_position(kSong), 0);
     }
-    EXPECT_EQ(samples_to_ms(qint64(3.5 * kRate), kRate), 3500);
-    EXPECT_EQ(samples_to_ms(qint64(61.5 * kRate), kRate), 61500);
 }
 
 TEST(MediaLength, RefusesWhatIsNoMp3) {
@@ -189,6 +198,9 @@ TEST(MediaCommands, RewindThenStopLeavesTheSongStoppedAtItsStart) {
     EXPECT_EQ(media.rewind_media(kSong, 0), ModuleMultimedia::success());
     EXPECT_EQ(media.stop_media(kSong), ModuleMultimedia::success());
     EXPECT_TRUE(wait_until([&] { return !media.media_playing(kSong); }, 2000));
+    // The seek settles in the player's own threads; the song must then stay there.
+    EXPECT_TRUE(wait_until([&] { return media.media_position(kSong) < 100; }, 3000))
+        << media.media_position(kSong);
     wait_until([] { return false; }, 300);
     EXPECT_FALSE(media.media_playing(kSong));
     EXPECT_LT(media.media_position(kSong), 100);

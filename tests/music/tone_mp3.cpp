@@ -62,8 +62,9 @@ bool make_tone_mp3(const QString& path, qint64 samples, int rate, QString* error
     wav.close();
 
     QProcess lame;
-    lame.start(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"),
-                                        QStringLiteral("-b"), QStringLiteral("64"), wav_path, path});
+    lame.start(QStringLiteral("lame"),
+               {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"), QStringLiteral("-b"),
+                QStringLiteral("64"), QStringLiteral("-q"), QStringLiteral("9"), wav_path, path});
     const bool ok = lame.waitForFinished(60000) && lame.exitStatus() == QProcess::NormalExit &&
                     lame.exitCode() == 0 && QFile::exists(path);
     if (!ok && error)
@@ -73,14 +74,15 @@ bool make_tone_mp3(const QString& path, qint64 samples, int rate, QString* error
     return ok;
 }
 
-QString shared_tone_mp3(qint64 samples, QString* error) {
+QString shared_tone_mp3(qint64 samples, int rate, QString* error) {
     static QTemporaryDir folder;
-    static QHash<qint64, QString> made;
-    if (const auto it = made.constFind(samples); it != made.constEnd())
+    static QHash<QString, QString> made;
+    const QString name = QStringLiteral("tone-%1-%2.mp3").arg(samples).arg(rate);
+    if (const auto it = made.constFind(name); it != made.constEnd())
         return *it;
-    const QString path = folder.filePath(QStringLiteral("tone-%1.mp3").arg(samples));
-    if (!make_tone_mp3(path, samples, 44100, error))
+    const QString path = folder.filePath(name);
+    if (!make_tone_mp3(path, samples, rate, error))
         return {};
-    made.insert(samples, path);
+    made.insert(name, path);
     return path;
 }

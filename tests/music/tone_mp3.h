@@ -10,9 +10,9 @@
 // missing or fails.
 bool make_tone_mp3(const QString& path, qint64 samples, int rate = 44100, QString* error = nullptr);
 
-// A tone mp3 of `samples` samples at 44100 Hz, made once per test program and shared by its tests
+// A tone mp3 of `samples` samples at `rate` Hz, made once per test program and shared by its tests
 // (read-only for them: copy it to change it). Empty when it could not be made; `error` says why.
-QString shared_tone_mp3(qint64 samples, QString* error = nullptr);
+QString shared_tone_mp3(qint64 samples, int rate = 44100, QString* error = nullptr);
 
 // The length in milliseconds of `samples` samples at `rate` Hz, rounded to the nearest.
 constexpr qint64 samples_to_ms(qint64 samples, int rate) {
