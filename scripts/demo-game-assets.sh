@@ -6,6 +6,12 @@ set -euo pipefail
 game="$1"
 [ -d "$game/cstrike/resource" ] || { echo "not a demo game: $game" >&2; exit 1; }
 
+# Menu background: twelve 256x256 tiles of a dusk skyline and the layout that places them,
+# drawn by the repository's own generator (tools/demo_background/).
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cmake --build "$root/build" --target demo_background >/dev/null
+"$root/build/tools/demo_background/demo_background" "$game"
+
 # The menu song: a short tune of plain tones, encoded with lame. Made only when the game has no
 # song yet, so a song saved in the demo stays.
 song="$game/cstrike/media/gamestartup.mp3"
