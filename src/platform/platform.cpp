@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Whether a write may replace the file at `path` (or create it). A file marked read-only stays as
@@ -77,8 +79,20 @@ std::optional<QByteArray> Platform::read_bytes(const QString& path, qint64 max_b
         return std::nullopt;
     if (file.size() > max_bytes)
         return std::nullopt;
-    QByteArray bytes = file.read(max_bytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > max_bytes)
+    // Read in pieces: QIODevice::read(n) allocates all n bytes up front, which for the generous
+    // limits of picture files would mean hundreds of megabytes for every small file read.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::min(file.size(), max_bytes)));
+    char buffer[64 * 1024];
+    while (bytes.size() <= max_bytes) {
+        const qint64 got = file.read(buffer, std::min<qint64>(sizeof buffer, max_bytes + 1 - bytes.size()));
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        bytes.append(buffer, qsizetype(got));
+    }
+    if (bytes.size() > max_bytes)
         return std::nullopt;
     return bytes;
 }

@@ -1,0 +1,107 @@
+// libFuzzer entry for the scheme files: the input is split at its first NUL byte into a
+// TrackerScheme.res and a ClientScheme.res, which are read, parsed and written back exactly as
+// the Load and then the Save command do (on the scripted platform double, in a temporary game).
+// Any input must go through without a memory error, and the files Save wrote must come back
+// byte for byte from a second Load and Save: repeated saves never drift.
+//
+//   CXX=clang++ cmake -S . -B build-fuzz -DPALETRIX_BUILD_FUZZ=ON -DPALETRIX_BUILD_TESTS=OFF \
+//       -DPALETRIX_BUILD_BENCH=OFF && cmake --build build-fuzz --target scheme_files_fuzz
+//   build-fuzz/fuzz/scheme_files_fuzz CORPUS_DIR -max_total_time=600
+//
+// A good seed is the factory pair: both files of a game joined by one NUL byte.
+// An input that fails becomes a test in tests/scheme/.
+
+#include "scheme/scheme_session.h"
+#include "scheme/scheme_view.h"
+#include "support/scripted_platform.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "scheme_files_fuzz: %s\n", what);
+        std::abort();
+    }
+}
+
+// The editor is not there; the model's requests go nowhere.
+class NoView : public SchemeView {
+public:
+    void color_list_filled() override {}
+    void font_list_filled() override {}
+    void paint_swatch(OleColor) override {}
+    void update_los_colors() override {}
+    void update_los_fonts() override {}
+    void load_the_icon() override {}
+    void show_background_loader() override {}
+    void set_main_texts() override {}
+};
+
+// In memory where the system offers it: every Save syncs its files to disk.
+QString temporary_root() {
+    return QDir(QStringLiteral("/dev/shm")).exists()
+               ? QStringLiteral("/dev/shm/scheme_files_fuzz-XXXXXX")
+               : QDir::tempPath() + QStringLiteral("/scheme_files_fuzz-XXXXXX");
+}
+
+struct Game {
+    QTemporaryDir dir{temporary_root()};
+    QString resource;
+    Game() : resource(dir.path() + QStringLiteral("/Half-Life/cstrike/resource/")) {
+        QDir().mkpath(resource);
+    }
+};
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the input");
+    check(file.write(bytes) == bytes.size(), "cannot write the input");
+}
+
+QByteArray read(const QString& path) {
+    QFile file(path);
+    check(file.open(QIODevice::ReadOnly), "Save wrote no file");
+    return file.readAll();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Game game;
+    static ScriptedPlatform platform;
+    static NoView view;
+
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const qsizetype cut = input.indexOf('\0');
+    const QString tracker = game.resource + QStringLiteral("TrackerScheme.res");
+    const QString client = game.resource + QStringLiteral("ClientScheme.res");
+    write(tracker, cut < 0 ? input : input.left(cut));
+    write(client, cut < 0 ? QByteArray() : input.mid(cut + 1));
+
+    SchemeSession session(platform, view);
+    session.HlPath = game.dir.path() + QStringLiteral("/Half-Life/hl.exe");
+    session.ResourceDir = game.resource;
+    session.fill_installed_fonts();
+
+    session.load_command();
+    check(session.save_command(), "Save failed");
+    const QByteArray saved_tracker = read(tracker);
+    const QByteArray saved_client = read(client);
+
+    session.load_command();
+    check(session.save_command(), "second Save failed");
+    check(read(tracker) == saved_tracker, "TrackerScheme.res changed on the second save");
+    check(read(client) == saved_client, "ClientScheme.res changed on the second save");
+
+    platform.messages.clear();
+    return 0;
+}
