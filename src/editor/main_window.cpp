@@ -5,6 +5,7 @@
 #include "editor/lang_form.h"
 #include "editor/menu_scene.h"
 #include "editor/notes_form.h"
+#include "images/background_form.h"
 #include "platform/dialog_convention.h"
 #include "platform/platform.h"
 
@@ -179,7 +180,11 @@ void MainWindow::load_the_icon() {
 }
 
 void MainWindow::show_background_loader() {
-    // The game's menu background arrives with the background loader.
+    // The progress window composes the game's menu background into the menu scene; it closes
+    // itself and gives this window back when it is done.
+    BackgroundForm form(session_);
+    open_dialog(*this, form, DialogFrame::Borderless);
+    form.load_The_Background(*this, [this](const QImage& background) { Picture2->set_background(background); });
 }
 
 // ---- top row ----------------------------------------------------------------------------------------

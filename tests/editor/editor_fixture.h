@@ -27,6 +27,8 @@ struct StartedEditor {
 
     explicit StartedEditor(int idioma) {
         platform.folder = game.program_folder();
+        // A layout without tiles: the preview background stays black and start-up says nothing.
+        TempGame::write(game.resource_file(QStringLiteral("backgroundlayout.txt")), "resolution 800 600\r\n");
         TempGame::write(game.config_path(),
                         game.hl_path().toUtf8() + "\r\n" + QByteArray::number(idioma) + "\r\n");
         window = std::make_unique<MainWindow>(platform);
