@@ -1,0 +1,463 @@
+#include "controls/control_model.h"
+
+#include "controls/blend.h"
+#include "controls/glyphs.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include <cmath>
+
+// ---- colours -----------------------------------------------------------------------------------
+
+QColor ole_to_color(OleColor color) {
+    if (color & 0x80000000u) {
+        // System colours: only the window text is used by the controls; the rest fall back to
+        // the palette's closest role.
+        switch (color & 0xFFu) {
+        case 5:
+            return QApplication::palette().color(QPalette::Base);
+        case 15:
+            return QApplication::palette().color(QPalette::Button);
+        default:
+            return QApplication::palette().color(QPalette::WindowText);
+        }
+    }
+    return QColor(int(color & 0xFFu), int((color >> 8) & 0xFFu), int((color >> 16) & 0xFFu));
+}
+
+OleColor color_to_ole(const QColor& color) {
+    return OleColor(color.red()) | (OleColor(color.green()) << 8) | (OleColor(color.blue()) << 16);
+}
+
+// ---- drawing handles ---------------------------------------------------------------------------
+
+const QImage* DrawingHandle::image() const {
+    if (owner_.isNull())
+        return nullptr;
+    if (control_)
+        return &control_->surface();
+    return image_;
+}
+
+// ---- elements ----------------------------------------------------------------------------------
+
+void Border3D::place(const QRect& e) {
+    const int w = e.width(), h = e.height();
+    top.rect = QRect(e.left(), e.top(), w, 1);
+    left.rect = QRect(e.left(), e.top(), 1, std::max(0, h - 1));
+    bottom.rect = QRect(e.left(), e.top() + h - 1, w, 1);
+    right.rect = QRect(e.left() + w - 1, e.top() + right_from_y, 1, std::max(0, h - 1 - right_from_y));
+}
+
+void Border3D::set_colors(OleColor top_left, OleColor bottom_right) {
+    top.color = left.color = top_left;
+    bottom.color = right.color = bottom_right;
+}
+
+void Border3D::set_visible(bool visible) {
+    top.visible = left.visible = bottom.visible = right.visible = visible;
+}
+
+void SubSurface::clear() {
+    if (image.size() != rect.size())
+        image = QImage(rect.size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+    image.fill(ole_to_color(back));
+}
+
+void SubSurface::set_geometry(const QRect& new_rect) {
+    if (new_rect.size() != image.size()) {
+        QImage resized(new_rect.size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+        resized.fill(ole_to_color(back));
+        if (!image.isNull() && !resized.isNull()) {
+            QPainter painter(&resized);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, image);
+        }
+        image = resized;
+    }
+    rect = new_rect;
+}
+
+void SubSurface::capture(const DrawingHandle& source, QPoint from, int amount, int inset) {
+    clear();
+    if (const QImage* src = source.image())
+        blend_constant_alpha(*src, from, image,
+                             QRect(inset, inset, rect.width() - 2 * inset, rect.height() - 2 * inset),
+                             amount);
+}
+
+// ---- PreviewControl ------------------------------------------------------------------------------
+
+PreviewControl::PreviewControl(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PreviewControl::setBackColor(OleColor color) {
+    back_ = color;
+    clear_body();
+}
+
+DrawingHandle PreviewControl::get_the_hdc() const {
+    DrawingHandle handle(this, &surface_);
+    handle.control_ = this;
+    return handle;
+}
+
+void PreviewControl::obtener_imagen_fondo(const DrawingHandle& origen, int X, int Y, int cantidad) {
+    capture_body(origen, X, Y, cantidad, inset_);
+}
+
+const QImage& PreviewControl::surface() const {
+    const_cast<PreviewControl*>(this)->ensure_layout();
+    flush();
+    return surface_;
+}
+
+void PreviewControl::flush() const {
+    auto* self = const_cast<PreviewControl*>(this);
+    if (repaint_pending_) {
+        self->repaint_pending_ = false;
+        self->repaint_surface();
+    }
+    self->body();
+}
+
+QImage& PreviewControl::body() {
+    if (clear_pending_) {
+        clear_pending_ = false;
+        surface_.fill(ole_to_color(back_));
+    }
+    return surface_;
+}
+
+void PreviewControl::clear_body() {
+    clear_pending_ = true;
+    update();
+}
+
+void PreviewControl::capture_body(const DrawingHandle& origen, int x, int y, int amount, int inset) {
+    ensure_layout();
+    clear_pending_ = false;
+    repaint_pending_ = false;
+    surface_.fill(ole_to_color(back_));
+    if (const QImage* source = origen.image()) {
+        blend_constant_alpha(*source, QPoint(x, y), surface_,
+                             QRect(inset, inset, surface_.width() - 2 * inset, surface_.height() - 2 * inset),
+                             amount);
+    }
+    update();
+}
+
+void PreviewControl::request_repaint() {
+    repaint_pending_ = true;
+    update();
+}
+
+void PreviewControl::setFontName(const QString& name) {
+    QFont f = font();
+    f.setFamily(name);
+    setFont(f);
+}
+
+void PreviewControl::setFontSize(float points) {
+    if (!(points > 0))
+        return;
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+}
+
+void PreviewControl::setFontItalic(bool on) {
+    QFont f = font();
+    f.setItalic(on);
+    setFont(f);
+}
+
+void PreviewControl::setFontUnderline(bool on) {
+    QFont f = font();
+    f.setUnderline(on);
+    setFont(f);
+}
+
+void PreviewControl::add_border(Border3D& border) {
+    add_line(border.top);
+    add_line(border.left);
+    add_line(border.bottom);
+    add_line(border.right);
+}
+
+void PreviewControl::add_caption(CaptionElement& caption) {
+    if (caption.kind == CaptionElement::Kind::Text && caption.follows_font)
+        caption.font = font();
+    captions_.push_back(&caption);
+}
+
+void PreviewControl::ensure_layout() {
+    if (in_layout_)
+        return;
+    in_layout_ = true;
+    const QSize wanted = snapped_size(size());
+    if (wanted != size())
+        QWidget::resize(wanted); // Qt's minimum and maximum sizes apply here too
+    if (size() != laid_out_size_) {
+        laid_out_size_ = size();
+        if (surface_.size() != size()) {
+            QImage resized(size(), QImage::Format_RGB32);
+            resized.fill(ole_to_color(back_));
+            if (!surface_.isNull() && !clear_pending_) {
+                QPainter painter(&resized);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(0, 0, surface_);
+            }
+            surface_ = resized;
+        }
+        layout(size());
+        update();
+    }
+    in_layout_ = false;
+}
+
+void PreviewControl::resize(const QSize& size) {
+    QWidget::resize(size);
+    ensure_layout();
+}
+
+void PreviewControl::setGeometry(const QRect& rect) {
+    QWidget::setGeometry(rect);
+    ensure_layout();
+}
+
+void PreviewControl::layout_caption(CaptionElement& caption, CaptionElement* shadow, int height) {
+    const int text_height = QFontMetrics(caption.font).height();
+    if (height > caption.rect.height()) {
+        const int top = int(std::floor(height / 2.0 - text_height / 2.0));
+        caption.rect.moveTop(top);
+        if (shadow)
+            shadow->rect.moveTop(top + 1);
+    }
+}
+
+void PreviewControl::draw_caption(QPainter& painter, const CaptionElement& caption, QPoint offset) {
+    const QRect rect = caption.rect.translated(offset);
+    if (!caption.visible || rect.isEmpty())
+        return;
+    const QColor color = ole_to_color(caption.color);
+    if (caption.kind == CaptionElement::Kind::MarlettGlyph) {
+        if (!caption.text.isEmpty())
+            draw_marlett_glyph(painter, rect, caption.text.at(0), color);
+        return;
+    }
+    if (caption.text.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.setFont(caption.font);
+    painter.setPen(color);
+    painter.drawText(rect, int(caption.alignment | Qt::AlignTop) | Qt::TextSingleLine, caption.text);
+    painter.restore();
+}
+
+void PreviewControl::paintEvent(QPaintEvent*) {
+    ensure_layout();
+    flush();
+    QPainter painter(this);
+    painter.drawImage(0, 0, surface_);
+    for (const BorderLine* line : lines_)
+        if (line->visible)
+            painter.fillRect(line->rect, ole_to_color(line->color));
+    for (const SubSurface* sub : subs_) {
+        if (!sub->visible || sub->rect.isEmpty())
+            continue;
+        painter.save();
+        painter.setClipRect(sub->rect);
+        painter.drawImage(sub->rect.topLeft(), sub->image);
+        for (const BorderLine* line : sub->lines)
+            if (line->visible)
+                painter.fillRect(line->rect.translated(sub->rect.topLeft()), ole_to_color(line->color));
+        for (const CaptionElement* caption : sub->captions)
+            draw_caption(painter, *caption, sub->rect.topLeft());
+        painter.restore();
+    }
+    for (const CaptionElement* caption : captions_)
+        draw_caption(painter, *caption, QPoint());
+}
+
+void PreviewControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ensure_layout();
+}
+
+void PreviewControl::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    for (CaptionElement* caption : captions_)
+        if (caption->kind == CaptionElement::Kind::Text && caption->follows_font)
+            caption->font = font();
+    for (SubSurface* sub : subs_)
+        for (CaptionElement* caption : sub->captions)
+            if (caption->kind == CaptionElement::Kind::Text && caption->follows_font)
+                caption->font = font();
+    ensure_layout();
+    fonts_changed();
+    update();
+}
+
+// ---- mouse routing -------------------------------------------------------------------------------
+
+PreviewControl::Hit PreviewControl::hit_test(QPoint pos) const {
+    for (auto it = captions_.rbegin(); it != captions_.rend(); ++it) {
+        const CaptionElement* caption = *it;
+        if (caption->visible && caption->takes_mouse && caption->rect.contains(pos))
+            return {caption->id, caption->rect.topLeft()};
+    }
+    for (auto it = subs_.rbegin(); it != subs_.rend(); ++it) {
+        const SubSurface* sub = *it;
+        if (!sub->visible || sub->mouse == SubSurface::Mouse::None || !sub->rect.contains(pos))
+            continue;
+        if (sub->mouse == SubSurface::Mouse::ToBody)
+            return {kBody, QPoint()};
+        const QPoint inner = pos - sub->rect.topLeft();
+        for (auto c = sub->captions.rbegin(); c != sub->captions.rend(); ++c)
+            if ((*c)->visible && (*c)->takes_mouse && (*c)->rect.contains(inner))
+                return {(*c)->id, sub->rect.topLeft() + (*c)->rect.topLeft()};
+        return {sub->id, sub->rect.topLeft()};
+    }
+    return {kBody, QPoint()};
+}
+
+QRect PreviewControl::element_rect(int element) const {
+    const_cast<PreviewControl*>(this)->ensure_layout();
+    if (element == kBody)
+        return rect();
+    for (const CaptionElement* caption : captions_)
+        if (caption->id == element)
+            return caption->rect;
+    for (const SubSurface* sub : subs_) {
+        if (sub->id == element)
+            return sub->rect;
+        for (const CaptionElement* caption : sub->captions)
+            if (caption->id == element)
+                return caption->rect.translated(sub->rect.topLeft());
+    }
+    return QRect();
+}
+
+QPoint PreviewControl::element_origin(int element) const {
+    return element == kBody ? QPoint() : element_rect(element).topLeft();
+}
+
+static int vb_buttons(Qt::MouseButtons buttons) {
+    return ((buttons & Qt::LeftButton) ? 1 : 0) | ((buttons & Qt::RightButton) ? 2 : 0) |
+           ((buttons & Qt::MiddleButton) ? 4 : 0);
+}
+
+PreviewControl::MouseArgs PreviewControl::args_for(const QMouseEvent* event, int element,
+                                                   Qt::MouseButtons buttons) const {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    MouseArgs args;
+    args.Button = vb_buttons(buttons);
+    args.Shift = ((mods & Qt::ShiftModifier) ? 1 : 0) | ((mods & Qt::ControlModifier) ? 2 : 0) |
+                 ((mods & Qt::AltModifier) ? 4 : 0);
+    const QPointF local = event->position() - QPointF(element_origin(element));
+    args.X = float(std::floor(local.x()));
+    args.Y = float(std::floor(local.y()));
+    return args;
+}
+
+void PreviewControl::press(QMouseEvent* event, bool double_click) {
+    ensure_layout();
+    if (captured_element_ < 0) {
+        captured_element_ = hit_test(event->position().toPoint()).element;
+        press_was_double_ = double_click && takes_double_click(captured_element_);
+    }
+    const MouseArgs args = args_for(event, captured_element_, event->button());
+    on_mouse(press_was_double_ ? MouseAction::DblClick : MouseAction::Down, captured_element_, args);
+}
+
+void PreviewControl::mousePressEvent(QMouseEvent* event) {
+    press(event, false);
+}
+
+void PreviewControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    press(event, true);
+}
+
+void PreviewControl::mouseMoveEvent(QMouseEvent* event) {
+    ensure_layout();
+    // While a button is held the element that got the press receives every move.
+    const int element =
+        captured_element_ >= 0 ? captured_element_ : hit_test(event->position().toPoint()).element;
+    on_mouse(MouseAction::Move, element, args_for(event, element, event->buttons()));
+}
+
+void PreviewControl::mouseReleaseEvent(QMouseEvent* event) {
+    ensure_layout();
+    const int element =
+        captured_element_ >= 0 ? captured_element_ : hit_test(event->position().toPoint()).element;
+    const bool all_released = (event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) == 0;
+    const bool was_double = press_was_double_;
+    if (all_released) {
+        captured_element_ = -1;
+        press_was_double_ = false;
+    }
+    const MouseArgs args = args_for(event, element, event->button());
+    on_mouse(MouseAction::Up, element, args);
+    // A click: the left button went down and up on the same element.
+    if (event->button() == Qt::LeftButton && !was_double) {
+        const QRect bounds = element == kBody ? rect() : element_rect(element);
+        if (bounds.contains(event->position().toPoint()))
+            on_mouse(MouseAction::Click, element, args);
+    }
+}
+
+void PreviewControl::on_mouse(MouseAction action, int element, const MouseArgs& args) {
+    if (element == kBody)
+        raise(action, args);
+}
+
+void PreviewControl::raise(MouseAction action, const MouseArgs& args) {
+    switch (action) {
+    case MouseAction::Down:
+        emit MouseDown(args.Button, args.Shift, args.X, args.Y);
+        break;
+    case MouseAction::Move:
+        emit MouseMove(args.Button, args.Shift, args.X, args.Y);
+        break;
+    case MouseAction::Up:
+        emit MouseUp(args.Button, args.Shift, args.X, args.Y);
+        break;
+    case MouseAction::Click:
+        emit Click();
+        break;
+    case MouseAction::DblClick:
+        emit DblClick();
+        break;
+    }
+}
+
+// ---- CaptionedControl ----------------------------------------------------------------------------
+
+CaptionedControl::CaptionedControl(QWidget* parent) : PreviewControl(parent) {
+    shadow_.color = 0x000000;
+    shadow_.visible = false;
+    shadow_.takes_mouse = false;
+    add_caption(shadow_);
+    add_caption(caption_);
+}
+
+void CaptionedControl::setDropShadow(bool on) {
+    shadow_.visible = on;
+    update();
+}
+
+void CaptionedControl::set_caption_text(const QString& text) {
+    caption_.text = text;
+    shadow_.text = text;
+    update();
+}

@@ -1,0 +1,281 @@
+#pragma once
+
+#include "scheme/scheme_items.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+// The shared model of the preview controls: a persistent surface with a back colour, child
+// elements (sub-surfaces, captions, one-pixel border lines) painted over it, background capture
+// with constant-alpha blending, fonts, fixed sizes and mouse events routed to the element under
+// the pointer.
+
+// ---- colours and units -------------------------------------------------------------------------
+
+// The system's window-text colour, the default of every Color3DDark.
+inline constexpr OleColor kSystemWindowText = 0x80000008u;
+
+// An OleColor (red + green * 256 + blue * 65536, or a system colour) as a QColor.
+QColor ole_to_color(OleColor color);
+// A QColor as an OleColor.
+OleColor color_to_ole(const QColor& color);
+
+// Fixed sizes are defined in twips; the pixel figures assume 15 twips per pixel (96 dpi).
+inline constexpr int kTwipsPerPixel = 15;
+// Twips to pixels, rounded to the nearest pixel as the game's layouts place controls.
+constexpr int twips_to_pixels(int twips) {
+    return (twips + (twips >= 0 ? kTwipsPerPixel / 2 : -kTwipsPerPixel / 2)) / kTwipsPerPixel;
+}
+
+// ---- drawing handles ---------------------------------------------------------------------------
+
+class PreviewControl;
+
+// A reference to a drawing surface, used as the source of a background capture: a control's
+// surface (get_the_hdc) or any picture owned by an object (the preview's background). It turns
+// invalid when its owner is destroyed; an invalid handle yields no image.
+class DrawingHandle {
+public:
+    DrawingHandle() = default;
+    // A picture owned by `owner`; `image` must live as long as the owner.
+    DrawingHandle(const QObject* owner, const QImage* image) : owner_(owner), image_(image) {}
+
+    // The surface's current pixels, or nullptr when the handle is empty or its owner is gone.
+    const QImage* image() const;
+    bool valid() const { return image() != nullptr; }
+
+private:
+    friend class PreviewControl;
+    QPointer<const QObject> owner_;
+    const QImage* image_ = nullptr;
+    const PreviewControl* control_ = nullptr; // set for a control's surface
+};
+
+// ---- child elements ----------------------------------------------------------------------------
+
+// A one-pixel line (a rectangle one pixel wide or high) in its own colour.
+struct BorderLine {
+    QRect rect;
+    OleColor color = 0;
+    bool visible = true;
+};
+
+// The four edge lines of a rectangular element. Top row y = 0 and bottom row y = H - 1 run across
+// the whole width; the left column x = 0 and the right column x = W - 1 run from y = 0 (the right
+// one from `right_from_y`) to y = H - 2. They paint in the order top, left, bottom, right, so the
+// bottom row owns the bottom-left corner and the right column the top-right one (unless it starts
+// lower).
+struct Border3D {
+    BorderLine top, left, bottom, right;
+    int right_from_y = 0;
+
+    void place(const QRect& element);
+    // Top and left in `top_left`, bottom and right in `bottom_right`.
+    void set_colors(OleColor top_left, OleColor bottom_right);
+    void set_visible(bool visible);
+};
+
+// A text (or a Marlett glyph) drawn with a transparent background, clipped to its rectangle.
+struct CaptionElement {
+    enum class Kind { Text, MarlettGlyph };
+
+    int id = 0; // element id for mouse routing
+    QRect rect;
+    QString text;
+    OleColor color = 0;
+    QFont font;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    Kind kind = Kind::Text;
+    bool visible = true;
+    bool takes_mouse = true;
+    bool follows_font = true; // takes the control's font on every font change
+};
+
+// A rectangular child with its own persistent image, back colour, border lines and captions
+// (which use the sub-surface's coordinates). It hides the part of the surface beneath it.
+struct SubSurface {
+    enum class Mouse { Own, ToBody, None };
+
+    int id = 0;
+    QRect rect;
+    QImage image;
+    OleColor back = 0;
+    bool visible = true;
+    Mouse mouse = Mouse::Own;
+    std::vector<BorderLine*> lines;
+    std::vector<CaptionElement*> captions;
+
+    void clear();
+    // Moves and resizes; the image keeps its top-left part, new area in the back colour.
+    void set_geometry(const QRect& new_rect);
+    // Clears, then blends the source rectangle at `from` into (inset, inset) with size
+    // (width - 2 * inset) x (height - 2 * inset).
+    void capture(const DrawingHandle& source, QPoint from, int amount, int inset);
+};
+
+// ---- the control base ----------------------------------------------------------------------------
+
+class PreviewControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit PreviewControl(QWidget* parent = nullptr);
+
+    // ---- surface and background
+    OleColor BackColor() const { return back_; }
+    // Sets the back colour and clears the surface to it.
+    virtual void setBackColor(OleColor color);
+    // The control's surface as a capture source for a control lying over it.
+    DrawingHandle get_the_hdc() const;
+    // Clears the surface to BackColor and blends the source rectangle at (X, Y) into it at
+    // (inset, inset), W - 2 * inset wide and H - 2 * inset high, with constant alpha `cantidad`.
+    virtual void obtener_imagen_fondo(const DrawingHandle& origen, int X, int Y, int cantidad);
+    // The surface as it is now (pending repaints done).
+    const QImage& surface() const;
+    // The inset of the background capture (0 or 1).
+    int capture_inset() const { return inset_; }
+
+    // ---- fonts: Font is the widget's font; each part can be changed on its own.
+    QFont Font() const { return font(); }
+    QString FontName() const { return font().family(); }
+    void setFontName(const QString& name);
+    float FontSize() const { return static_cast<float>(font().pointSizeF()); }
+    void setFontSize(float points);
+    bool FontItalic() const { return font().italic(); }
+    void setFontItalic(bool on);
+    bool FontUnderline() const { return font().underline(); }
+    void setFontUnderline(bool on);
+
+    // ---- Enabled: a disabled control takes no mouse input and looks the same.
+    bool Enabled() const { return isEnabled(); }
+
+    // Element rectangles in control coordinates, for the window and for tests (empty: unknown).
+    QRect element_rect(int element) const;
+
+    // Moving and resizing apply the size rules at once, also while the control is hidden (a
+    // hidden widget gets its resize event only when shown).
+    void resize(const QSize& size);
+    void resize(int w, int h) { resize(QSize(w, h)); }
+    void setGeometry(const QRect& rect);
+    void setGeometry(int x, int y, int w, int h) { setGeometry(QRect(x, y, w, h)); }
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseDown(int Button, int Shift, float X, float Y);
+    void MouseMove(int Button, int Shift, float X, float Y);
+    void MouseUp(int Button, int Shift, float X, float Y);
+
+protected:
+    enum class MouseAction { Down, Move, Up, Click, DblClick };
+    struct MouseArgs {
+        int Button = 0;     // 1 left, 2 right, 4 middle (on moves: the buttons held)
+        int Shift = 0;      // 1 Shift, 2 Ctrl, 4 Alt, added
+        float X = 0, Y = 0; // relative to the element
+    };
+    static constexpr int kBody = 0;
+
+    // Elements paint in the order registered: the surface, its border lines, the sub-surfaces
+    // (each with its own lines and captions), then the captions.
+    void add_line(BorderLine& line) { lines_.push_back(&line); }
+    void add_border(Border3D& border);
+    void add_caption(CaptionElement& caption);
+    void add_sub_surface(SubSurface& sub) { subs_.push_back(&sub); }
+
+    // Places the elements for the control's size `size` (already snapped).
+    virtual void layout(QSize size) { Q_UNUSED(size); }
+    // The size the control keeps when asked for `requested` (beyond Qt's minimum and maximum).
+    virtual QSize snapped_size(QSize requested) const { return requested; }
+    // Runs after a font change, once the text captions have the new font.
+    virtual void fonts_changed() {}
+    // Brings the surface up to date after request_repaint (for self-repainting controls).
+    virtual void repaint_surface() {}
+    // Handles a mouse action on an element; the default raises the body's events.
+    virtual void on_mouse(MouseAction action, int element, const MouseArgs& args);
+    // Whether a double click on `element` raises DblClick (otherwise it counts as a press).
+    virtual bool takes_double_click(int element) const {
+        Q_UNUSED(element);
+        return false;
+    }
+
+    // Raises Click/DblClick/MouseDown/MouseMove/MouseUp.
+    void raise(MouseAction action, const MouseArgs& args);
+
+    // The surface for drawing on, with a pending clearing done.
+    QImage& body();
+    // Clears the surface to BackColor (done when it is next used).
+    void clear_body();
+    // Clears the surface and blends the source at (x, y) into it at (inset, inset) now.
+    void capture_body(const DrawingHandle& origen, int x, int y, int amount, int inset);
+    // Marks the surface for repaint_surface() before it is next shown or read.
+    void request_repaint();
+    // Cancels a pending repaint (a capture that follows makes it moot).
+    void drop_pending_repaint() { repaint_pending_ = false; }
+    // Applies the size rules and the layout when the size changed since the last layout.
+    void ensure_layout();
+    // Vertical centring of a caption and its shadow on a surface `height` high: when the
+    // surface is higher than the caption element, the caption's top becomes
+    // Int(height / 2 - T / 2) with T the caption font's line height, the shadow's one more.
+    void layout_caption(CaptionElement& caption, CaptionElement* shadow, int height);
+    // Draws a text caption's text in `painter` (already clipped by the caller).
+    static void draw_caption(QPainter& painter, const CaptionElement& caption, QPoint offset);
+
+    int inset_ = 0;
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    struct Hit {
+        int element = kBody;
+        QPoint origin; // the element's top-left corner in control coordinates
+    };
+    Hit hit_test(QPoint pos) const;
+    QPoint element_origin(int element) const;
+    MouseArgs args_for(const QMouseEvent* event, int element, Qt::MouseButtons buttons) const;
+    void press(QMouseEvent* event, bool double_click);
+    void flush() const;
+
+    OleColor back_ = 0;
+    QImage surface_;
+    bool clear_pending_ = false;
+    bool repaint_pending_ = false;
+    QSize laid_out_size_{-1, -1};
+    bool in_layout_ = false;
+
+    std::vector<BorderLine*> lines_;
+    std::vector<CaptionElement*> captions_;
+    std::vector<SubSurface*> subs_;
+
+    int captured_element_ = -1;     // the element that got the press, while a button is held
+    bool press_was_double_ = false; // the press was the second of a double click
+};
+
+// A control whose caption is drawn twice: the caption and, beneath it, a black shadow one pixel
+// to the right and below (elpanel, elboton, ellabel, elcheck, elradio, elcombo).
+class CaptionedControl : public PreviewControl {
+    Q_OBJECT
+public:
+    explicit CaptionedControl(QWidget* parent = nullptr);
+
+    bool DropShadow() const { return shadow_.visible; }
+    void setDropShadow(bool on);
+
+protected:
+    // Sets the text of caption and shadow alike.
+    void set_caption_text(const QString& text);
+    QString caption_text() const { return caption_.text; }
+
+    CaptionElement shadow_; // registered before the caption: it lies beneath
+    CaptionElement caption_;
+};

@@ -1,0 +1,109 @@
+#include "controls/elcheck.h"
+
+elcheck::elcheck(QWidget* parent) : CaptionedControl(parent) {
+    inset_ = 0;
+    setFixedHeight(twips_to_pixels(270));
+    setMinimumWidth(twips_to_pixels(500));
+    caption_.id = CaptionElementId;
+    set_caption_text(QStringLiteral("Caption"));
+
+    square_.id = SquareElement;
+    square_.back = 0x37463E;
+    square_.rect = QRect(0, 3, 12, 12);
+    square_.clear();
+    square_border_.place(QRect(0, 0, 12, 12));
+    square_border_.set_colors(dark_, light_);
+    square_.lines = {&square_border_.top, &square_border_.left, &square_border_.bottom,
+                     &square_border_.right};
+    glyph_.id = GlyphElement;
+    glyph_.kind = CaptionElement::Kind::MarlettGlyph;
+    glyph_.text = QStringLiteral("b");
+    glyph_.rect = QRect(0, 0, 14, 14); // only the part inside the square shows
+    glyph_.follows_font = false;
+    glyph_.visible = false;
+    square_.captions = {&glyph_};
+    add_sub_surface(square_);
+
+    setBackColor(0x44584C);
+    apply_check_colors();
+    glyph_.color = checked_color_;
+    resize(165, 18);
+    ensure_layout();
+}
+
+void elcheck::setBackColor2(OleColor color) {
+    square_.back = color;
+    square_.clear();
+    update();
+}
+
+void elcheck::setCheckedColor(OleColor color) {
+    checked_color_ = color;
+    apply_check_colors();
+}
+
+void elcheck::setUncheckedColor(OleColor color) {
+    unchecked_color_ = color;
+    apply_check_colors();
+}
+
+void elcheck::setOverColor(OleColor color) {
+    over_color_ = color;
+    apply_check_colors();
+}
+
+void elcheck::setColor3DLight(OleColor color) {
+    light_ = color;
+    square_border_.set_colors(dark_, light_);
+    update();
+}
+
+void elcheck::setColor3DDark(OleColor color) {
+    dark_ = color;
+    square_border_.set_colors(dark_, light_);
+    update();
+}
+
+void elcheck::setCaption(const QString& text) {
+    set_caption_text(text);
+    layout(size());
+}
+
+void elcheck::setValue(bool checked) {
+    glyph_.visible = checked;
+    apply_check_colors();
+}
+
+void elcheck::apply_check_colors() {
+    if (glyph_.visible) {
+        glyph_.color = checked_color_;
+        caption_.color = checked_color_;
+    } else {
+        caption_.color = unchecked_color_;
+    }
+    update();
+}
+
+void elcheck::set_over_state() {
+    if (!glyph_.visible && caption_.color != over_color_) {
+        caption_.color = over_color_;
+        update();
+    }
+}
+
+void elcheck::layout(QSize size) {
+    caption_.rect = QRect(19, caption_.rect.top(), size.width(), 16);
+    shadow_.rect = QRect(20, shadow_.rect.top(), size.width(), 15);
+    layout_caption(caption_, &shadow_, size.height());
+    update();
+}
+
+void elcheck::on_mouse(MouseAction action, int element, const MouseArgs& args) {
+    if (action == MouseAction::Click) {
+        setValue(!Value());
+        raise(action, args);
+        return;
+    }
+    if (element == CaptionElementId)
+        raise(action, args);
+}

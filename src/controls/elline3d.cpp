@@ -1,0 +1,30 @@
+#include "controls/elline3d.h"
+
+elline3d::elline3d(QWidget* parent) : PreviewControl(parent) {
+    setFixedHeight(twips_to_pixels(30));
+    setMinimumWidth(twips_to_pixels(30));
+    upper_.color = dark_;
+    lower_.color = light_;
+    add_line(upper_);
+    add_line(lower_);
+    resize(100, 2);
+    ensure_layout();
+}
+
+void elline3d::setColor3DLight(OleColor color) {
+    light_ = color;
+    lower_.color = color;
+    update();
+}
+
+void elline3d::setColor3DDark(OleColor color) {
+    dark_ = color;
+    upper_.color = color;
+    update();
+}
+
+void elline3d::layout(QSize size) {
+    upper_.rect = QRect(0, 0, size.width(), 1);
+    lower_.rect = QRect(0, 1, size.width(), 1);
+    update();
+}

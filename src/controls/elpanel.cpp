@@ -1,0 +1,172 @@
+#include "controls/elpanel.h"
+
+#include "controls/blend.h"
+
+#include <QPainter>
+
+namespace {
+
+// The built-in icon until the window gives the game's own: a light ring on a dark disc.
+QImage default_icon() {
+    QImage icon(16, 16, QImage::Format_RGB32);
+    icon.fill(QColor(76, 88, 68));
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(216, 222, 211), 2));
+    painter.setBrush(QColor(62, 70, 55));
+    painter.drawEllipse(QRectF(2, 2, 12, 12));
+    painter.setBrush(QColor(196, 181, 80));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(6, 6, 4, 4));
+    return icon;
+}
+
+} // namespace
+
+elpanel::elpanel(QWidget* parent) : CaptionedControl(parent) {
+    inset_ = 1;
+    caption_.id = TitleElement;
+    caption_.color = 0xFFFFFF;
+    set_caption_text(QStringLiteral("Title"));
+    add_border(border_);
+
+    icon_.id = IconElement;
+    icon_.rect = QRect(9, 10, 16, 16);
+    icon_.image = default_icon();
+    add_sub_surface(icon_);
+
+    close_box_.id = CloseBoxElement;
+    close_box_.rect = QRect(0, 8, 18, 18);
+    close_border_.place(QRect(0, 0, 18, 18));
+    close_box_.lines = {&close_border_.top, &close_border_.left, &close_border_.bottom, &close_border_.right};
+    close_glyph_.id = CloseGlyphElement;
+    close_glyph_.kind = CaptionElement::Kind::MarlettGlyph;
+    close_glyph_.text = QStringLiteral("r");
+    close_glyph_.rect = QRect(2, 2, 14, 14);
+    close_glyph_.color = 0x809188;
+    close_glyph_.follows_font = false;
+    close_box_.captions = {&close_glyph_};
+    add_sub_surface(close_box_);
+
+    setBackColor(0x44584C);
+    paint_close_border();
+    resize(516, 490);
+    ensure_layout();
+}
+
+void elpanel::setBackColor(OleColor color) {
+    PreviewControl::setBackColor(color);
+    close_box_.back = color;
+    close_box_.clear();
+    update();
+}
+
+void elpanel::setForeColor(OleColor color) {
+    caption_.color = color;
+    update();
+}
+
+void elpanel::setCloseColor(OleColor color) {
+    close_glyph_.color = color;
+    update();
+}
+
+void elpanel::setColor3DLight(OleColor color) {
+    light_ = color;
+    paint_close_border();
+}
+
+void elpanel::setColor3DDark(OleColor color) {
+    dark_ = color;
+    paint_close_border();
+}
+
+void elpanel::paint_close_border() {
+    border_.set_colors(light_, dark_);
+    if (close_pressed_)
+        close_border_.set_colors(dark_, light_);
+    else
+        close_border_.set_colors(light_, dark_);
+    update();
+}
+
+void elpanel::setIcon(bool shown) {
+    icon_.visible = shown;
+    update();
+}
+
+void elpanel::setCerrar(bool shown) {
+    close_box_.visible = shown;
+    update();
+}
+
+void elpanel::layout(QSize size) {
+    border_.place(QRect(QPoint(), size));
+    close_box_.rect.moveLeft(size.width() - 26);
+    caption_.rect = QRect(30, 9, size.width() - 55, 18);
+    shadow_.rect = QRect(31, 10, size.width() - 55, 18);
+}
+
+void elpanel::obtener_imagen_fondo(const DrawingHandle& origen, int X, int Y, int cantidad) {
+    capture_body(origen, X, Y, cantidad, 1);
+    // The close box is cleared by BackColor only; the capture blends over what it shows.
+    if (const QImage* source = origen.image())
+        blend_constant_alpha(*source, QPoint(X, Y) + close_box_.rect.topLeft(), close_box_.image,
+                             QRect(1, 1, 16, 16), cantidad);
+    update();
+}
+
+void elpanel::set_icon(const DrawingHandle& hdc) {
+    if (const QImage* source = hdc.image())
+        blend_constant_alpha(*source, QPoint(0, 0), icon_.image, QRect(0, 0, 16, 16), 255);
+    update();
+}
+
+void elpanel::set_the_hdc(const DrawingHandle& hdc) {
+    ensure_layout();
+    if (const QImage* source = hdc.image()) {
+        QImage& surface = body();
+        blend_constant_alpha(*source, QPoint(0, 0), surface, surface.rect(), 255);
+    }
+    update();
+}
+
+void elpanel::on_mouse(MouseAction action, int element, const MouseArgs& args) {
+    switch (element) {
+    case kBody:
+        raise(action, args);
+        break;
+    case TitleElement:
+        if (action == MouseAction::Down)
+            emit TitleMouseDown(args.Button, args.Shift, args.X, args.Y);
+        else if (action == MouseAction::Move)
+            emit TitleMouseMove(args.Button, args.Shift, args.X, args.Y);
+        else if (action == MouseAction::Up)
+            emit TitleMouseUp(args.Button, args.Shift, args.X, args.Y);
+        else
+            raise(action, args); // Click and DblClick of the title are the panel's
+        break;
+    case IconElement:
+        if (action == MouseAction::Down)
+            emit IconMouseDown(args.Button, args.Shift, args.X, args.Y);
+        else if (action == MouseAction::Move)
+            emit IconMouseMove(args.Button, args.Shift, args.X, args.Y);
+        else if (action == MouseAction::Up)
+            emit IconMouseUp(args.Button, args.Shift, args.X, args.Y);
+        break;
+    case CloseBoxElement:
+    case CloseGlyphElement:
+        if (action == MouseAction::Down && args.Button == 1) {
+            close_pressed_ = true;
+            paint_close_border();
+        } else if (action == MouseAction::Up && args.Button == 1) {
+            close_pressed_ = false;
+            paint_close_border();
+        } else if (action == MouseAction::Click) {
+            emit CloseClick();
+        }
+        break;
+    default:
+        break;
+    }
+}

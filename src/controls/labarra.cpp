@@ -1,0 +1,250 @@
+#include "controls/labarra.h"
+
+#include "controls/blend.h"
+
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void set_up_button(SubSurface& button, Border3D& border, CaptionElement& glyph, int id, int glyph_id,
+                   const char* symbol) {
+    button.id = id;
+    button.back = 0x44584C;
+    button.rect = QRect(0, 0, 17, 18);
+    button.clear();
+    border.right_from_y = 1;
+    border.place(QRect(0, 0, 17, 18));
+    button.lines = {&border.top, &border.left, &border.bottom, &border.right};
+    glyph.id = glyph_id;
+    glyph.kind = CaptionElement::Kind::MarlettGlyph;
+    glyph.text = QString::fromLatin1(symbol);
+    glyph.rect = QRect(0, twips_to_pixels(40), 18, 15);
+    glyph.follows_font = false;
+    glyph.color = 0x95AAA0;
+    button.captions = {&glyph};
+}
+
+} // namespace
+
+labarra::labarra(QWidget* parent) : PreviewControl(parent) {
+    inset_ = 0;
+    setFixedWidth(twips_to_pixels(255));
+    setMinimumHeight(twips_to_pixels(810));
+    set_up_button(up_, up_border_, up_glyph_, UpButton, UpGlyph, "5");
+    set_up_button(down_, down_border_, down_glyph_, DownButton, DownGlyph, "6");
+    add_sub_surface(up_);
+    add_sub_surface(down_);
+    thumb_.id = ThumbElement;
+    thumb_.back = 0x44584C;
+    thumb_border_.right_from_y = 1;
+    thumb_.lines = {&thumb_border_.top, &thumb_border_.left, &thumb_border_.bottom, &thumb_border_.right};
+    add_sub_surface(thumb_);
+    color_lines();
+    setBackColor(0x506A5A);
+    resize(17, 153);
+    ensure_layout();
+}
+
+void labarra::setForeColor(OleColor color) {
+    up_.back = down_.back = thumb_.back = color;
+    up_.clear();
+    down_.clear();
+    thumb_.clear();
+    update();
+}
+
+void labarra::color_lines() {
+    up_border_.set_colors(up_pressed_ ? dark_ : light_, up_pressed_ ? light_ : dark_);
+    down_border_.set_colors(down_pressed_ ? dark_ : light_, down_pressed_ ? light_ : dark_);
+    thumb_border_.set_colors(light_, dark_);
+    update();
+}
+
+void labarra::setColor3DLight(OleColor color) {
+    light_ = color;
+    color_lines();
+}
+
+void labarra::setColor3DDark(OleColor color) {
+    dark_ = color;
+    color_lines();
+}
+
+void labarra::setSymbolColor(OleColor color) {
+    symbol_color_ = color;
+    set_glyph_colors(color, color);
+}
+
+void labarra::set_glyph_colors(OleColor up, OleColor down) {
+    up_glyph_.color = up;
+    down_glyph_.color = down;
+    update();
+}
+
+void labarra::set_over_state() {
+    set_glyph_colors(symbol_over_color_, symbol_over_color_);
+}
+
+void labarra::set_normal_state() {
+    set_glyph_colors(symbol_color_, symbol_color_);
+}
+
+void labarra::setMin(int) {
+    min_ = 0; // the minimum is always 0
+    value_ = std::max(value_, min_);
+    place_thumb();
+}
+
+void labarra::setMax(int value) {
+    max_ = std::max(value, min_);
+    value_ = std::min(value_, max_);
+    place_thumb();
+}
+
+void labarra::setValue(int value) {
+    value_ = std::clamp(value, min_, max_);
+    place_thumb();
+    emit Changed();
+}
+
+void labarra::obtener_imagen_fondo2(const DrawingHandle& origen, int X, int Y, int cantidad) {
+    ensure_layout();
+    capture_source_ = origen;
+    capture_x_ = X;
+    capture_y_ = Y;
+    capture_amount_ = cantidad;
+    for (SubSurface* part : {&up_, &down_, &thumb_})
+        part->capture(origen, QPoint(X, Y + part->rect.top()) + QPoint(1, 1), cantidad, 1);
+    update();
+}
+
+void labarra::place_thumb() {
+    ensure_layout();
+    if (max_ == min_) {
+        thumb_.visible = false; // a hidden thumb takes no mouse input either
+        update();
+        return;
+    }
+    const int track = height() - 36; // between the two 18-high buttons
+    const int range = max_ - min_;
+    int thumb_height = 18;
+    int top = 0;
+    if (range + 18 < track) {
+        thumb_height = track - range; // one pixel per unit
+        top = value_ + 18;
+    } else {
+        top = 18 + qRound(double(track - 18) * value_ / max_);
+    }
+    thumb_.set_geometry(QRect(0, top, 17, thumb_height));
+    thumb_border_.place(QRect(0, 0, 17, thumb_height));
+    thumb_.visible = true;
+    thumb_.clear();
+    if (const QImage* source = capture_source_.image())
+        blend_constant_alpha(*source, QPoint(capture_x_ + 1, capture_y_ + top + 1), thumb_.image,
+                             QRect(1, 1, 15, thumb_height - 2), capture_amount_);
+    update();
+}
+
+void labarra::layout(QSize size) {
+    down_.set_geometry(QRect(0, size.height() - 18, 17, 18));
+    place_thumb();
+}
+
+void labarra::button_mouse(bool up, MouseAction action, const MouseArgs& args) {
+    bool& pressed = up ? up_pressed_ : down_pressed_;
+    switch (action) {
+    case MouseAction::Down:
+    case MouseAction::DblClick:
+        if (args.Button == 1) {
+            pressed = true;
+            color_lines();
+        }
+        raise(MouseAction::Down, args);
+        break;
+    case MouseAction::Up:
+        pressed = false;
+        color_lines();
+        raise(action, args);
+        break;
+    case MouseAction::Move:
+        if (up)
+            set_glyph_colors(symbol_over_color_, symbol_color_);
+        else
+            set_glyph_colors(symbol_color_, symbol_over_color_);
+        raise(action, args);
+        break;
+    case MouseAction::Click:
+        if (up && min_ < value_) {
+            --value_;
+            place_thumb();
+            emit Changed();
+        } else if (!up && value_ < max_) {
+            ++value_;
+            place_thumb();
+            emit Changed();
+        }
+        raise(action, args);
+        break;
+    }
+}
+
+void labarra::thumb_mouse(MouseAction action, const MouseArgs& args) {
+    switch (action) {
+    case MouseAction::Down:
+    case MouseAction::DblClick:
+        if (args.Button == 1)
+            drag_anchor_y_ = args.Y;
+        raise(MouseAction::Down, args);
+        break;
+    case MouseAction::Move: {
+        set_glyph_colors(symbol_color_, symbol_color_);
+        if (args.Button == 1) {
+            // The anchor stays where the press was: the thumb moves under the pointer, so the
+            // next move measures from the anchor in the thumb's new place.
+            const float up_by = drag_anchor_y_ - args.Y;
+            const float down_by = args.Y - drag_anchor_y_;
+            if (up_by >= 1) {
+                value_ = std::max(min_, value_ - int(up_by));
+                place_thumb();
+                emit Changed();
+            } else if (down_by >= 1) {
+                value_ = std::min(max_, value_ + int(down_by));
+                place_thumb();
+                emit Changed();
+            }
+        }
+        raise(action, args);
+        emit Scroll();
+        break;
+    }
+    case MouseAction::Up:
+        raise(action, args);
+        break;
+    case MouseAction::Click:
+        break;
+    }
+}
+
+void labarra::on_mouse(MouseAction action, int element, const MouseArgs& args) {
+    switch (element) {
+    case UpButton:
+    case UpGlyph:
+        button_mouse(true, action, args);
+        break;
+    case DownButton:
+    case DownGlyph:
+        button_mouse(false, action, args);
+        break;
+    case ThumbElement:
+        thumb_mouse(action, args);
+        break;
+    default: // the track: no paging
+        if (action == MouseAction::Move)
+            set_glyph_colors(symbol_color_, symbol_color_);
+        raise(action == MouseAction::DblClick ? MouseAction::Down : action, args);
+        break;
+    }
+}
