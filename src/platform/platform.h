@@ -34,11 +34,31 @@ public:
     // Modal input box. Returns the text entered, or an empty text when cancelled.
     virtual QString input_box(const QString& prompt, const QString& title, const QString& default_text) = 0;
 
+    // A list to choose one entry from, with Ok and Cancel and an optional third button.
+    struct ListChoice {
+        QString title;
+        QString prompt; // "\r" or "\n" starts a new line
+        QStringList items;
+        int selected = 0; // the entry selected when the dialog opens; -1 for none
+        QString ok_text;
+        QString cancel_text;
+        QString extra_text; // the third button ("Browse..."); none when empty
+    };
+    static constexpr int kChoiceCancelled = -1;
+    static constexpr int kChoiceExtra = -2;
+    // Modal list dialog (fixed, topmost, centred, the main window disabled while it is open).
+    // Returns the index of the chosen entry, kChoiceExtra for the third button, or
+    // kChoiceCancelled for Cancel, Escape or the close box.
+    virtual int choose_from_list(const ListChoice& choice) = 0;
+
     // ---- desktop ---------------------------------------------------------------------------
     virtual QStringList installed_fonts() = 0;
     virtual QSize desktop_size() = 0;
     // The folder for config.dat and the song backup, without a closing separator.
     virtual QString program_folder() = 0;
+    // The folders where Steam may be installed on this computer, most likely first; they need
+    // not exist.
+    virtual QStringList steam_folders() = 0;
     // Today's date in the user's short date format.
     virtual QString short_date() = 0;
     // Starts `program` with `arguments` (no shell involved) without waiting for it.

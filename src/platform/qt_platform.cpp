@@ -1,8 +1,12 @@
 #include "platform/qt_platform.h"
 
+#include "platform/dialog_convention.h"
+#include "platform/list_choice_dialog.h"
+
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -12,6 +16,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QWidget>
@@ -52,6 +57,27 @@ QString QtPlatform::input_box(const QString& prompt, const QString& title, const
     return ok ? text : QString();
 }
 
+int QtPlatform::choose_from_list(const ListChoice& choice) {
+    ListChoiceDialog dialog(choice);
+    int answer = kChoiceCancelled;
+    QEventLoop loop;
+    QObject::connect(&dialog, &ListChoiceDialog::answered, &loop, [&](int value) {
+        answer = value;
+        loop.quit();
+    });
+    if (dialog_parent_) {
+        open_dialog(*dialog_parent_, dialog);
+    } else {
+        dialog.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+        dialog.setFixedSize(dialog.size());
+        dialog.show();
+    }
+    // Modal for the caller, like the other dialogs of this interface; the main window is
+    // disabled by open_dialog meanwhile and enabled again when the dialog hides.
+    loop.exec();
+    return answer;
+}
+
 QStringList QtPlatform::installed_fonts() {
     return QFontDatabase::families();
 }
@@ -75,6 +101,36 @@ QString QtPlatform::program_folder() {
         choose_program_folder(QCoreApplication::applicationDirPath(),
                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     return folder;
+}
+
+QStringList steam_folders_for(SteamLayout layout, const QString& home_folder,
+                              const QString& registry_steam_path) {
+    QStringList folders;
+    if (layout == SteamLayout::Windows) {
+        if (!registry_steam_path.isEmpty())
+            folders << QDir::cleanPath(QString(registry_steam_path).replace(u'\\', u'/'));
+        folders << QStringLiteral("C:/Program Files (x86)/Steam");
+        return folders;
+    }
+    if (home_folder.isEmpty())
+        return folders;
+    const QDir home(home_folder);
+    for (const char* relative :
+         {".steam/steam", ".local/share/Steam", ".var/app/com.valvesoftware.Steam/.local/share/Steam",
+          "snap/steam/common/.local/share/Steam"})
+        folders << home.filePath(QString::fromLatin1(relative));
+    return folders;
+}
+
+QStringList QtPlatform::steam_folders() {
+#ifdef Q_OS_WIN
+    const QSettings steam(QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"),
+                          QSettings::NativeFormat);
+    return steam_folders_for(SteamLayout::Windows, QDir::homePath(),
+                             steam.value(QStringLiteral("SteamPath")).toString());
+#else
+    return steam_folders_for(SteamLayout::Linux, QDir::homePath(), QString());
+#endif
 }
 
 QString QtPlatform::short_date() {

@@ -16,9 +16,11 @@ public:
     Answer message_box(const QString& text, Buttons buttons, const QString& title = {}) override;
     QString open_file_dialog(const QString& title, const QString& filter) override;
     QString input_box(const QString& prompt, const QString& title, const QString& default_text) override;
+    int choose_from_list(const ListChoice& choice) override;
     QStringList installed_fonts() override;
     QSize desktop_size() override;
     QString program_folder() override;
+    QStringList steam_folders() override;
     QString short_date() override;
     bool start_program(const QString& program, const QStringList& arguments,
                        const QString& working_folder) override;
@@ -39,6 +41,13 @@ QString qt_name_filter(const QString& filter);
 // The executable's folder when the program can write there (portable use), otherwise
 // `fallback` (created when missing). Without a closing separator.
 QString choose_program_folder(const QString& executable_folder, const QString& fallback);
+
+// Where Steam installs itself, most likely first. On Linux under the home folder: the
+// ~/.steam/steam link, the usual folder, the Flatpak and the Snap packages. On Windows: the
+// SteamPath value Steam keeps in the registry (when it has one), then Steam's default folder.
+enum class SteamLayout { Linux, Windows };
+QStringList steam_folders_for(SteamLayout layout, const QString& home_folder,
+                              const QString& registry_steam_path);
 
 // Makes the metric-compatible Windows fonts of Debian's fonts-wine package (Tahoma, Marlett,
 // Webdings, ...) known to the program; fontconfig does not scan their folder.

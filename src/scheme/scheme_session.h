@@ -75,6 +75,16 @@ public:
     // Closing: offers to save unsaved changes.
     void closing();
 
+    // ---- changing the game later -----------------------------------------------------------------
+    // Makes the game at `hl_path` (a path as the file dialog gives it) the one being edited, with
+    // the checks of the first start; offers to save unsaved changes first, writes config.dat and
+    // loads the new game's scheme files, background and icon. Returns false, with the game in use
+    // unchanged, when the game's resource folder is missing or a save failed. Choosing the game in
+    // use changes nothing.
+    bool change_game(const QString& hl_path);
+    // The open-file dialog of the first start; the game chosen there goes to change_game.
+    void browse_for_game();
+
     // ---- line store and reader -------------------------------------------------------------------
     // Copies the factory lines of `file_name` ("TrackerScheme.res" or any other for the Client
     // file) into its working list.
@@ -140,6 +150,13 @@ public:
 private:
     // Writes both working lists to their files; false (after a message) when one failed.
     bool save_both_files();
+    // The game executable at the first start when config.dat names none: the only Steam install
+    // found, the player's choice among several, or the open-file dialog. Empty when cancelled.
+    QString locate_game();
+    // Saves config.dat after the player located the game, with a message when it fails.
+    void save_located_game();
+    // Writes missing scheme files from the factory lines, composes the background, and loads.
+    void open_game_files();
 };
 
 // Lookups on plain lists.

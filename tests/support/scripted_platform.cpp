@@ -14,9 +14,15 @@ QString ScriptedPlatform::open_file_dialog(const QString& title, const QString& 
     return file_dialog_answers.isEmpty() ? QString() : file_dialog_answers.dequeue();
 }
 
-QString ScriptedPlatform::input_box(const QString& prompt, const QString& title, const QString& default_text) {
+QString ScriptedPlatform::input_box(const QString& prompt, const QString& title,
+                                    const QString& default_text) {
     input_boxes.append({prompt, title, default_text});
     return input_box_answers.isEmpty() ? QString() : input_box_answers.dequeue();
+}
+
+int ScriptedPlatform::choose_from_list(const ListChoice& choice) {
+    list_choices.append(choice);
+    return list_answers.isEmpty() ? kChoiceCancelled : list_answers.dequeue();
 }
 
 bool ScriptedPlatform::start_program(const QString& program, const QStringList& arguments,

@@ -32,10 +32,12 @@ public:
     QQueue<Answer> yes_no_answers;
     QQueue<QString> file_dialog_answers;
     QQueue<QString> input_box_answers;
+    QQueue<int> list_answers; // an empty queue answers kChoiceCancelled
 
     QSize desktop{1280, 1024};
     QStringList fonts{QStringLiteral("Tahoma"), QStringLiteral("Verdana"), QStringLiteral("Arial")};
-    QString folder; // program folder
+    QString folder;                // program folder
+    QStringList steam_folder_list; // what steam_folders() answers: no Steam unless a test sets one
     QString date = QStringLiteral("14/12/2007");
     QStringList executables_on_path; // names find_executable() knows, found under /usr/bin
     bool program_starts = true;
@@ -46,14 +48,17 @@ public:
     QVector<QString> file_dialog_titles;
     QVector<QString> file_dialog_filters;
     QVector<QStringList> input_boxes; // prompt, title, default text
+    QVector<ListChoice> list_choices;
     QVector<StartedProgram> started;
 
     Answer message_box(const QString& text, Buttons buttons, const QString& title = {}) override;
     QString open_file_dialog(const QString& title, const QString& filter) override;
     QString input_box(const QString& prompt, const QString& title, const QString& default_text) override;
+    int choose_from_list(const ListChoice& choice) override;
     QStringList installed_fonts() override { return fonts; }
     QSize desktop_size() override { return desktop; }
     QString program_folder() override { return folder; }
+    QStringList steam_folders() override { return steam_folder_list; }
     QString short_date() override { return date; }
     bool start_program(const QString& program, const QStringList& arguments,
                        const QString& working_folder) override;

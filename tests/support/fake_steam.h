@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A throw-away home folder with Steam installations, libraries and game installs in it, laid
+// out as Steam lays them out, for tests of finding the game.
+class FakeSteam {
+public:
+    QString home() const { return dir_.path(); }
+    QString path(const QString& relative) const { return dir_.path() + u'/' + relative; }
+
+    // Makes the folder `relative` under the home folder (a Steam installation or a library) and
+    // returns its path.
+    QString folder(const QString& relative) const;
+
+    // Puts a game install into `library`: <library>/<steamapps>/common/<game_folder>/<executable>
+    // with cstrike/resource/ beside it. Returns the executable's path.
+    static QString add_game(const QString& library, const QString& executable = QStringLiteral("hl_linux"),
+                            const QString& game_folder = QStringLiteral("Half-Life"),
+                            const QString& steamapps = QStringLiteral("steamapps"));
+
+    // Writes <steam>/steamapps/libraryfolders.vdf.
+    static void write_library_list(const QString& steam, const QByteArray& text);
+    // A libraryfolders.vdf of today's Steam, listing `paths` (escaped as Steam escapes them).
+    static QByteArray new_form(const QStringList& paths);
+    // A libraryfolders.vdf of older Steam, listing `paths` as plain numbered values.
+    static QByteArray old_form(const QStringList& paths);
+
+private:
+    QTemporaryDir dir_;
+};
