@@ -21,8 +21,9 @@ QLabel* strip_label(const char* name, const char* text, const QRect& geometry, Q
     return label;
 }
 
-QComboBox* strip_combo(const char* name, const QRect& geometry, QWidget* parent) {
-    auto* combo = new QComboBox(parent);
+template <typename Combo = QComboBox>
+Combo* strip_combo(const char* name, const QRect& geometry, QWidget* parent) {
+    auto* combo = new Combo(parent);
     combo->setObjectName(QString::fromLatin1(name));
     combo->setGeometry(geometry);
     combo->setEditable(false);
@@ -36,6 +37,16 @@ void prepare_frame(QGroupBox& frame, const char* name) {
 }
 
 } // namespace
+
+void DropDownCombo::showPopup() {
+    emit DropDown();
+    QComboBox::showPopup();
+}
+
+void TrackBar::mouseReleaseEvent(QMouseEvent* event) {
+    QSlider::mouseReleaseEvent(event);
+    emit MouseUp(event->button());
+}
 
 SwatchBox::SwatchBox(QWidget* parent) : PictureBox(parent) {
     setBorderWidth(2);
@@ -74,9 +85,9 @@ FontStrip::FontStrip(QWidget* parent) : FrameBox(parent) {
     Label2 = strip_label("Label2", "Font Label", QRect(7, 12, 158, 15), this);
     Combo2 = strip_combo("Combo2", QRect(8, 29, 160, 21), this);
     Label3_2 = strip_label("Label3(2)", "Font", QRect(174, 12, 92, 15), this);
-    Combo3 = strip_combo("Combo3", QRect(174, 29, 128, 21), this);
+    Combo3 = strip_combo<DropDownCombo>("Combo3", QRect(174, 29, 128, 21), this);
     Label3_0 = strip_label("Label3(0)", "Size", QRect(305, 12, 54, 15), this);
-    Combo4 = strip_combo("Combo4", QRect(305, 29, 55, 21), this);
+    Combo4 = strip_combo<DropDownCombo>("Combo4", QRect(305, 29, 55, 21), this);
     for (int size = 12; size <= 24; ++size)
         Combo4->addItem(QString::number(size));
     Combo4->setCurrentIndex(-1);
@@ -115,7 +126,7 @@ TransparencyStrip::TransparencyStrip(QWidget* parent) : FrameBox(parent) {
         {QStringLiteral("MS Serif"), QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Serif")});
     small_serif.setPointSizeF(6);
     Label6->setFont(small_serif);
-    Slider1 = new QSlider(Qt::Horizontal, this);
+    Slider1 = new TrackBar(Qt::Horizontal, this);
     Slider1->setObjectName(QStringLiteral("Slider1"));
     Slider1->setGeometry(5, 29, 102, 19);
     Slider1->setRange(0, 255);

@@ -4,10 +4,11 @@
 
 #include "editor/frame_box.h"
 
-class QComboBox;
+#include <QComboBox>
+#include <QSlider>
+
 class QLabel;
 class QPushButton;
-class QSlider;
 
 // The colour swatch (Picture1): a bordered picture showing the selected colour item; a click
 // on it raises Click.
@@ -25,6 +26,33 @@ protected:
 
 private:
     bool pressed_ = false;
+};
+
+// A drop-down list that raises DropDown when its list opens, before the list shows.
+class DropDownCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DropDownCombo(QWidget* parent = nullptr) : QComboBox(parent) {}
+
+    void showPopup() override;
+
+signals:
+    void DropDown();
+};
+
+// A track bar that raises MouseUp when a mouse button is released on it, after the release has
+// moved the bar (a drag, or a press on the groove).
+class TrackBar : public QSlider {
+    Q_OBJECT
+public:
+    explicit TrackBar(Qt::Orientation orientation, QWidget* parent = nullptr)
+        : QSlider(orientation, parent) {}
+
+signals:
+    void MouseUp(Qt::MouseButton button);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // The colour-item strip (Frame2): the colour labels, the swatch and the factory-colour button.
@@ -46,13 +74,13 @@ class FontStrip : public FrameBox {
 public:
     explicit FontStrip(QWidget* parent = nullptr);
 
-    QLabel* Label2 = nullptr;    // "Font Label"
-    QComboBox* Combo2 = nullptr; // the font items' labels
-    QLabel* Label3_2 = nullptr;  // Label3(2) "Font"
-    QComboBox* Combo3 = nullptr; // installed screen fonts
-    QLabel* Label3_0 = nullptr;  // Label3(0) "Size"
-    QComboBox* Combo4 = nullptr; // sizes "12" to "24"
-    QLabel* Label3_3 = nullptr;  // Label3(3) "Style"
+    QLabel* Label2 = nullptr;        // "Font Label"
+    QComboBox* Combo2 = nullptr;     // the font items' labels
+    QLabel* Label3_2 = nullptr;      // Label3(2) "Font"
+    DropDownCombo* Combo3 = nullptr; // installed screen fonts
+    QLabel* Label3_0 = nullptr;      // Label3(0) "Size"
+    DropDownCombo* Combo4 = nullptr; // sizes "12" to "24"
+    QLabel* Label3_3 = nullptr;      // Label3(3) "Style"
     // Style toggles: push buttons that stay pressed while on.
     QPushButton* Check2 = nullptr; // "I" italic
     QPushButton* Check3 = nullptr; // "U" underlined
@@ -66,7 +94,7 @@ class TransparencyStrip : public FrameBox {
 public:
     explicit TransparencyStrip(QWidget* parent = nullptr);
 
-    QLabel* Label3_1 = nullptr; // Label3(1) "Transparency"
-    QLabel* Label6 = nullptr;   // the transparency in percent, "0 %"
-    QSlider* Slider1 = nullptr; // 0 to 255
+    QLabel* Label3_1 = nullptr;  // Label3(1) "Transparency"
+    QLabel* Label6 = nullptr;    // the transparency in percent, "0 %"
+    TrackBar* Slider1 = nullptr; // 0 to 255
 };

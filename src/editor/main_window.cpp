@@ -52,8 +52,8 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QWidget(parent), s
     build_preview();
     build_bottom_row();
 
-    connect(Frame2->Combo1, &QComboBox::activated, this, [this] { combo1_click(); });
-    connect(Frame1->Combo2, &QComboBox::activated, this, [this] { combo2_click(); });
+    connect_color_strip();
+    connect_font_strip();
 
     set_main_texts();
 }
@@ -153,19 +153,7 @@ void MainWindow::font_list_filled() {
     combo2_click();
 }
 
-void MainWindow::combo1_click() {
-    // Colour editing (swatch, transparency, scene switch) is still to come.
-}
-
-void MainWindow::combo2_click() {
-    // Font editing (typeface, size, style toggles) is still to come.
-}
-
 // ---- preview ----------------------------------------------------------------------------------------
-
-void MainWindow::paint_swatch(OleColor) {
-    // The swatch follows the colour item once colour editing arrives.
-}
 
 void MainWindow::update_los_colors() {
     // The preview controls arrive with the preview; there is nothing to repaint yet.

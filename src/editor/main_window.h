@@ -51,6 +51,15 @@ public:
     void show_background_loader() override;
     void set_main_texts() override;
 
+    // Colour strip: selects entry `list_index` of Combo1 and runs its Click handling, as a choice
+    // of the player would (color_editing.cpp).
+    void select_color_item(int list_index);
+    // Font strip: the same for Combo2 (font_editing.cpp).
+    void select_font_item(int list_index);
+    // Writes the font strip's current state into the selected font item, then repaints the
+    // preview fonts.
+    void setear_los_fonts();
+
     // The language and notes dialogs: made anew each time they open, kept until the next
     // opening or the window's end; null before the first opening.
     LangForm* language_dialog() const { return lang_form_.get(); }
@@ -98,11 +107,24 @@ private slots:
     void command11_clicked();
 
 private:
-    // A colour item was chosen in Combo1, by the player or by the program (colour editing is
-    // still to come; the list only shows the choice so far).
+    // Colour and transparency strips (color_editing.cpp).
+    void connect_color_strip();
     void combo1_click();
-    // The same for a font item in Combo2.
+    void picture1_click();
+    void command5_click();
+    void slider1_change();
+    void slider1_mouse_up();
+    // Writes the selected colour item with its channels limited to 0..255.
+    void write_color_item(int slot, int red, int green, int blue, int alpha);
+    // Font strip (font_editing.cpp).
+    void connect_font_strip();
     void combo2_click();
+    void combo3_click();
+    void combo4_click();
+    void check_click();
+    void show_menu_scene();
+    // Ends the program at once after a message, offering no save.
+    void end_program();
     void run_first_activation();
     void build_top_row();
     void build_preview();
