@@ -1,0 +1,294 @@
+#include "editor/color_editing.h"
+
+#include "editor/color_picker.h"
+#include "editor/editing_strips.h"
+#include "editor/in_game_scene.h"
+#include "editor/menu_scene.h"
+#include "editor_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// ---- rules without widgets ------------------------------------------------------------------------
+
+TEST(ColorStripRules, TransparencyShowsTheWholePercent) {
+    const struct {
+        int value;
+        const char* text;
+    } cases[] = {{0, "0 %"},    {2, "0 %"},    {3, "1 %"},    {102, "40 %"},
+                 {128, "50 %"}, {254, "99 %"}, {255, "100 %"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(transparency_text(c.value), c.text) << c.value;
+}
+
+TEST(ColorStripRules, PaletteTextRoundTripsAndLimitsEveryChannel) {
+    EXPECT_EQ(palette_text(255 + 128 * 256), "255/128/0");
+    const struct {
+        const char* text;
+        Rgb expected;
+    } cases[] = {
+        {"255/128/0", {255, 128, 0}},
+        {" 12.5 / 13.5/x", {12, 14, 0}},   // halves to the even neighbour; no number reads 0
+        {"300/-4/7", {255, 0, 7}},         // never outside 0..255
+        {"9", {9, 0, 0}},                  // missing parts read 0
+        {"1e9/70000/-70000", {1, 255, 0}}, // a leading number has no exponent
+    };
+    for (const auto& c : cases) {
+        const Rgb rgb = channels_from_palette_text(QString::fromLatin1(c.text));
+        EXPECT_EQ(rgb, c.expected) << c.text;
+    }
+}
+
+// ---- the strips in the main window -----------------------------------------------------------------
+
+struct ColorStripTest : ::testing::Test {
+    StartedEditor editor{0};
+    MainWindow& window = *editor.window;
+    SchemeSession& session = editor.session();
+    ColorStrip& colors = *window.Frame2;
+    TransparencyStrip& transparency = *window.Frame4;
+
+    int slot_of(const char* name, bool in_tracker) { return session.find_color_item(name, in_tracker); }
+    const ColorItem& item(const char* name, bool in_tracker) {
+        return session.ColorItems[slot_of(name, in_tracker)];
+    }
+    void choose(const char* name, bool in_tracker) {
+        window.select_color_item(session.color_list_index(QString::fromLatin1(name), in_tracker));
+        ASSERT_EQ(colors.Combo1->currentText(), item(name, in_tracker).Label);
+    }
+    // The item's line in its working list.
+    QString line(const char* name, bool in_tracker) {
+        const LineList& list = in_tracker ? session.List1 : session.List3;
+        const int at = find_line_with_prefix(list, QStringLiteral("\"%1\" \"").arg(QLatin1String(name)));
+        return at < 0 ? QString() : list.lines.at(at);
+    }
+    void release_slider_at(int value) {
+        transparency.Slider1->setValue(value);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(50, 9),
+                            transparency.Slider1->mapToGlobal(QPointF(50, 9)), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(transparency.Slider1, &release);
+    }
+    void click_swatch() {
+        const QPointF at(10, 10);
+        const QPointF global = colors.Picture1->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(colors.Picture1, &press);
+        QCoreApplication::sendEvent(colors.Picture1, &release);
+    }
+    static bool shown(const QWidget& w) {
+        return w.isVisibleTo(w.parentWidget()) && w.isEnabledTo(w.parentWidget());
+    }
+};
+
+ColorPicker* open_palette() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* picker = qobject_cast<ColorPicker*>(widget);
+            picker && picker->isVisible() && picker->waiting())
+            return picker;
+    return nullptr;
+}
+
+TEST_F(ColorStripTest, ChoosingAnItemShowsItsColourTransparencyAndScene) {
+    const struct {
+        const char* name;
+        bool in_tracker;
+        bool editable;
+        const char* percent;
+        bool command_menu, scoreboard; // in-game scene only
+    } cases[] = {
+        {"BaseText", true, false, "0 %", false, false},     {"ControlBG", true, true, "0 %", false, false},
+        {"SelectionBG", false, true, "60 %", true, false},  // alpha 100: slider 155
+        {"SelectionBG2", false, true, "93 %", false, true}, // alpha 16: slider 239
+        {"BorderBright", false, false, "49 %", true, true}, // alpha 128: slider 127
+        {"Menu/BgColor", false, true, "10 %", true, false}, // alpha 227: slider 28
+        {"ListBG", false, true, "41 %", false, true},       // alpha 150: slider 105
+        {"BorderBright", true, false, "0 %", false, false}, // the Tracker item of the same name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.in_tracker ? " (Tracker)" : " (Client)"));
+        choose(c.name, c.in_tracker);
+        const ColorItem& chosen = item(c.name, c.in_tracker);
+        EXPECT_EQ(colors.Picture1->BackColor(), QColor(chosen.Red, chosen.Green, chosen.Blue));
+        EXPECT_EQ(colors.Picture1->surface().pixelColor(5, 5), QColor(chosen.Red, chosen.Green, chosen.Blue));
+
+        EXPECT_EQ(transparency.Slider1->value(), 255 - chosen.Alpha);
+        EXPECT_EQ(transparency.Label6->text(), c.percent);
+        for (const QWidget* control :
+             {static_cast<QWidget*>(transparency.Slider1), static_cast<QWidget*>(transparency.Label3_1),
+              static_cast<QWidget*>(transparency.Label6)})
+            EXPECT_EQ(control->isEnabled(), c.editable) << control->objectName().toStdString();
+        EXPECT_EQ(transparency.toolTip(), c.editable ? "" : "Cant Edit Transparency For This Item.");
+
+        EXPECT_EQ(shown(*window.Picture2), c.in_tracker);
+        EXPECT_EQ(shown(*window.Picture4), !c.in_tracker);
+        if (!c.in_tracker) {
+            EXPECT_EQ(shown(*window.Picture4->Picture5), c.command_menu);
+            EXPECT_EQ(shown(*window.Picture4->Picture6), c.scoreboard);
+        }
+    }
+    // Choosing changes nothing in the scheme.
+    EXPECT_FALSE(session.SchemeModified);
+}
+
+TEST_F(ColorStripTest, ThePlayersChoiceInTheListRunsTheSameHandling) {
+    choose("BrightControlText", false);
+    ASSERT_FALSE(shown(*window.Picture2));
+    // The list is sorted by label: "Selection Background" (Tracker) follows "Scores Title Text".
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(colors.Combo1, &down);
+    EXPECT_EQ(colors.Combo1->currentText(), "Selection Background");
+    EXPECT_TRUE(shown(*window.Picture2));
+    EXPECT_FALSE(shown(*window.Picture4));
+    const ColorItem& selection = item("SelectionBG", true);
+    EXPECT_EQ(colors.Picture1->BackColor(), QColor(selection.Red, selection.Green, selection.Blue));
+}
+
+TEST_F(ColorStripTest, TheSliderShowsEveryMoveButWritesOnlyOnRelease) {
+    choose("ControlBG", true);
+    const QString before = line("ControlBG", true);
+    ASSERT_EQ(before, "\"ControlBG\" \"76 88 68 255\"");
+
+    // A move with the keyboard is shown, not applied.
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QCoreApplication::sendEvent(transparency.Slider1, &end);
+    EXPECT_EQ(transparency.Slider1->value(), 255);
+    EXPECT_EQ(transparency.Label6->text(), "100 %");
+    EXPECT_EQ(line("ControlBG", true), before);
+    EXPECT_EQ(item("ControlBG", true).Alpha, 255);
+    EXPECT_FALSE(session.SchemeModified);
+
+    // Releasing the mouse on the slider writes 255 - value as the alpha.
+    release_slider_at(255);
+    EXPECT_EQ(transparency.Label6->text(), "100 %");
+    EXPECT_EQ(line("ControlBG", true), "\"ControlBG\" \"76 88 68 0\"");
+    EXPECT_EQ(item("ControlBG", true).Alpha, 0);
+    EXPECT_TRUE(session.SchemeModified);
+
+    release_slider_at(128);
+    EXPECT_EQ(transparency.Label6->text(), "50 %");
+    EXPECT_EQ(line("ControlBG", true), "\"ControlBG\" \"76 88 68 127\"");
+}
+
+TEST_F(ColorStripTest, FactoryColourKeepsTheCurrentTransparency) {
+    // Client SelectionBG edited to (1,2,3) at 40 % transparency (alpha 153, slider 102).
+    session.update_color_line(slot_of("SelectionBG", false), 1, 2, 3, 153, true);
+    choose("SelectionBG", false);
+    ASSERT_EQ(transparency.Label6->text(), "40 %");
+
+    colors.Command5->click();
+    EXPECT_EQ(line("SelectionBG", false), "\"SelectionBG\" \"255 176 0 153\""); // factory alpha is 100
+    EXPECT_EQ(colors.Picture1->BackColor(), QColor(255, 176, 0));
+    EXPECT_EQ(transparency.Label6->text(), "40 %");
+    EXPECT_TRUE(session.SchemeModified);
+
+    // An item of the other file takes its factory colour from that file's factory lines.
+    session.update_color_line(slot_of("BorderBright", true), 9, 9, 9, 255, true);
+    choose("BorderBright", true);
+    colors.Command5->click();
+    EXPECT_EQ(line("BorderBright", true), "\"BorderBright\" \"136 145 128 255\"");
+}
+
+TEST_F(ColorStripTest, FactoryColourWithoutAFactoryLineChangesNothing) {
+    const struct {
+        const char* what;
+        const char* replacement; // the factory line becomes this
+    } cases[] = {{"no factory line", "// gone"},
+                 {"a factory line that does not parse", "\"ControlBG\" \"1 2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.List2.lines[find_line_with_prefix(session.List2, "\"ControlBG\" ")] =
+            QString::fromLatin1(c.replacement);
+        session.update_color_line(slot_of("ControlBG", true), 1, 2, 3, 255, true);
+        session.SchemeModified = false;
+        choose("ControlBG", true);
+        colors.Command5->click();
+        EXPECT_EQ(line("ControlBG", true), "\"ControlBG\" \"1 2 3 255\"");
+        EXPECT_FALSE(session.SchemeModified);
+        session.List2.lines[find_line_with_prefix(session.List2, QString::fromLatin1(c.replacement))] =
+            "\"ControlBG\" \"76 88 68 255\"";
+    }
+}
+
+TEST_F(ColorStripTest, ThePaletteWritesItsChoiceWithTheSlidersTransparency) {
+    const struct {
+        const char* what;
+        std::function<void(ColorPicker&)> act;
+        const char* expected_line;
+        bool modified;
+    } cases[] = {
+        {"Ok without moving rewrites the same colour and marks the scheme modified",
+         [](ColorPicker& p) { p.findChild<QPushButton*>("cmdOk")->click(); },
+         "\"ControlBG\" \"76 88 68 127\"", true},
+        {"typed channels are taken by their nearest whole number within 0..255",
+         [](ColorPicker& p) {
+             p.findChild<QLineEdit*>("txtR")->setText("300");
+             p.findChild<QLineEdit*>("txtG")->setText("12.5");
+             p.findChild<QLineEdit*>("txtB")->setText("-4");
+             p.findChild<QPushButton*>("cmdOk")->click();
+         },
+         "\"ControlBG\" \"255 12 0 127\"", true},
+        {"Cancel writes nothing and leaves the scheme unmodified",
+         [](ColorPicker& p) {
+             p.findChild<QLineEdit*>("txtR")->setText("1");
+             p.findChild<QPushButton*>("cmdCancel")->click();
+         },
+         "\"ControlBG\" \"76 88 68 255\"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.update_color_line(slot_of("ControlBG", true), 76, 88, 68, 255, true);
+        session.SchemeModified = false;
+        choose("ControlBG", true);
+        transparency.Slider1->setValue(128); // shown, not yet applied
+
+        QString opened_with;
+        bool main_disabled = false;
+        editor.platform.on_pump = [&] {
+            ColorPicker* picker = open_palette();
+            if (!picker || !opened_with.isEmpty())
+                return;
+            opened_with = picker->findChild<QLineEdit*>("txtR")->text() + "/" +
+                          picker->findChild<QLineEdit*>("txtG")->text() + "/" +
+                          picker->findChild<QLineEdit*>("txtB")->text();
+            main_disabled = !window.isEnabled();
+            c.act(*picker);
+        };
+        click_swatch();
+        editor.platform.on_pump = nullptr;
+
+        EXPECT_EQ(opened_with, "76/88/68"); // the palette opens on the swatch's colour
+        EXPECT_TRUE(main_disabled);
+        EXPECT_TRUE(window.isEnabled());
+        EXPECT_EQ(open_palette(), nullptr);
+        EXPECT_EQ(line("ControlBG", true), c.expected_line);
+        EXPECT_EQ(session.SchemeModified, c.modified);
+        const ColorItem& edited = item("ControlBG", true);
+        EXPECT_EQ(colors.Picture1->BackColor(), QColor(edited.Red, edited.Green, edited.Blue));
+    }
+}
+
+TEST(ColorStripSpanish, TheTransparencyTooltipStaysEnglish) {
+    StartedEditor editor(1);
+    MainWindow& window = *editor.window;
+    SchemeSession& session = editor.session();
+    window.select_color_item(session.color_list_index("BaseText", true));
+    ASSERT_EQ(window.Frame2->Combo1->currentText(), "Texto Base");
+    EXPECT_EQ(window.Frame4->toolTip(), "Cant Edit Transparency For This Item.");
+}
+
+} // namespace
