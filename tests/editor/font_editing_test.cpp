@@ -1,0 +1,269 @@
+#include "editor/font_editing.h"
+
+#include "editor/editing_strips.h"
+#include "editor/in_game_scene.h"
+#include "editor/menu_scene.h"
+#include "editor_fixture.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FontStripRules, SizeEntriesAndTheSizeWritten) {
+    EXPECT_EQ(size_entry_text(16), "16");
+    EXPECT_EQ(size_entry_text(12.5f), "12.5");
+    EXPECT_FLOAT_EQ(strip_font_size("20", 16), 20);
+    // No selected entry keeps the item's own size.
+    EXPECT_FLOAT_EQ(strip_font_size("", 12.5f), 12.5f);
+}
+
+void key(QWidget* widget, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+}
+
+struct FontStripTest : ::testing::Test {
+    StartedEditor editor{0};
+    MainWindow& window = *editor.window;
+    SchemeSession& session = editor.session();
+    FontStrip& fonts = *window.Frame1;
+
+    int slot_of(const char* name) { return session.find_font_item(name, true); }
+    const FontItem& item(const char* name) { return session.FontItems[slot_of(name)]; }
+    void choose(const char* name) {
+        window.select_font_item(session.font_list_index(QString::fromLatin1(name), true));
+        ASSERT_EQ(fonts.Combo2->currentText(), item(name).Label);
+    }
+    // The key lines of the font's first size block in the Tracker working list.
+    QStringList block(const char* name) {
+        const int at =
+            find_line_with_prefix(session.List1, QStringLiteral("\"%1\"").arg(QLatin1String(name)));
+        QStringList lines;
+        for (qsizetype i = at + 4; at >= 0 && i < session.List1.lines.size() && session.List1.lines[i] != "}";
+             ++i)
+            lines << session.List1.lines[i];
+        return lines;
+    }
+    // Loads a TrackerScheme.res made from the factory lines with `edit` applied to the block of
+    // font `name` (its key lines).
+    void load_with_block(const char* name, const QStringList& key_lines) {
+        QStringList lines = session.List2.lines;
+        const int at = static_cast<int>(lines.indexOf(QStringLiteral("\"%1\"").arg(QLatin1String(name))));
+        ASSERT_GE(at, 0);
+        qsizetype close = at + 4;
+        while (lines[close] != "}")
+            ++close;
+        lines.remove(at + 4, close - (at + 4));
+        for (qsizetype i = 0; i < key_lines.size(); ++i)
+            lines.insert(at + 4 + i, key_lines[i]);
+        TempGame::write(editor.game.resource_file("TrackerScheme.res"),
+                        lines.join("\r\n").toLatin1() + "\r\n");
+        session.load_command();
+        ASSERT_FALSE(session.SchemeModified);
+    }
+    // A choice made in the opened list: opens it and takes the entry with Enter.
+    static void choose_in_opened_list(QComboBox& combo, const QString& entry) {
+        combo.showPopup();
+        QAbstractItemView& list = *combo.view();
+        list.setCurrentIndex(combo.model()->index(combo.findText(entry), 0));
+        key(&list, Qt::Key_Return);
+    }
+    static bool shown(const QWidget& w) {
+        return w.isVisibleTo(w.parentWidget()) && w.isEnabledTo(w.parentWidget());
+    }
+};
+
+TEST_F(FontStripTest, ChoosingAFontItemShowsItsValuesInTheMenuScene) {
+    load_with_block("MenuLarge", {"\"name\" \"Arial\"", "\"tall\" \"21\"", "\"weight\" \"1000\"",
+                                  "\"italic\" \"1\"", "\"dropshadow\" \"1\""});
+    // A Client colour shows the in-game scene; choosing a font goes back to the menu scene.
+    window.select_color_item(session.color_list_index("ListBG", false));
+    ASSERT_TRUE(shown(*window.Picture4));
+
+    choose("MenuLarge");
+    EXPECT_TRUE(shown(*window.Picture2));
+    EXPECT_FALSE(shown(*window.Picture4));
+    EXPECT_EQ(fonts.Combo3->currentText(), "Arial");
+    EXPECT_EQ(fonts.Combo4->currentText(), "21");
+    EXPECT_FALSE(fonts.Check1->isChecked());
+    EXPECT_TRUE(fonts.Check2->isChecked());
+    EXPECT_FALSE(fonts.Check3->isChecked());
+    EXPECT_TRUE(fonts.Check4->isChecked());
+    for (const QWidget* control : {static_cast<QWidget*>(fonts.Combo3), static_cast<QWidget*>(fonts.Combo4),
+                                   static_cast<QWidget*>(fonts.Check1), static_cast<QWidget*>(fonts.Check2),
+                                   static_cast<QWidget*>(fonts.Check3), static_cast<QWidget*>(fonts.Check4)})
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+}
+
+TEST_F(FontStripTest, ChoosingAnItemWhoseFlagsDifferMarksTheSchemeModified) {
+    load_with_block("MenuLarge", {"\"name\" \"Verdana\"", "\"tall\" \"18\"", "\"weight\" \"1000\"",
+                                  "\"underline\" \"1\"", "\"italic\" \"1\"", "\"dropshadow\" \"1\""});
+    // The first item (Default, no flags) is selected after the load.
+    ASSERT_EQ(fonts.Combo2->currentText(), "Controls Default");
+    const QStringList small_block = block("DefaultSmall");
+
+    choose("DefaultSmall"); // the same flags as Default
+    EXPECT_FALSE(session.SchemeModified);
+    EXPECT_EQ(block("DefaultSmall"), small_block);
+
+    choose("MenuLarge"); // italic, underline and drop shadow differ
+    EXPECT_TRUE(session.SchemeModified);
+    // Every write carried the item's own values in the end.
+    const FontItem& menu = item("MenuLarge");
+    EXPECT_TRUE(menu.Italic);
+    EXPECT_TRUE(menu.Underline);
+    EXPECT_TRUE(menu.DropShadow);
+    EXPECT_FALSE(menu.Antialias);
+    EXPECT_EQ(menu.FontName, "Verdana");
+    EXPECT_FLOAT_EQ(menu.Tall, 18);
+    EXPECT_EQ(block("MenuLarge"),
+              (QStringList{"\"name\" \"Verdana\"", "\"tall\" \"18\"", "\"weight\" \"1000\"",
+                           "\"underline\" \"1\"", "\"italic\" \"1\"", "\"dropshadow\" \"1\""}));
+    // The item chosen before is untouched.
+    EXPECT_EQ(block("DefaultSmall"), small_block);
+}
+
+TEST_F(FontStripTest, AChoiceInTheOpenedListIsAppliedAKeyboardChoiceInTheClosedListIsNot) {
+    choose("Default");
+    ASSERT_EQ(fonts.Combo4->currentText(), "16");
+
+    // Arrow keys in the closed size list: shown, not applied.
+    key(fonts.Combo4, Qt::Key_Down);
+    EXPECT_EQ(fonts.Combo4->currentText(), "17");
+    EXPECT_FLOAT_EQ(item("Default").Tall, 16);
+    EXPECT_FALSE(session.SchemeModified);
+
+    // Opened and chosen: applied.
+    choose_in_opened_list(*fonts.Combo4, "20");
+    EXPECT_EQ(fonts.Combo4->currentText(), "20");
+    EXPECT_FLOAT_EQ(item("Default").Tall, 20);
+    EXPECT_TRUE(block("Default").contains("\"tall\" \"20\""));
+    EXPECT_TRUE(session.SchemeModified);
+    EXPECT_FALSE(window.FontSizeDropped);
+
+    // The same for the typeface.
+    session.SchemeModified = false;
+    key(fonts.Combo3, Qt::Key_Up); // "Tahoma" -> "Arial"
+    EXPECT_EQ(fonts.Combo3->currentText(), "Arial");
+    EXPECT_EQ(item("Default").FontName, "Tahoma");
+    EXPECT_FALSE(session.SchemeModified);
+    choose_in_opened_list(*fonts.Combo3, "Verdana");
+    EXPECT_EQ(item("Default").FontName, "Verdana");
+    EXPECT_EQ(block("Default").first(), "\"name\" \"Verdana\"");
+    EXPECT_TRUE(session.SchemeModified);
+    EXPECT_FALSE(window.FontNameDropped);
+}
+
+TEST_F(FontStripTest, AStyleToggleWritesTheWholeStripIntoTheItem) {
+    choose("DefaultSmall");
+    window.select_color_item(session.color_list_index("SelectionBG", false));
+    ASSERT_TRUE(shown(*window.Picture4));
+
+    fonts.Check2->click();                // italic on
+    EXPECT_TRUE(shown(*window.Picture2)); // back to the menu scene
+    EXPECT_TRUE(session.SchemeModified);
+    EXPECT_TRUE(item("DefaultSmall").Italic);
+    EXPECT_EQ(block("DefaultSmall"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"13\"",
+                                                  "\"weight\" \"0\"", "\"italic\" \"1\""}));
+    fonts.Check4->click(); // drop shadow on
+    fonts.Check2->click(); // italic off
+    EXPECT_EQ(block("DefaultSmall"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"13\"",
+                                                  "\"weight\" \"0\"", "\"dropshadow\" \"1\""}));
+}
+
+TEST_F(FontStripTest, ASymbolFontLeavesOnlyTheDropShadowEditable) {
+    load_with_block("DefaultVerySmall",
+                    {"\"name\" \"Tahoma\"", "\"tall\" \"12\"", "\"weight\" \"0\"", "\"symbol\" \"1\"",
+                     "\"underline\" \"1\"", "\"italic\" \"1\"", "\"antialias\" \"1\""});
+    choose("DefaultVerySmall");
+    for (const QPushButton* toggle : {fonts.Check1, fonts.Check2, fonts.Check3})
+        EXPECT_FALSE(toggle->isChecked()) << toggle->objectName().toStdString();
+    for (const QWidget* control : {static_cast<QWidget*>(fonts.Combo3), static_cast<QWidget*>(fonts.Combo4),
+                                   static_cast<QWidget*>(fonts.Check1), static_cast<QWidget*>(fonts.Check2),
+                                   static_cast<QWidget*>(fonts.Check3)})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_TRUE(fonts.Check4->isEnabled());
+    // Antialias, italic and underline were written off; the symbol flag stays.
+    EXPECT_EQ(block("DefaultVerySmall"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"12\"",
+                                                      "\"weight\" \"0\"", "\"symbol\" \"1\""}));
+    EXPECT_TRUE(session.SchemeModified);
+
+    // A font that is not a symbol font makes them editable again.
+    choose("Default");
+    for (const QWidget* control : {static_cast<QWidget*>(fonts.Combo3), static_cast<QWidget*>(fonts.Combo4),
+                                   static_cast<QWidget*>(fonts.Check1), static_cast<QWidget*>(fonts.Check2),
+                                   static_cast<QWidget*>(fonts.Check3)})
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+}
+
+TEST_F(FontStripTest, AFractionalSizeSurvivesAStyleChange) {
+    load_with_block("Default", {"\"name\" \"Tahoma\"", "\"tall\" \"12.5\"", "\"weight\" \"0\""});
+    choose("Default");
+    EXPECT_EQ(fonts.Combo4->currentIndex(), -1); // no size entry for 12.5
+    fonts.Check1->click();
+    EXPECT_FLOAT_EQ(item("Default").Tall, 12.5f);
+    EXPECT_EQ(block("Default"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"12.5\"", "\"weight\" \"0\"",
+                                             "\"antialias\" \"1\""}));
+}
+
+TEST_F(FontStripTest, AFontThatIsNotInstalledIsReportedAndTheStripStaysAsItWas) {
+    for (const int idioma : {0, 1}) {
+        SCOPED_TRACE(idioma);
+        session.Idioma = static_cast<int16_t>(idioma);
+        choose("Default");
+        const QString shown_font = fonts.Combo3->currentText();
+        const QString shown_size = fonts.Combo4->currentText();
+        session.FontItems[slot_of("DefaultSmall")].FontName = "Not Installed";
+        session.FontItems[slot_of("DefaultSmall")].Italic = true;
+        editor.platform.messages.clear();
+
+        choose("DefaultSmall");
+        ASSERT_EQ(editor.platform.messages.size(), 1);
+        EXPECT_EQ(editor.platform.messages[0].title, "Error");
+        EXPECT_EQ(editor.platform.messages[0].text, idioma == 0
+                                                        ? "Font Not Found.\rSetting Default Font."
+                                                        : "No Se Encuentra La Fuente.\rSe Usara La Fuente "
+                                                          "Predeterminada.");
+        EXPECT_EQ(fonts.Combo3->currentText(), shown_font);
+        EXPECT_EQ(fonts.Combo4->currentText(), shown_size);
+        EXPECT_FALSE(fonts.Check2->isChecked());
+        EXPECT_EQ(item("DefaultSmall").FontName, "Not Installed");
+        EXPECT_TRUE(item("DefaultSmall").Italic);
+    }
+}
+
+TEST(FontStripWithoutFonts, ChoosingAFontItemEndsTheProgramAfterItsMessage) {
+    for (const int idioma : {0, 1}) {
+        SCOPED_TRACE(idioma);
+        TempGame game;
+        ScriptedPlatform platform;
+        platform.folder = game.program_folder();
+        platform.fonts.clear();
+        TempGame::write(game.config_path(),
+                        game.hl_path().toUtf8() + "\r\n" + QByteArray::number(idioma) + "\r\n");
+        MainWindow window(platform);
+        bool finished = false;
+        window.set_startup_finished_handler([&](SchemeSession::Start) { finished = true; });
+        ASSERT_EQ(window.start(), SchemeSession::Start::Go);
+        window.show();
+        ASSERT_TRUE(process_events_until([&] { return finished; }));
+
+        ASSERT_FALSE(platform.messages.isEmpty());
+        EXPECT_EQ(platform.messages[0].title, "");
+        EXPECT_EQ(platform.messages[0].text,
+                  idioma == 0 ? "No System Fonts Available. Critical Error, Cant Continue !"
+                              : "No Tiene Ninguna Fuente Instalada En Su Sistema. Error Critico, No Se Puede "
+                                "Continuar !");
+        EXPECT_FALSE(window.isVisible());
+        // No save was offered on the way out.
+        for (const auto& message : platform.messages)
+            EXPECT_NE(message.buttons, Platform::Buttons::YesNo);
+    }
+}
+
+} // namespace
