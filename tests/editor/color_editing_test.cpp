@@ -103,6 +103,15 @@ ColorPicker* open_palette() {
     return nullptr;
 }
 
+TEST_F(ColorStripTest, TheFilledListShowsItsFirstItem) {
+    EXPECT_EQ(colors.Combo1->currentIndex(), 0);
+    EXPECT_EQ(colors.Combo1->currentText(), "Base Text");
+    EXPECT_EQ(colors.Picture1->BackColor(), QColor(216, 222, 211));
+    EXPECT_FALSE(transparency.Slider1->isEnabled());
+    EXPECT_EQ(transparency.toolTip(), "Cant Edit Transparency For This Item.");
+    EXPECT_TRUE(shown(*window.Picture2));
+}
+
 TEST_F(ColorStripTest, ChoosingAnItemShowsItsColourTransparencyAndScene) {
     const struct {
         const char* name;

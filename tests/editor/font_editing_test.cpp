@@ -78,6 +78,14 @@ struct FontStripTest : ::testing::Test {
     }
 };
 
+TEST_F(FontStripTest, TheFilledListShowsItsFirstItem) {
+    EXPECT_EQ(fonts.Combo2->currentIndex(), 0);
+    EXPECT_EQ(fonts.Combo2->currentText(), "Controls Default");
+    EXPECT_EQ(fonts.Combo3->currentText(), "Tahoma");
+    EXPECT_EQ(fonts.Combo4->currentText(), "16");
+    EXPECT_FALSE(session.SchemeModified);
+}
+
 TEST_F(FontStripTest, ChoosingAFontItemShowsItsValuesInTheMenuScene) {
     load_with_block("MenuLarge", {"\"name\" \"Arial\"", "\"tall\" \"21\"", "\"weight\" \"1000\"",
                                   "\"italic\" \"1\"", "\"dropshadow\" \"1\""});
