@@ -1,0 +1,79 @@
+#include "images/panel_icon.h"
+
+#include "images/cbitmap.h"
+#include "images/load_tga.h"
+#include "images/picture_box.h"
+#include "images/save_tga.h"
+#include "platform/game_paths.h"
+#include "platform/platform.h"
+
+#include <QPainter>
+
+namespace panel_icon {
+
+QString folder_text(const QString& game_folder) {
+    return game_folder + QStringLiteral("platform\\resource\\");
+}
+
+QString icon_path_text(const QString& game_folder) {
+    return folder_text(game_folder) + QStringLiteral("icon_steam.tga");
+}
+
+QString disabled_path_text(const QString& game_folder) {
+    return folder_text(game_folder) + QStringLiteral("icon_steam_disabled.tga");
+}
+
+QImage default_icon() {
+    QImage icon = QImage(QStringLiteral(":/images/panel_icon.png")).convertToFormat(QImage::Format_RGB32);
+    if (icon.size() != QSize(kSide, kSide)) { // never without the resource; a plain tile then
+        icon = QImage(kSide, kSide, QImage::Format_RGB32);
+        icon.fill(QColor(76, 88, 68));
+    }
+    return icon;
+}
+
+void load_game_icon(Platform& platform, const QString& game_folder, PictureBox& icon) {
+    icon.setOuterSize(QSize(kSide, kSide));
+    const QString path = native_path(icon_path_text(game_folder));
+    QImage& surface = icon.surface();
+    if (platform.file_exists(path)) {
+        LoadTGA reader(platform);
+        reader.Load(path);
+        // The image the reader holds, at its own size, from its top-left corner.
+        surface.fill(Qt::black);
+        const QRect source =
+            QRect(QPoint(0, 0), reader.pixelSize()) & CBitmap::current().rect() & QRect(0, 0, kSide, kSide);
+        if (!source.isEmpty()) {
+            QPainter painter(&surface);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QPoint(0, 0), CBitmap::current(), source);
+        }
+    } else {
+        surface = default_icon();
+        platform.create_folder(native_path(folder_text(game_folder)));
+        SaveTGA(platform).SaveTGAinFile(path, icon, false);
+    }
+    icon.update();
+}
+
+QImage shrink_to_icon(const QImage& picture) {
+    if (picture.isNull())
+        return QImage();
+    return picture.convertToFormat(QImage::Format_RGB32)
+        .scaled(kSide, kSide, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QImage replace_colour(const QImage& icon, QRgb transparent, QRgb back) {
+    QImage result = icon.convertToFormat(QImage::Format_RGB32);
+    transparent |= 0xFF000000u;
+    back |= 0xFF000000u;
+    for (int y = 0; y < result.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            if ((row[x] | 0xFF000000u) == transparent)
+                row[x] = back;
+    }
+    return result;
+}
+
+} // namespace panel_icon
