@@ -1,0 +1,363 @@
+#include "controls/elpanel.h"
+#include "images/cbitmap.h"
+#include "images/panel_icon.h"
+#include "images/picture_box.h"
+#include "images/steam_icon_form.h"
+#include "platform/qt_platform.h"
+
+#include "support/recording_view.h"
+#include "support/scripted_platform.h"
+#include "support/temp_game.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr OleColor ole(int r, int g, int b) {
+    return OleColor(r) | OleColor(g) << 8 | OleColor(b) << 16;
+}
+
+// The icon the panel shows.
+QImage panel_icon_of(const elpanel& panel) {
+    return panel.get_icon_hdc().image()->copy(0, 0, 16, 16).convertToFormat(QImage::Format_RGB32);
+}
+
+void send_mouse(QWidget* widget, QEvent::Type type, QPoint at) {
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+class SteamIconFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CBitmap::release_current();
+        // The dialog takes the main window's font: Tahoma 8.25 as the program sets it.
+        static const bool fonts = (register_bundled_fonts(), true);
+        Q_UNUSED(fonts);
+        QFont tahoma(QStringLiteral("Tahoma"));
+        tahoma.setPointSizeF(8.25);
+        main.setFont(tahoma);
+        session.HlPath = game.hl_path();
+        QDir().mkpath(icon_folder());
+        TempGame::write(icon_folder() + QStringLiteral("/icon_steam.tga"), QByteArray(786, '\0'));
+        // A background whose pixel (x, y) is (x / 4, y / 4, 99), and a preview panel on it.
+        background = QImage(800, 600, QImage::Format_RGB32);
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x)
+                background.setPixel(x, y, qRgb(x / 4, y / 4, 99));
+        preview_panel.setBackColor(ole(200, 10, 20));
+        preview_panel.setForeColor(ole(1, 2, 3));
+        preview_panel.setColor3DDark(ole(4, 5, 6));
+        preview_panel.setColor3DLight(ole(7, 8, 9));
+        preview_panel.setDropShadow(true);
+        preview_panel.setFontName(QStringLiteral("Tahoma"));
+        preview_panel.setFontSize(9.75f);
+    }
+
+    QString icon_folder() const { return game.game_folder() + QStringLiteral("/platform/resource"); }
+    QByteArray icon_file() const { return TempGame::read(icon_folder() + QStringLiteral("/icon_steam.tga")); }
+    QByteArray disabled_file() const {
+        return TempGame::read(icon_folder() + QStringLiteral("/icon_steam_disabled.tga"));
+    }
+
+    std::unique_ptr<SteamIconForm> open() {
+        auto form = std::make_unique<SteamIconForm>(session, main, [this] { ++icon_loads; });
+        form->show_for(background, preview_panel);
+        return form;
+    }
+
+    // A picture file of the user's.
+    QString picture_file(const QString& name, const QImage& image, const char* format) {
+        const QString path = game.root() + u'/' + name;
+        EXPECT_TRUE(image.save(path, format));
+        return path;
+    }
+
+    TempGame game;
+    ScriptedPlatform platform;
+    RecordingView view;
+    SchemeSession session{platform, view};
+    QWidget main;
+    QImage background;
+    elpanel preview_panel;
+    int icon_loads = 0;
+};
+
+} // namespace
+
+TEST_F(SteamIconFormTest, LayoutAndTextsInBothLanguages) {
+    const struct {
+        int idioma;
+        const char *title, *custom, *transparent, *label, *pick, *cancel, *save;
+    } languages[] = {
+        {0, "Change Panels Icon", "Custom", "Transparent", "Transparent Color", "PICK", "Cancel", "Save"},
+        {1, "Cambiar El Icono Del Panel", "Personal", "Transparente", "Color Transparente", "ELEJIR",
+         "Cancelar", "Guardar"},
+    };
+    for (const auto& l : languages) {
+        session.Idioma = l.idioma;
+        const auto form = open();
+        EXPECT_EQ(form->parent(), nullptr);
+        EXPECT_EQ(form->size(), QSize(380, 280));
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(l.title));
+        EXPECT_EQ(form->Option1[0]->text(), l.idioma ? "Predeterminado" : "Default");
+        EXPECT_EQ(form->Option1[1]->text(), QString::fromUtf8(l.custom));
+        EXPECT_EQ(form->Option2[0]->text(), "Opaque");
+        EXPECT_EQ(form->Option2[1]->text(), QString::fromUtf8(l.transparent));
+        EXPECT_EQ(form->Label1->text(), QString::fromUtf8(l.label));
+        EXPECT_EQ(form->Command4->text(), QString::fromUtf8(l.pick));
+        EXPECT_EQ(form->Command2->text(), QString::fromUtf8(l.cancel));
+        EXPECT_EQ(form->Command3->text(), QString::fromUtf8(l.save));
+        EXPECT_EQ(form->Command1->text(), "...");
+
+        const struct {
+            QWidget* widget;
+            QRect geometry;
+        } placed[] = {
+            {form->Frame1, {4, -2, 372, 66}},       {form->Option1[0], {6, 14, 170, 18}},
+            {form->Option1[1], {6, 35, 75, 18}},    {form->Text1, {84, 36, 249, 19}},
+            {form->Command1, {336, 37, 19, 18}},    {form->Frame2, {4, 63, 372, 182}},
+            {form->Picture1, {9, 15, 190, 157}},    {form->elpanel1, {69, 54, 120, 102}},
+            {form->Option2[0], {211, 24, 129, 19}}, {form->Option2[1], {211, 48, 131, 19}},
+            {form->Frame3, {228, 66, 110, 94}},     {form->Label1, {5, 15, 102, 18}},
+            {form->Picture2, {6, 34, 41, 21}},      {form->Command4, {50, 36, 51, 18}},
+            {form->Picture5, {44, 67, 16, 16}},     {form->Command2, {228, 251, 73, 23}},
+            {form->Command3, {302, 251, 73, 23}},
+        };
+        for (const auto& p : placed)
+            EXPECT_EQ(p.widget->geometry(), p.geometry) << p.widget->metaObject()->className();
+        EXPECT_EQ(form->Picture1->innerSize(), QSize(186, 153));
+
+        // Every opening: Default, Opaque, no file, the toggle up, the colour group disabled.
+        EXPECT_TRUE(form->Option1[0]->isChecked());
+        EXPECT_FALSE(form->Text1->isEnabled());
+        EXPECT_TRUE(form->Text1->isReadOnly());
+        EXPECT_FALSE(form->Command1->isEnabled());
+        EXPECT_TRUE(form->Option2[0]->isChecked());
+        EXPECT_FALSE(form->Frame3->isEnabled());
+        EXPECT_FALSE(form->Command4->isChecked());
+        EXPECT_FALSE(main.isEnabled());
+        EXPECT_FALSE(form->elpanel1->Cerrar());
+        EXPECT_EQ(form->elpanel1->Title(), "Panel");
+        if (const char* dir = std::getenv("PALETRIX_SHOTS"))
+            form->grab().save(
+                QStringLiteral("%1/steam_icon_form_%2.png").arg(QString::fromLocal8Bit(dir)).arg(l.idioma));
+        form->close();
+        EXPECT_TRUE(main.isEnabled());
+    }
+}
+
+TEST_F(SteamIconFormTest, OpensWithTheDefaultIconOnAPanelLikeThePreviewsOnTheSameBackground) {
+    const auto form = open();
+    EXPECT_EQ(form->Picture5->surface(), panel_icon::default_icon());
+    EXPECT_EQ(panel_icon_of(*form->elpanel1), panel_icon::default_icon());
+    EXPECT_EQ(form->transparent_color(), [] {
+        const QRgb c = panel_icon::default_icon().pixel(0, 0);
+        return ole(qRed(c), qGreen(c), qBlue(c));
+    }());
+    // The background copy starts at (42, 0) of the preview's background.
+    const QImage& copy = form->Picture1->surface();
+    ASSERT_EQ(copy.size(), QSize(186, 153));
+    EXPECT_EQ(copy.pixel(0, 0), background.pixel(42, 0));
+    EXPECT_EQ(copy.pixel(185, 152), background.pixel(42 + 185, 152));
+    EXPECT_EQ(copy.pixel(67, 52), background.pixel(109, 52)); // where both panels stand
+
+    const elpanel& panel = *form->elpanel1;
+    EXPECT_EQ(panel.BackColor(), ole(200, 10, 20));
+    EXPECT_EQ(panel.ForeColor(), ole(1, 2, 3));
+    EXPECT_EQ(panel.Color3DDark(), ole(4, 5, 6));
+    EXPECT_EQ(panel.Color3DLight(), ole(7, 8, 9));
+    EXPECT_TRUE(panel.DropShadow());
+    EXPECT_EQ(panel.Font().family(), preview_panel.Font().family());
+    EXPECT_EQ(panel.FontSize(), 9.75f);
+}
+
+TEST_F(SteamIconFormTest, TransparentReplacesExactlyTheTransparentColourAndSaveWritesIt) {
+    const auto form = open();
+    // Give the working icon a pixel one unit off the transparent colour.
+    const QRgb key = form->Picture5->surface().pixel(0, 0);
+    form->Picture5->surface().setPixel(5, 0, qRgb(qRed(key), qGreen(key), qBlue(key) ^ 1));
+    form->Option2[1]->click();
+    EXPECT_TRUE(form->Frame3->isEnabled());
+    const QImage shown = panel_icon_of(*form->elpanel1);
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(200, 10, 20));
+    EXPECT_EQ(shown.pixel(5, 0), qRgb(qRed(key), qGreen(key), qBlue(key) ^ 1));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(shown.pixel(x, y), form->Picture5->surface().pixel(x, y) == key
+                                             ? qRgb(200, 10, 20)
+                                             : form->Picture5->surface().pixel(x, y));
+
+    form->Command3->click();
+    const QByteArray file = icon_file();
+    ASSERT_EQ(file.size(), 786);
+    EXPECT_EQ(disabled_file(), file);
+    // The first pixel stored is the bottom-left one: the transparent colour, now the panel's.
+    EXPECT_EQ(file.mid(18, 3), QByteArray("\x14\x0A\xC8", 3));
+    EXPECT_EQ(icon_loads, 1);
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(form->isVisible());
+
+    // Back to Opaque: the panel shows the working icon itself.
+    const auto again = open();
+    again->Option2[1]->click();
+    again->Option2[0]->click();
+    EXPECT_FALSE(again->Frame3->isEnabled());
+    EXPECT_EQ(panel_icon_of(*again->elpanel1), again->Picture5->surface());
+}
+
+TEST_F(SteamIconFormTest, OpaqueSaveWritesTheWorkingIconIntoBothFiles) {
+    TempGame::write(icon_folder() + QStringLiteral("/icon_steam_disabled.tga"), QByteArray(5000, 'x'));
+    const auto form = open();
+    form->Command3->click();
+    const QByteArray file = icon_file();
+    ASSERT_EQ(file.size(), 786);
+    EXPECT_EQ(disabled_file(), file);
+    const QImage icon = panel_icon::default_icon();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const int at = 18 + ((15 - y) * 16 + x) * 3;
+            ASSERT_EQ(qRgb(quint8(file[at + 2]), quint8(file[at + 1]), quint8(file[at])), icon.pixel(x, y));
+        }
+
+    // A save that cannot be written is reported; the game's icons stay and the dialog stays open.
+    const auto second = open();
+    platform.writes_fail = true;
+    second->Option2[1]->click();
+    second->Command3->click();
+    EXPECT_EQ(platform.message_texts().size(), 1);
+    EXPECT_TRUE(platform.message_texts().value(0).startsWith("Unable To Save The Panel Icon In:"));
+    EXPECT_EQ(icon_file(), file);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(icon_loads, 1);
+}
+
+TEST_F(SteamIconFormTest, PickFollowsThePointerAndAClickFixesTheColour) {
+    const auto form = open();
+    form->Option2[1]->click();
+    QImage& icon = form->Picture5->surface();
+    icon.setPixel(3, 4, qRgb(11, 22, 33));
+    icon.setPixel(9, 9, qRgb(44, 55, 66));
+    const OleColor before = form->transparent_color();
+    const QImage shown_before = panel_icon_of(*form->elpanel1);
+
+    send_mouse(form->Picture5, QEvent::MouseMove, {3, 4}); // toggle up: nothing happens
+    EXPECT_EQ(form->transparent_color(), before);
+
+    form->Command4->click();
+    ASSERT_TRUE(form->Command4->isChecked());
+    send_mouse(form->Picture5, QEvent::MouseMove, {3, 4});
+    EXPECT_EQ(form->transparent_color(), ole(11, 22, 33));
+    EXPECT_EQ(form->Picture2->surface().pixel(20, 10), qRgb(11, 22, 33));
+    send_mouse(form->Picture5, QEvent::MouseMove, {9, 9});
+    EXPECT_EQ(form->transparent_color(), ole(44, 55, 66));
+    // Moving alone does not change what the panel shows.
+    EXPECT_EQ(panel_icon_of(*form->elpanel1), shown_before);
+
+    send_mouse(form->Picture5, QEvent::MouseButtonPress, {9, 9});
+    EXPECT_FALSE(form->Command4->isChecked());
+    EXPECT_EQ(form->transparent_color(), ole(44, 55, 66));
+    EXPECT_EQ(panel_icon_of(*form->elpanel1).pixel(9, 9), qRgb(200, 10, 20));
+    EXPECT_EQ(panel_icon_of(*form->elpanel1).pixel(3, 4), qRgb(11, 22, 33));
+}
+
+TEST_F(SteamIconFormTest, CustomPicturesByExtensionAndWhatCannotBeLoaded) {
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 255));
+    for (int y = 16; y < 32; ++y)
+        for (int x = 16; x < 32; ++x)
+            picture.setPixel(x, y, qRgb(255, 255, 0));
+    const QString jpg = picture_file(QStringLiteral("photo.JPG"), picture, "JPEG");
+    const QString jpeg = picture_file(QStringLiteral("photo.jpeg"), picture, "JPEG");
+    const QString bmp = picture_file(QStringLiteral("picture.bmp"), picture, "BMP");
+    const QString broken = game.root() + QStringLiteral("/broken.ico");
+    TempGame::write(broken, "not a picture at all");
+
+    const auto form = open();
+    form->Option1[1]->click();
+    EXPECT_TRUE(form->Text1->isEnabled());
+    EXPECT_TRUE(form->Command1->isEnabled());
+    EXPECT_EQ(form->Picture5->surface(), panel_icon::default_icon()); // no file yet: unchanged
+
+    // The extension test ignores case; ".jpeg" is not one of the three.
+    platform.file_dialog_answers.enqueue(jpg);
+    form->Command1->click();
+    EXPECT_EQ(platform.file_dialog_titles.value(0), "Pick Any Picture You Like");
+    EXPECT_EQ(platform.file_dialog_filters.value(0), "Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico");
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_EQ(form->Text1->text(), jpg);
+    EXPECT_EQ(form->Picture4->surface().size(), QSize(32, 32));
+    const QImage from_jpg = form->Picture5->surface().copy();
+    EXPECT_NEAR(qBlue(from_jpg.pixel(2, 2)), 255, 8);
+    EXPECT_NEAR(qRed(from_jpg.pixel(13, 13)), 255, 8);
+
+    platform.file_dialog_answers.enqueue(jpeg);
+    form->Command1->click();
+    EXPECT_EQ(platform.message_texts(), QStringList{"Invalid File Type. You Have To Choose An Image File."});
+    EXPECT_EQ(form->Text1->text(), jpg);
+    EXPECT_EQ(form->Picture5->surface(), from_jpg);
+
+    platform.messages.clear();
+    platform.file_dialog_answers.enqueue(broken);
+    form->Command1->click();
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages[0].text.contains("Could Not Be Loaded As A Picture"));
+    EXPECT_EQ(form->Picture5->surface(), from_jpg);
+
+    // A cancelled dialog changes nothing.
+    platform.messages.clear();
+    form->Command1->click();
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_EQ(form->Picture5->surface(), from_jpg);
+
+    platform.file_dialog_answers.enqueue(bmp);
+    form->Command1->click();
+    const QImage from_bmp = form->Picture5->surface().copy();
+    EXPECT_EQ(from_bmp.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(from_bmp.pixel(15, 15), qRgb(255, 255, 0));
+    EXPECT_EQ(form->transparent_color(), ole(0, 0, 255));
+
+    // Default and back to Custom reloads the named file; a file gone since changes nothing.
+    form->Option1[0]->click();
+    EXPECT_EQ(form->Picture5->surface(), panel_icon::default_icon());
+    form->Option1[1]->click();
+    EXPECT_EQ(form->Picture5->surface(), from_bmp);
+    form->Option1[0]->click();
+    QFile::remove(bmp);
+    form->Option1[1]->click();
+    EXPECT_EQ(form->Picture5->surface(), panel_icon::default_icon());
+    EXPECT_TRUE(platform.messages.isEmpty());
+
+    // Spanish messages.
+    session.Idioma = 1;
+    platform.file_dialog_answers.enqueue(jpeg);
+    form->Command1->click();
+    EXPECT_EQ(
+        platform.message_texts(),
+        QStringList{QString::fromUtf8("Archivo Inválido. Debe Seleccionar Un Archivo De Imagen Válido.")});
+    EXPECT_EQ(platform.file_dialog_titles.last(), "Seleccione La Imagen Que Desee");
+}
+
+TEST_F(SteamIconFormTest, CancelWritesNothing) {
+    const QByteArray before = icon_file();
+    const auto form = open();
+    form->Option2[1]->click();
+    form->Command2->click();
+    EXPECT_EQ(icon_file(), before);
+    EXPECT_EQ(disabled_file(), QByteArray("<missing>"));
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(icon_loads, 0);
+}
