@@ -2,6 +2,7 @@
 
 #include "controls/blend.h"
 #include "controls/glyphs.h"
+#include "controls/text_metrics.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -233,7 +234,7 @@ void PreviewControl::setGeometry(const QRect& rect) {
 }
 
 void PreviewControl::layout_caption(CaptionElement& caption, CaptionElement* shadow, int height) {
-    const int text_height = QFontMetrics(caption.font).height();
+    const int text_height = text_metrics(caption.font).height();
     if (height > caption.rect.height()) {
         const int top = int(std::floor(height / 2.0 - text_height / 2.0));
         caption.rect.moveTop(top);
@@ -258,7 +259,15 @@ void PreviewControl::draw_caption(QPainter& painter, const CaptionElement& capti
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setFont(caption.font);
     painter.setPen(color);
-    painter.drawText(rect, int(caption.alignment | Qt::AlignTop) | Qt::TextSingleLine, caption.text);
+    // The text's cell starts at the element's top: the baseline lies one ascent below it.
+    const int baseline = rect.top() + text_metrics(caption.font).ascent;
+    int x = rect.left();
+    if (caption.alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
+        const int width = QFontMetrics(caption.font).horizontalAdvance(caption.text);
+        x = (caption.alignment & Qt::AlignRight) ? rect.right() + 1 - width
+                                                 : rect.left() + (rect.width() - width) / 2;
+    }
+    painter.drawText(QPoint(x, baseline), caption.text);
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/blend.h"
 #include "controls/labarra.h"
+#include "controls/text_metrics.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -27,7 +28,7 @@ lalista::lalista(QWidget* parent) : PreviewControl(parent) {
 }
 
 int lalista::row_height() const {
-    return QFontMetrics(font()).height() + 2;
+    return text_metrics(font()).height() + 2;
 }
 
 void lalista::color_border() {
@@ -179,7 +180,7 @@ void lalista::repaint_surface() {
     QPainter painter(&surface);
     painter.setFont(font());
     const int row = row_height();
-    const int ascent = QFontMetrics(font()).ascent();
+    const int ascent = text_metrics(font()).ascent;
     for (int i = std::max(0, top_index_); i < items_.size(); ++i) {
         const int r = i - top_index_;
         if (r * row >= surface.height())

@@ -2,12 +2,26 @@
 
 #include "editor/plain_label.h"
 
+#include "controls/elboton.h"
+#include "controls/elcheck.h"
+#include "controls/elcombo.h"
+#include "controls/elframe.h"
+#include "controls/ellabel.h"
+#include "controls/elline3d.h"
+#include "controls/elpanel.h"
+#include "controls/elprogress.h"
+#include "controls/elradio.h"
+#include "controls/elslider.h"
+#include "controls/eltexto.h"
+#include "controls/lalista.h"
+
 #include <QPainter>
 
 MenuScene::MenuScene(QWidget* parent) : PictureBox(parent) {
     setBackColor(Qt::black);
     setOuterSize(QSize(kWidth, kHeight));
     clear();
+    create_controls();
 
     // The entries imitate the game's main menu until the scheme's font and colour reach them.
     const struct {
@@ -37,4 +51,58 @@ void MenuScene::set_background(const QImage& picture) {
         painter.drawImage(0, 0, picture);
     }
     update();
+}
+
+namespace {
+
+// Creates a control of the scene: its stored values (font) first, then its place, as the size
+// rules (a list's whole rows) depend on the font.
+template <typename Control>
+Control* place(QWidget* scene, const char* name, const QRect& geometry, double font_points = 9.75) {
+    auto* control = new Control(scene);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setFont(preview_font(QStringLiteral("Tahoma"), font_points));
+    control->setGeometry(geometry);
+    return control;
+}
+
+// A captioned control of the scene in Tahoma 9.75 with its drop shadow on.
+template <typename Control>
+Control* place_captioned(QWidget* scene, const char* name, const QRect& geometry, const char* caption) {
+    auto* control = place<Control>(scene, name, geometry);
+    control->setCaption(QString::fromLatin1(caption));
+    control->setDropShadow(true);
+    return control;
+}
+
+} // namespace
+
+void MenuScene::create_controls() {
+    // Created in stacking order, back to front.
+    elpanel1 = place<elpanel>(this, "elpanel1", QRect(109, 52, 639, 447));
+    elpanel1->setTitle(QStringLiteral("Panel"));
+    elpanel1->setDropShadow(true);
+    elframe1 = place<elframe>(this, "elframe1", QRect(118, 85, 621, 371));
+    elcheck1 = place_captioned<elcheck>(this, "elcheck1", QRect(132, 95, 104, 18), " CheckBox");
+    elradio1 = place_captioned<elradio>(this, "elradio1", QRect(129, 123, 104, 19), "RadioButton");
+    ellabel1 = place_captioned<ellabel>(this, "ellabel1", QRect(130, 157, 84, 20), "TextBox");
+    eltexto1 = place<eltexto>(this, "eltexto1", QRect(217, 157, 171, 20));
+    eltexto1->setText(QStringLiteral("Text"));
+    ellabel2 = place_captioned<ellabel>(this, "ellabel2", QRect(129, 188, 84, 20), "ComboBox");
+    elcombo1 = place<elcombo>(this, "elcombo1", QRect(217, 188, 171, 20), 6);
+    elcombo1->setDropShadow(true);
+    for (int i = 1; i <= 4; ++i)
+        elcombo1->AddItem(QStringLiteral("Item%1").arg(i));
+    ellabel3 = place_captioned<ellabel>(this, "ellabel3", QRect(450, 92, 84, 20), "ProgressBar");
+    elprogress1 = place<elprogress>(this, "elprogress1", QRect(449, 116, 252, 24));
+    elprogress1->setValue(4);
+    ellabel4 = place_captioned<ellabel>(this, "ellabel4", QRect(449, 156, 84, 20), "Slider");
+    elslider1 = place<elslider>(this, "elslider1", QRect(449, 183, 253, 30), 6.75);
+    elslider1->setTicCount(20);
+    elline3d1 = place<elline3d>(this, "elline3d1", QRect(127, 238, 600, 2));
+    ellabel5 = place_captioned<ellabel>(this, "ellabel5", QRect(128, 248, 84, 20), "List");
+    lalista1 = place<lalista>(this, "lalista1", QRect(128, 270, 598, 165), 8.25);
+    for (int i = 1; i <= 5; ++i)
+        lalista1->AddItem(QStringLiteral("Item%1").arg(i));
+    elboton1 = place_captioned<elboton>(this, "elboton1", QRect(653, 465, 86, 24), "Button");
 }

@@ -61,6 +61,18 @@ struct Gallery {
     Gallery() {
         ensure_fonts();
         scene.resize(800, 600);
+        // Fonts first, as a window gives its stored values before the size.
+        QFont tahoma(QStringLiteral("Tahoma"));
+        tahoma.setPointSizeF(9.75);
+        for (PreviewControl* c :
+             std::initializer_list<PreviewControl*>{panel, check, radio, label, texto, button})
+            c->setFont(tahoma);
+        QFont small(QStringLiteral("Tahoma"));
+        small.setPointSizeF(8.25);
+        list->setFont(small);
+        QFont tiny(QStringLiteral("Tahoma"));
+        tiny.setPointSizeF(6);
+        combo->setFont(tiny);
         panel->setGeometry(109, 52, 639, 447);
         frame->setGeometry(118, 85, 621, 371);
         check->setGeometry(132, 95, 104, 18);
@@ -75,17 +87,6 @@ struct Gallery {
         button->setGeometry(653, 465, 86, 24);
         bar_long->setGeometry(770, 60, 17, 153);
 
-        QFont tahoma(QStringLiteral("Tahoma"));
-        tahoma.setPointSizeF(9.75);
-        for (PreviewControl* c :
-             std::initializer_list<PreviewControl*>{panel, check, radio, label, texto, button})
-            c->setFont(tahoma);
-        QFont small(QStringLiteral("Tahoma"));
-        small.setPointSizeF(8.25);
-        list->setFont(small);
-        QFont tiny(QStringLiteral("Tahoma"));
-        tiny.setPointSizeF(6);
-        combo->setFont(tiny);
         panel->setTitle(QStringLiteral("Panel"));
         check->setCaption(QStringLiteral(" CheckBox"));
         radio->setCaption(QStringLiteral("RadioButton"));
@@ -350,7 +351,9 @@ TEST_F(GalleryTest, ListRowsSelectionAndScrollBar) {
     lalista& list = *gallery_->list;
     const QImage image = grab(list);
     const int row = list.row_height();
-    ASSERT_EQ(image.height() % row, 0);
+    EXPECT_EQ(row, 15); // "H" in Tahoma 8.25 is 13 high
+    ASSERT_EQ(image.height(), 165);
+    EXPECT_EQ(list.VisibleRows(), 11);
     EXPECT_EQ(list.VisibleRows(), image.height() / row);
     expect_border(image, image.rect(), kDark, kLight);
     // The first item is selected: a bar of exactly one row, from x = 0 to W - 2.

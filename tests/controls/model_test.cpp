@@ -17,6 +17,7 @@
 #include "controls/eltexto.h"
 #include "controls/labarra.h"
 #include "controls/lalista.h"
+#include "controls/text_metrics.h"
 
 #include <QFontMetrics>
 #include <QSignalSpy>
@@ -199,6 +200,17 @@ TEST(FixedSize, SliderHeightFollowsShowTicsAndListHeightWholeRows) {
     EXPECT_EQ(list.VisibleRows(), 170 / row);
 }
 
+TEST(Caption, LineHeightIsTheWindowsAscentPlusDescent) {
+    ensure_fonts();
+    QFont small(QStringLiteral("Tahoma"));
+    small.setPointSizeF(8.25);
+    EXPECT_EQ(text_metrics(small).ascent, 11);
+    EXPECT_EQ(text_metrics(small).height(), 13);
+    QFont normal(QStringLiteral("Tahoma"));
+    normal.setPointSizeF(9.75);
+    EXPECT_EQ(text_metrics(normal).height(), 16);
+}
+
 TEST(Caption, CentresWithIntAndKeepsTheShadowOneBelow) {
     ensure_fonts();
     elboton button;
@@ -206,9 +218,11 @@ TEST(Caption, CentresWithIntAndKeepsTheShadowOneBelow) {
     font.setPointSizeF(9.75);
     button.setFont(font);
     button.resize(86, 24);
-    const int t = QFontMetrics(font).height();
+    const int t = text_metrics(font).height();
     const QRect caption = button.element_rect(elboton::CaptionElementId);
     EXPECT_EQ(caption, QRect(6, int(std::floor(12 - t / 2.0)), 73, 16));
+    EXPECT_EQ(caption.top(), 4);
+    EXPECT_EQ(button.element_rect(elboton::CaptionElementId + 0).top() + 1, 5);
 
     ellabel label;
     label.setFont(font);
@@ -224,9 +238,9 @@ TEST(Caption, TallerThanItsElementStillCentresAndIsClipped) {
     button.setBackColor(ole(0, 0, 0));
     button.setForeColor(ole(255, 255, 255));
     QFont big(QStringLiteral("Tahoma"));
-    big.setPointSizeF(36);
+    big.setPointSizeF(24);
     button.setFont(big);
-    const int t = QFontMetrics(big).height();
+    const int t = text_metrics(big).height();
     const QRect caption = button.element_rect(elboton::CaptionElementId);
     EXPECT_EQ(caption.top(), int(std::floor(12 - t / 2.0)));
     EXPECT_LT(caption.top(), 0);
@@ -266,7 +280,7 @@ TEST(Fonts, EachPartChangesTheCaptionAndItsShadow) {
     EXPECT_TRUE(label.FontItalic());
     EXPECT_TRUE(label.FontUnderline());
     // The caption moved up for the taller font (centring on 20 rows).
-    const int t = QFontMetrics(label.Font()).height();
+    const int t = text_metrics(label.Font()).height();
     EXPECT_EQ(label.element_rect(ellabel::CaptionElementId).top(), int(std::floor(10 - t / 2.0)));
 }
 
