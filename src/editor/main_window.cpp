@@ -1,6 +1,7 @@
 #include "editor/main_window.h"
 
 #include "editor/editing_strips.h"
+#include "editor/game_dialog.h"
 #include "editor/in_game_scene.h"
 #include "editor/lang_form.h"
 #include "editor/menu_scene.h"
@@ -63,12 +64,15 @@ MainWindow::~MainWindow() = default;
 void MainWindow::build_top_row() {
     Command6 = push_button("Command6", QRect(6, 5, 116, 17), this);
     Command8 = push_button("Command8", QRect(126, 5, 116, 17), this);
+    // In the free space of the row, beside Language.
+    Command12 = push_button("Command12", QRect(567, 6, 82, 17), this);
     Command9 = push_button("Command9", QRect(653, 6, 82, 17), this);
     Command11 = push_button("Command11", QRect(739, 6, 82, 17), this);
     connect(Command6, &QPushButton::clicked, this, &MainWindow::command6_clicked);
     connect(Command8, &QPushButton::clicked, this, &MainWindow::command8_clicked);
     connect(Command9, &QPushButton::clicked, this, &MainWindow::command9_clicked);
     connect(Command11, &QPushButton::clicked, this, &MainWindow::command11_clicked);
+    connect(Command12, &QPushButton::clicked, this, &MainWindow::command12_clicked);
 }
 
 void MainWindow::build_preview() {
@@ -129,7 +133,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (!quitting_)
         session_.closing();
     // A dialog left open would keep the program running with no main window.
-    for (QWidget* dialog : {static_cast<QWidget*>(lang_form_.get()), static_cast<QWidget*>(notes_form_.get())})
+    for (QWidget* dialog : {static_cast<QWidget*>(lang_form_.get()), static_cast<QWidget*>(notes_form_.get()),
+                            static_cast<QWidget*>(game_form_.get())})
         if (dialog)
             dialog->close();
     event->accept();
@@ -195,6 +200,11 @@ void MainWindow::command11_clicked() {
     open_dialog(*this, *notes_form_, DialogFrame::CloseBox);
 }
 
+void MainWindow::command12_clicked() {
+    game_form_ = std::make_unique<GameDialog>(session_);
+    open_dialog(*this, *game_form_, DialogFrame::CloseBox);
+}
+
 // ---- texts --------------------------------------------------------------------------------------------
 
 void MainWindow::set_main_texts() {
@@ -209,6 +219,7 @@ void MainWindow::set_main_texts() {
         "Cambia La Musica De Fondo Del Menu");
     set(Command9, "Language", "Idioma", "Change Programs Language", "Cambiar El Idioma Del Programa");
     set(Command11, "About", "Acerca De", "See The Developer Notes", "Notas Sobre Este Programa");
+    set(Command12, "Game...", "Juego...", "Choose The Game To Edit", "Elige El Juego A Editar");
     set(Command4, "Run Cs", "Ejecutar Cs", "Run The Game", "Entrar Al Juego");
     set(Command3, "Factory Default", "Predeterminado", "Go Back To Cs Factory Defaults",
         "Vuelve A Los Valores Predeterminados Del Cs");

@@ -10,6 +10,7 @@
 
 class ColorStrip;
 class FontStrip;
+class GameDialog;
 class InGameScene;
 class LangForm;
 class MenuScene;
@@ -64,6 +65,7 @@ public:
     // opening or the window's end; null before the first opening.
     LangForm* language_dialog() const { return lang_form_.get(); }
     NotesForm* notes_dialog() const { return notes_form_.get(); }
+    GameDialog* game_dialog() const { return game_form_.get(); }
 
     // Colours of an idle mock-up menu entry and of the entry under the mouse (set by the colour
     // mapping, read by picking).
@@ -76,6 +78,7 @@ public:
     // Top row.
     QPushButton* Command6 = nullptr;  // Panel Icon
     QPushButton* Command8 = nullptr;  // Background Music
+    QPushButton* Command12 = nullptr; // Game... (which install is edited)
     QPushButton* Command9 = nullptr;  // Language
     QPushButton* Command11 = nullptr; // About
     // Editing strips.
@@ -105,6 +108,8 @@ private slots:
     void command9_clicked();
     // About: opens the notes dialog.
     void command11_clicked();
+    // Game...: opens the game dialog.
+    void command12_clicked();
 
 private:
     // Colour and transparency strips (color_editing.cpp).
@@ -137,4 +142,5 @@ private:
 
     std::unique_ptr<LangForm> lang_form_;
     std::unique_ptr<NotesForm> notes_form_;
+    std::unique_ptr<GameDialog> game_form_;
 };

@@ -26,9 +26,12 @@ ListChoiceDialog::ListChoiceDialog(const Platform::ListChoice& choice) {
     list_ = new QListWidget(this);
     list_->addItems(choice.items);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setTextElideMode(Qt::ElideMiddle);
+    // Long paths wrap inside the list instead of running out of sight.
+    list_->setWordWrap(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setResizeMode(QListView::Adjust);
     for (int i = 0; i < list_->count(); ++i)
-        list_->item(i)->setToolTip(choice.items.at(i)); // the whole path when it is elided
+        list_->item(i)->setToolTip(choice.items.at(i));
     if (choice.selected >= 0 && choice.selected < list_->count())
         list_->setCurrentRow(choice.selected);
 
