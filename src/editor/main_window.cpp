@@ -1,5 +1,6 @@
 #include "editor/main_window.h"
 
+#include "controls/elpanel.h"
 #include "editor/editing_strips.h"
 #include "editor/game_dialog.h"
 #include "editor/in_game_scene.h"
@@ -7,7 +8,11 @@
 #include "editor/menu_scene.h"
 #include "editor/notes_form.h"
 #include "images/background_form.h"
+#include "images/panel_icon.h"
+#include "images/picture_box.h"
+#include "images/steam_icon_form.h"
 #include "platform/dialog_convention.h"
+#include "platform/game_paths.h"
 #include "platform/platform.h"
 
 #include "editor/frame_box.h"
@@ -85,6 +90,14 @@ void MainWindow::build_preview() {
     Picture4 = new InGameScene(Frame3);
     Picture4->setObjectName(QStringLiteral("Picture4"));
     Picture4->move(8, 15);
+
+    // The panel icon: the current icon in a hidden 16x16 picture, which the preview's panel
+    // shows; pressing that icon opens the panel-icon dialog as the Panel Icon button does.
+    Picture3 = new PictureBox(this);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3->setOuterSize(QSize(panel_icon::kSide, panel_icon::kSide));
+    Picture3->hide();
+    connect(Picture2->elpanel1, &elpanel::IconMouseDown, this, [this] { command6_clicked(); });
 }
 
 void MainWindow::build_bottom_row() {
@@ -133,8 +146,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (!quitting_)
         session_.closing();
     // A dialog left open would keep the program running with no main window.
-    for (QWidget* dialog : {static_cast<QWidget*>(lang_form_.get()), static_cast<QWidget*>(notes_form_.get()),
-                            static_cast<QWidget*>(game_form_.get())})
+    for (QWidget* dialog :
+         {static_cast<QWidget*>(lang_form_.get()), static_cast<QWidget*>(notes_form_.get()),
+          static_cast<QWidget*>(game_form_.get()), static_cast<QWidget*>(steam_icon_form_.get())})
         if (dialog)
             dialog->close();
     event->accept();
@@ -169,7 +183,8 @@ void MainWindow::update_los_fonts() {
 }
 
 void MainWindow::load_the_icon() {
-    // The panel icon arrives with the preview panel.
+    panel_icon::load_game_icon(session_.platform, game_folder(session_.HlPath), *Picture3);
+    Picture2->elpanel1->set_icon(DrawingHandle(Picture3, &Picture3->surface()));
 }
 
 void MainWindow::show_background_loader() {
@@ -177,13 +192,24 @@ void MainWindow::show_background_loader() {
     // itself and gives this window back when it is done.
     BackgroundForm form(session_);
     open_dialog(*this, form, DialogFrame::Borderless);
-    form.load_The_Background(*this, [this](const QImage& background) { Picture2->set_background(background); });
+    form.load_The_Background(*this,
+                             [this](const QImage& background) { Picture2->set_background(background); });
 }
 
 // ---- top row ----------------------------------------------------------------------------------------
 
 void MainWindow::command6_clicked() {
-    // The panel-icon dialog is still to come.
+    const QString folder = panel_icon::folder_text(game_folder(session_.HlPath));
+    if (!session_.platform.file_exists(
+            native_path(panel_icon::icon_path_text(game_folder(session_.HlPath))))) {
+        session_.show_message(session_
+                                  .text("Cant find file icon_steam.tga should be in \"%1\"",
+                                        "No se encuentra icon_steam.tga deberia estar en \"%1\"")
+                                  .arg(native_path(folder)));
+        return;
+    }
+    steam_icon_form_ = std::make_unique<SteamIconForm>(session_, *this, [this] { load_the_icon(); });
+    steam_icon_form_->show_for(Picture2->background(), *Picture2->elpanel1);
 }
 
 void MainWindow::command8_clicked() {

@@ -15,6 +15,8 @@ class InGameScene;
 class LangForm;
 class MenuScene;
 class NotesForm;
+class PictureBox;
+class SteamIconForm;
 class Platform;
 class FrameBox;
 class QPushButton;
@@ -66,6 +68,8 @@ public:
     LangForm* language_dialog() const { return lang_form_.get(); }
     NotesForm* notes_dialog() const { return notes_form_.get(); }
     GameDialog* game_dialog() const { return game_form_.get(); }
+    // The panel-icon dialog, likewise.
+    SteamIconForm* icon_dialog() const { return steam_icon_form_.get(); }
 
     // Colours of an idle mock-up menu entry and of the entry under the mouse (set by the colour
     // mapping, read by picking).
@@ -100,7 +104,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
-    // Panel Icon: checks the icon file and opens the panel-icon dialog (still to come).
+    // Panel Icon (or a press on the preview panel's icon): checks the icon file and opens the
+    // panel-icon dialog.
     void command6_clicked();
     // Background Music: opens the startup-song dialog (still to come).
     void command8_clicked();
@@ -143,4 +148,7 @@ private:
     std::unique_ptr<LangForm> lang_form_;
     std::unique_ptr<NotesForm> notes_form_;
     std::unique_ptr<GameDialog> game_form_;
+    std::unique_ptr<SteamIconForm> steam_icon_form_;
+    // The current panel icon (16x16, hidden), shown by the preview's panel.
+    PictureBox* Picture3 = nullptr;
 };
