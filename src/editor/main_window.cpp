@@ -93,10 +93,9 @@ void MainWindow::build_preview() {
 
     // The panel icon: the current icon in a hidden 16x16 picture, which the preview's panel
     // shows; pressing that icon opens the panel-icon dialog as the Panel Icon button does.
-    Picture3 = new PictureBox(this);
+    Picture3 = std::make_unique<PictureBox>();
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setOuterSize(QSize(panel_icon::kSide, panel_icon::kSide));
-    Picture3->hide();
     connect(Picture2->elpanel1, &elpanel::IconMouseDown, this, [this] { command6_clicked(); });
 }
 
@@ -184,7 +183,7 @@ void MainWindow::update_los_fonts() {
 
 void MainWindow::load_the_icon() {
     panel_icon::load_game_icon(session_.platform, game_folder(session_.HlPath), *Picture3);
-    Picture2->elpanel1->set_icon(DrawingHandle(Picture3, &Picture3->surface()));
+    Picture2->elpanel1->set_icon(DrawingHandle(Picture3.get(), &Picture3->surface()));
 }
 
 void MainWindow::show_background_loader() {

@@ -149,6 +149,6 @@ private:
     std::unique_ptr<NotesForm> notes_form_;
     std::unique_ptr<GameDialog> game_form_;
     std::unique_ptr<SteamIconForm> steam_icon_form_;
-    // The current panel icon (16x16, hidden), shown by the preview's panel.
-    PictureBox* Picture3 = nullptr;
+    // The current panel icon (16x16, never shown itself), which the preview's panel shows.
+    std::unique_ptr<PictureBox> Picture3;
 };
