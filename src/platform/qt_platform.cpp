@@ -65,6 +65,9 @@ int QtPlatform::choose_from_list(const ListChoice& choice) {
         answer = value;
         loop.quit();
     });
+    // The caller waits for the answer: nothing else of the program may run meanwhile, closing
+    // the main window included.
+    dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog_parent_) {
         open_dialog(*dialog_parent_, dialog);
     } else {
@@ -72,8 +75,7 @@ int QtPlatform::choose_from_list(const ListChoice& choice) {
         dialog.setFixedSize(dialog.size());
         dialog.show();
     }
-    // Modal for the caller, like the other dialogs of this interface; the main window is
-    // disabled by open_dialog meanwhile and enabled again when the dialog hides.
+    // The main window is disabled by open_dialog meanwhile and enabled again when the dialog hides.
     loop.exec();
     return answer;
 }

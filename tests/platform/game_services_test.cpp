@@ -98,12 +98,14 @@ TEST(ListChoice, ShowsThePromptAndTheEntriesAndReportsTheAnswer) {
         QString title, prompt;
         QStringList items;
         bool main_enabled = true;
+        bool modal = false;
         when_list_opens([&](ListChoiceDialog* dialog) {
             title = dialog->windowTitle();
             prompt = dialog->prompt()->text();
             for (int i = 0; i < dialog->list()->count(); ++i)
                 items << dialog->list()->item(i)->text();
             main_enabled = main_window.isEnabled();
+            modal = QApplication::activeModalWidget() == dialog;
             c.act(dialog);
         });
         EXPECT_EQ(platform.choose_from_list(two_games()), c.answer);
@@ -111,6 +113,7 @@ TEST(ListChoice, ShowsThePromptAndTheEntriesAndReportsTheAnswer) {
         EXPECT_EQ(prompt, "Several Installs Of The Game Were Found.\nChoose The One To Edit:");
         EXPECT_EQ(items, two_games().items);
         EXPECT_FALSE(main_enabled); // the dialog convention: the main window waits
+        EXPECT_TRUE(modal);         // and nothing else runs until the answer
         EXPECT_TRUE(main_window.isEnabled());
     }
 }
