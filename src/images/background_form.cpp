@@ -56,7 +56,9 @@ void BackgroundForm::load_The_Background(QWidget& main_window,
     switch (layout.source) {
     case BackgroundComposer::Layout::Source::File:
         List1 = layout.lines;
-        ProgressBar1->setRange(0, std::max<int>(0, int(List1.size()) - 1));
+        // A range of 0 to 0 would make the bar a busy indicator; a layout without tile lines
+        // shows an empty bar instead.
+        ProgressBar1->setRange(0, std::max<int>(1, int(List1.size()) - 1));
         ProgressBar1->setValue(0);
         break;
     case BackgroundComposer::Layout::Source::Factory:

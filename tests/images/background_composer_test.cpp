@@ -211,6 +211,16 @@ TEST_F(BackgroundTest, ProgressRunsOverTheKeptLinesOfALayoutFile) {
     EXPECT_TRUE(platform.messages.isEmpty());
     EXPECT_EQ(progress_max, 3);
     EXPECT_EQ(progress_value, 3);
+
+    // Without tile lines the bar stays empty (never a busy indicator) and the preview black.
+    for (const QStringList& file : {QStringList{QStringLiteral("resolution 800 600")}, QStringList{}}) {
+        layout(file);
+        const QImage preview = run_form();
+        EXPECT_TRUE(platform.messages.isEmpty());
+        EXPECT_EQ(progress_max, 1);
+        EXPECT_EQ(progress_value, 0);
+        EXPECT_EQ(preview.pixel(400, 300), 0xFF000000);
+    }
 }
 
 TEST_F(BackgroundTest, TilesOutsideTheGameFolderAreReadButOnlyPlainFiles) {
@@ -274,6 +284,7 @@ TEST_F(BackgroundTest, ProgressWindowLayoutInBothLanguages) {
         EXPECT_TRUE(form.Label1->font().bold());
         EXPECT_EQ(form.ProgressBar1->geometry(), QRect(12, 34, 281, 15));
         EXPECT_EQ(form.List1, background_layout::factory_layout());
+        form.ProgressBar1->setValue(40);
         const QImage shot = form.grab().toImage();
         EXPECT_EQ(shot.pixel(1, 1), 0xFF000000); // the frame line
         EXPECT_EQ(shot.pixel(305, 59), 0xFF000000);
