@@ -173,14 +173,6 @@ void MainWindow::font_list_filled() {
 
 // ---- preview ----------------------------------------------------------------------------------------
 
-void MainWindow::update_los_colors() {
-    // The preview controls arrive with the preview; there is nothing to repaint yet.
-}
-
-void MainWindow::update_los_fonts() {
-    // The preview controls arrive with the preview; there is nothing to repaint yet.
-}
-
 void MainWindow::load_the_icon() {
     panel_icon::load_game_icon(session_.platform, game_folder(session_.HlPath), *Picture3);
     Picture2->elpanel1->set_icon(DrawingHandle(Picture3.get(), &Picture3->surface()));

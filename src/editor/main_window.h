@@ -48,7 +48,9 @@ public:
     void color_list_filled() override;
     void font_list_filled() override;
     void paint_swatch(OleColor color) override;
+    // Repaints every scheme colour onto both preview scenes (preview_colors.cpp).
     void update_los_colors() override;
+    // Repaints the four scheme fonts the preview shows (preview_fonts.cpp).
     void update_los_fonts() override;
     void load_the_icon() override;
     void show_background_loader() override;

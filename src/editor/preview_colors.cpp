@@ -1,0 +1,219 @@
+// The repaint of every scheme colour onto the preview: the menu scene's controls with their
+// see-through backgrounds, the main-menu entries, and the in-game scene's scoreboard and
+// command-menu mock-ups.
+
+#include "editor/main_window.h"
+
+#include "controls/blend.h"
+#include "controls/elboton.h"
+#include "controls/elcheck.h"
+#include "controls/elcombo.h"
+#include "controls/elframe.h"
+#include "controls/ellabel.h"
+#include "controls/elline3d.h"
+#include "controls/elpanel.h"
+#include "controls/elprogress.h"
+#include "controls/elradio.h"
+#include "controls/elslider.h"
+#include "controls/eltexto.h"
+#include "controls/lalista.h"
+#include "editor/in_game_scene.h"
+#include "editor/menu_scene.h"
+#include "editor/mockup_shapes.h"
+#include "editor/plain_label.h"
+
+#include <algorithm>
+
+namespace {
+
+// A scheme colour as the preview uses it: the colour itself, and the share (0..255) of the
+// picture behind that shows through a background in that colour.
+struct PreviewColor {
+    OleColor color = 0;
+    int amount = 0; // 255 - Alpha
+    QColor qcolor() const { return ole_to_color(color); }
+};
+
+PreviewColor preview_color(const SchemeSession& session, const char* name, bool in_tracker) {
+    const int slot = session.find_color_item(QString::fromLatin1(name), in_tracker);
+    // Every item asked for here is created by the parser when a file lacks it; an empty slot
+    // could only come from a broken table, and then shows as opaque black.
+    if (slot < 0)
+        return {0, 0};
+    const ColorItem& item = session.ColorItems[slot];
+    return {ole_color(item.Red, item.Green, item.Blue), 255 - std::clamp<int>(item.Alpha, 0, 255)};
+}
+
+// Where `control` lies relative to `source` (both on the same scene), plus `extra` on both
+// axes: the point of the source's surface that is behind the control's top-left corner.
+QPoint offset(const QWidget& control, const QWidget& source, int extra = 0) {
+    return control.pos() - source.pos() + QPoint(extra, extra);
+}
+
+void capture(PreviewControl& control, const DrawingHandle& source, QPoint at, int amount) {
+    control.obtener_imagen_fondo(source, at.x(), at.y(), amount);
+}
+
+// A mock-up picture box takes its back colour and the picture behind it, seen through with the
+// colour's transparency; `inset` keeps a one-pixel edge free for an outline drawn over it.
+void paint_backdrop(PictureBox& target, const QImage& source, const PreviewColor& color, int inset) {
+    target.setBackColor(color.qcolor());
+    blend_backdrop(source, target.surface(), target.BackColor(), target.x(), target.y(), color.amount, inset);
+    target.update();
+}
+
+} // namespace
+
+void MainWindow::update_los_colors() {
+    MenuScene& menu = *Picture2;
+    const auto tracker = [this](const char* name) { return preview_color(session_, name, true); };
+    const auto client = [this](const char* name) { return preview_color(session_, name, false); };
+
+    elpanel& panel = *menu.elpanel1;
+    elframe& frame = *menu.elframe1;
+    elboton& button = *menu.elboton1;
+    elcheck& check = *menu.elcheck1;
+    elradio& radio = *menu.elradio1;
+    eltexto& text_box = *menu.eltexto1;
+    elcombo& combo = *menu.elcombo1;
+    elprogress& progress = *menu.elprogress1;
+    elslider& slider = *menu.elslider1;
+    elline3d& divider = *menu.elline3d1;
+    lalista& list = *menu.lalista1;
+    ellabel* const labels[] = {menu.ellabel1, menu.ellabel2, menu.ellabel3, menu.ellabel4, menu.ellabel5};
+
+    // 1. Borders.
+    const OleColor border_dark = tracker("BorderDark").color;
+    const OleColor border_bright = tracker("BorderBright").color;
+    const auto borders = [&](auto& control) {
+        control.setColor3DDark(border_dark);
+        control.setColor3DLight(border_bright);
+    };
+    borders(panel);
+    borders(button);
+    borders(check);
+    borders(radio);
+    borders(text_box);
+    borders(combo);
+    borders(progress);
+    borders(slider);
+    borders(divider);
+    borders(frame);
+    borders(list);
+
+    // 2. Control backgrounds, then the see-through blends from the back to the front: the panel
+    // over the menu background, the frame and the controls beside it over the panel, the
+    // controls on the frame over the frame.
+    const PreviewColor control_bg = tracker("ControlBG");
+    panel.setBackColor(control_bg.color);
+    button.setBackColor(control_bg.color);
+    combo.setListBackColor(control_bg.color);
+    frame.setBackColor(control_bg.color);
+    check.setBackColor(control_bg.color);
+    radio.setBackColor(control_bg.color);
+    slider.setBackColor(control_bg.color);
+    for (ellabel* label : labels)
+        label->setBackColor(control_bg.color);
+    slider.setForeColor(control_bg.color);
+    list.setForeColor2(control_bg.color);
+
+    const DrawingHandle menu_background(&menu, &menu.background());
+    const int control_amount = control_bg.amount;
+    capture(panel, menu_background, panel.pos(), control_amount);                   // B1
+    capture(frame, panel.get_the_hdc(), offset(frame, panel, 1), control_amount);   // B2
+    capture(check, panel.get_the_hdc(), offset(check, panel), control_amount);      // B3
+    capture(radio, panel.get_the_hdc(), offset(radio, panel), control_amount);      // B4
+    capture(button, panel.get_the_hdc(), offset(button, panel, 1), control_amount); // B5
+    for (ellabel* label : labels)                                                   // B6-B10
+        capture(*label, frame.get_the_hdc(), offset(*label, frame), control_amount);
+    capture(slider, frame.get_the_hdc(), offset(slider, frame), control_amount); // B11
+
+    // 3. Boxes.
+    const PreviewColor window_bg = tracker("WindowBG");
+    text_box.setBackColor(window_bg.color);
+    combo.setBackColor(window_bg.color);
+    progress.setBackColor(window_bg.color);
+    capture(combo, frame.get_the_hdc(), offset(combo, frame, 1), window_bg.amount);       // B12
+    capture(text_box, frame.get_the_hdc(), offset(text_box, frame, 1), window_bg.amount); // B13
+    capture(progress, frame.get_the_hdc(), offset(progress, frame, 1), window_bg.amount); // B14
+
+    // 4. The list's scroll-bar track.
+    const PreviewColor dark_bg = tracker("ControlDarkBG");
+    list.setBackColor2(dark_bg.color);
+    const QPoint list_at = offset(list, frame, 1);
+    list.obtener_imagen_fondo2(frame.get_the_hdc(), list_at.x(), list_at.y(), dark_bg.amount); // B15
+
+    // 5.
+    list.setSelectionBackColor(tracker("SelectionBG").color);
+
+    // 6. The list's own area (with the scroll bar's buttons and thumb); the check box square and
+    // the radio circle take the same colour solid.
+    const PreviewColor list_bg = tracker("ListBG");
+    list.setBackColor(list_bg.color);
+    check.setBackColor2(list_bg.color);
+    radio.setBackColor2(list_bg.color);
+    capture(list, frame.get_the_hdc(), list_at, list_bg.amount); // B16
+
+    // 7 to 15. Texts, glyphs and the slider's parts.
+    const OleColor base_text = tracker("BaseText").color;
+    for (ellabel* label : labels)
+        label->setForeColor(base_text);
+    text_box.setForeColor(base_text);
+    combo.setForeColor(base_text);
+    radio.setUncheckedColor(base_text);
+    list.setForeColor(base_text);
+
+    const OleColor bright_base_text = tracker("BrightBaseText").color;
+    button.setForeColor(bright_base_text);
+    check.setOverColor(bright_base_text);
+    combo.setSymbolOverColor(bright_base_text);
+    list.setSymbolOverColor(bright_base_text);
+
+    list.setSelectionForeColor(tracker("SelectedText").color);
+
+    const OleColor dim_base_text = tracker("DimBaseText").color;
+    combo.setListForeColor(dim_base_text);
+    combo.setSymbolColor(dim_base_text);
+    list.setSymbolColor(dim_base_text);
+
+    check.setUncheckedColor(tracker("ControlText").color);
+
+    const OleColor bright_control_text = tracker("BrightControlText").color;
+    check.setCheckedColor(bright_control_text);
+    radio.setCheckedColor(bright_control_text);
+    progress.setForeColor(bright_control_text);
+
+    panel.setForeColor(tracker("TitleText").color);
+    slider.setTextColor(tracker("SliderTickColor").color);
+    slider.setTrackColor(tracker("SliderTrackColor").color);
+
+    // 16, 17. The main-menu entries; the armed colour shows only under the mouse.
+    MenuNormalColor = tracker("MenuColor").color;
+    for (PlainLabel* entry : menu.Label5)
+        entry->setForeColor(ole_to_color(MenuNormalColor));
+    MenuArmedColor = tracker("ArmedMenuColor").color;
+
+    // 18 to 21. The mock-ups, painted even while hidden so that showing them needs no repaint;
+    // each highlighted strip sees through to its mock-up as just painted.
+    InGameScene& game = *Picture4;
+    paint_backdrop(*game.Picture5, game.picture(), client("Menu/BgColor"), 1);
+    paint_backdrop(*game.Picture6, game.picture(), client("ListBG"), 1);
+    paint_backdrop(*game.Picture9, game.Picture5->surface(), client("SelectionBG"), 0);
+    paint_backdrop(*game.Picture8, game.Picture6->surface(), client("SelectionBG2"), 0);
+
+    // 22 to 25. Outlines and texts of the mock-ups; the team rows keep their own colours.
+    const QColor borders_color = client("BorderBright").qcolor();
+    game.Shape1->setBorderColor(borders_color);
+    game.Shape3->setBorderColor(borders_color);
+    game.Line1->setBorderColor(borders_color);
+
+    const QColor menu_text = client("DimBaseText").qcolor();
+    for (PlainLabel* entry :
+         {game.Label21, game.Label24, game.Label29, game.Label25, game.Label26, game.Label27})
+        entry->setForeColor(menu_text);
+    game.Label28->setForeColor(client("BrightBaseText").qcolor());
+
+    const QColor scores_title = client("BrightControlText").qcolor();
+    game.Label11->setForeColor(scores_title);
+    game.Label12->setForeColor(scores_title);
+}

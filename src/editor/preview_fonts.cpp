@@ -1,0 +1,112 @@
+// The repaint of the scheme fonts onto the preview: the four fonts the preview can show, each
+// with its pixel height turned into the point size the game's menus show it at.
+
+#include "editor/main_window.h"
+
+#include "controls/elboton.h"
+#include "controls/elcheck.h"
+#include "controls/elcombo.h"
+#include "controls/ellabel.h"
+#include "controls/elpanel.h"
+#include "controls/elradio.h"
+#include "controls/elslider.h"
+#include "controls/eltexto.h"
+#include "controls/lalista.h"
+#include "editor/editing_strips.h"
+#include "editor/menu_scene.h"
+#include "editor/plain_label.h"
+
+#include <QComboBox>
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The list's height in the preview; the list snaps it to whole rows of its font.
+constexpr int kListHeight = 165;
+
+// Point sizes for the scheme's "tall" values 12 to 24.
+constexpr int kPointSizes[] = {7, 8, 9, 9, 10, 10, 11, 12, 12, 13, 13, 14, 15};
+
+// The point size the preview shows a scheme font of height `tall` at. A tall outside the table
+// (a fractional value from a file) takes the nearest row.
+int point_size(float tall) {
+    const long row = std::lround(std::clamp(tall, 12.0f, 24.0f)) - 12;
+    return kPointSizes[std::clamp<long>(row, 0, std::size(kPointSizes) - 1)];
+}
+
+bool has_selection(const QComboBox& combo) {
+    return combo.count() > 0 && combo.currentIndex() >= 0;
+}
+
+// `base` with the item's typeface, the point size and the item's italic and underline.
+QFont item_font(QFont base, const FontItem& item, int points) {
+    base.setFamily(item.FontName);
+    base.setPointSizeF(points);
+    base.setItalic(item.Italic);
+    base.setUnderline(item.Underline);
+    return base;
+}
+
+// Name, size, italic and underline in one change, so that a control lays itself out once.
+void set_font(QWidget& control, const FontItem& item, int points) {
+    control.setFont(item_font(control.font(), item, points));
+}
+
+// The same with the item's drop shadow, for the controls whose caption casts one.
+void set_font_and_shadow(CaptionedControl& control, const FontItem& item, int points) {
+    set_font(control, item, points);
+    control.setDropShadow(item.DropShadow);
+}
+
+} // namespace
+
+void MainWindow::update_los_fonts() {
+    const FontStrip& strip = *Frame1;
+    if (!has_selection(*strip.Combo2) || !has_selection(*strip.Combo3) || !has_selection(*strip.Combo4))
+        return;
+    MenuScene& menu = *Picture2;
+    const auto item = [this](const char* name) -> const FontItem* {
+        const int slot = session_.find_font_item(QString::fromLatin1(name), true);
+        return slot < 0 ? nullptr : &session_.FontItems[slot];
+    };
+
+    if (const FontItem* font = item("Default")) {
+        const int points = point_size(font->Tall);
+        for (CaptionedControl* control :
+             {static_cast<CaptionedControl*>(menu.elpanel1), static_cast<CaptionedControl*>(menu.elboton1),
+              static_cast<CaptionedControl*>(menu.elcheck1), static_cast<CaptionedControl*>(menu.elradio1)})
+            set_font_and_shadow(*control, *font, points);
+        set_font(*menu.eltexto1, *font, points);
+        for (CaptionedControl* control :
+             {static_cast<CaptionedControl*>(menu.elcombo1), static_cast<CaptionedControl*>(menu.ellabel1),
+              static_cast<CaptionedControl*>(menu.ellabel2), static_cast<CaptionedControl*>(menu.ellabel3),
+              static_cast<CaptionedControl*>(menu.ellabel4), static_cast<CaptionedControl*>(menu.ellabel5)})
+            set_font_and_shadow(*control, *font, points);
+    }
+
+    if (const FontItem* font = item("DefaultSmall")) {
+        lalista& list = *menu.lalista1;
+        set_font(list, *font, point_size(font->Tall));
+        // A font change snaps the list to whole rows of the new font, from its current height;
+        // starting again from the preview's height keeps it from shrinking step by step.
+        list.resize(list.width(), kListHeight);
+    }
+
+    if (const FontItem* font = item("DefaultVerySmall"))
+        set_font(*menu.elslider1, *font, point_size(font->Tall));
+
+    if (const FontItem* font = item("MenuLarge")) {
+        // Each main-menu entry is sized to its caption, measured in the entry's new font. The
+        // width is rounded up so that a word-wrapping entry never breaks its one line.
+        const int points = point_size(font->Tall);
+        for (PlainLabel* entry : menu.Label5) {
+            entry->setFont(item_font(entry->font(), *font, points));
+            const QFontMetricsF metrics(entry->font());
+            entry->resize(int(std::ceil(metrics.horizontalAdvance(entry->text()))),
+                          int(std::ceil(metrics.height())));
+        }
+    }
+}
