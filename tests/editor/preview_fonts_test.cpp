@@ -1,0 +1,165 @@
+#include "controls/elboton.h"
+#include "controls/elcheck.h"
+#include "controls/elcombo.h"
+#include "controls/ellabel.h"
+#include "controls/elpanel.h"
+#include "controls/elradio.h"
+#include "controls/elslider.h"
+#include "controls/eltexto.h"
+#include "controls/lalista.h"
+#include "editor/editing_strips.h"
+#include "editor/main_window.h"
+#include "editor/menu_scene.h"
+#include "editor/plain_label.h"
+
+#include "editor_fixture.h"
+
+#include <QComboBox>
+#include <QFontMetricsF>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+class PreviewFonts : public ::testing::Test {
+protected:
+    StartedEditor editor{0};
+    MainWindow& window = *editor.window;
+    MenuScene& menu = *window.Picture2;
+
+    PreviewFonts() {
+        // The strip as after choosing a font item: an item, a typeface and a size selected.
+        FontStrip& strip = *window.Frame1;
+        for (QComboBox* combo :
+             {strip.Combo2, static_cast<QComboBox*>(strip.Combo3), static_cast<QComboBox*>(strip.Combo4)})
+            if (combo->currentIndex() < 0)
+                combo->setCurrentIndex(0);
+    }
+
+    FontItem& item(const char* name) {
+        const int slot = editor.session().find_font_item(QString::fromLatin1(name), true);
+        EXPECT_GE(slot, 0) << name;
+        return editor.session().FontItems[slot];
+    }
+
+    // The controls that show the Default font, with whether they cast a shadow.
+    std::vector<PreviewControl*> default_controls() const {
+        return {menu.elpanel1, menu.elboton1, menu.elcheck1, menu.elradio1, menu.eltexto1, menu.elcombo1,
+                menu.ellabel1, menu.ellabel2, menu.ellabel3, menu.ellabel4, menu.ellabel5};
+    }
+};
+
+TEST_F(PreviewFonts, EveryTallHasItsPointSize) {
+    const struct {
+        float tall;
+        float points;
+    } table[] = {{12, 7},
+                 {13, 8},
+                 {14, 9},
+                 {15, 9},
+                 {16, 10},
+                 {17, 10},
+                 {18, 11},
+                 {19, 12},
+                 {20, 12},
+                 {21, 13},
+                 {22, 13},
+                 {23, 14},
+                 {24, 15},
+                 // A fractional tall from a file takes the nearest row.
+                 {16.4f, 10},
+                 {18.6f, 12},
+                 {12.2f, 7}};
+    for (const auto& row : table) {
+        item("DefaultVerySmall").Tall = row.tall;
+        window.update_los_fonts();
+        EXPECT_EQ(menu.elslider1->FontSize(), row.points) << row.tall;
+    }
+}
+
+TEST_F(PreviewFonts, DefaultGoesOntoThePanelTitleLabelsButtonAndBoxes) {
+    FontItem& font = item("Default");
+    font.FontName = QStringLiteral("Verdana");
+    font.Tall = 20;
+    font.Italic = true;
+    font.Underline = true;
+    font.DropShadow = false;
+    window.update_los_fonts();
+
+    for (PreviewControl* control : default_controls()) {
+        const std::string name = control->objectName().toStdString();
+        EXPECT_EQ(control->FontName(), QStringLiteral("Verdana")) << name;
+        EXPECT_EQ(control->FontSize(), 12.0f) << name;
+        EXPECT_TRUE(control->FontItalic()) << name;
+        EXPECT_TRUE(control->FontUnderline()) << name;
+        if (auto* captioned = qobject_cast<CaptionedControl*>(control)) {
+            EXPECT_FALSE(captioned->DropShadow()) << name;
+        }
+    }
+    // The other fonts' controls keep theirs.
+    EXPECT_NE(menu.lalista1->FontName(), QStringLiteral("Verdana"));
+    EXPECT_NE(menu.elslider1->FontName(), QStringLiteral("Verdana"));
+
+    font.DropShadow = true;
+    window.update_los_fonts();
+    EXPECT_TRUE(menu.elpanel1->DropShadow());
+    EXPECT_TRUE(menu.ellabel5->DropShadow());
+}
+
+TEST_F(PreviewFonts, ListTakesDefaultSmallAndGoesBackToItsHeightInWholeRows) {
+    FontItem& font = item("DefaultSmall");
+    font.FontName = QStringLiteral("Arial");
+    // A large font, then a small one: the list does not keep the height the large font's rows
+    // left it with.
+    for (const float tall : {24.0f, 12.0f}) {
+        font.Tall = tall;
+        window.update_los_fonts();
+        lalista& list = *menu.lalista1;
+        EXPECT_EQ(list.FontName(), QStringLiteral("Arial"));
+        const int rows = 165 / list.row_height();
+        EXPECT_EQ(list.height(), rows * list.row_height()) << tall;
+    }
+    EXPECT_EQ(menu.lalista1->FontSize(), 7.0f);
+}
+
+TEST_F(PreviewFonts, MenuLargeSizesTheMenuEntriesToTheirCaptions) {
+    FontItem& font = item("MenuLarge");
+    font.FontName = QStringLiteral("Tahoma");
+    font.Tall = 18;
+    window.update_los_fonts();
+
+    const char* const captions[] = {"New Game", "Find Servers", "Options", "Quit"};
+    for (int i = 0; i < 4; ++i) {
+        const PlainLabel& entry = *menu.Label5[i];
+        EXPECT_EQ(entry.text(), QString::fromLatin1(captions[i]));
+        EXPECT_EQ(entry.font().family(), QStringLiteral("Tahoma"));
+        EXPECT_EQ(entry.font().pointSizeF(), 11.0);
+        const QFontMetricsF metrics(entry.font());
+        EXPECT_EQ(entry.width(), int(std::ceil(metrics.horizontalAdvance(entry.text())))) << captions[i];
+        EXPECT_EQ(entry.height(), int(std::ceil(metrics.height()))) << captions[i];
+        // The caption shows on one line, also on the entries that wrap words.
+        if (entry.wordWrap()) {
+            EXPECT_LE(entry.heightForWidth(entry.width()), entry.height()) << captions[i];
+        }
+    }
+}
+
+TEST_F(PreviewFonts, NothingChangesWithoutASelectionInEachOfTheThreeLists) {
+    FontStrip& strip = *window.Frame1;
+    item("Default").Tall = 24;
+    for (QComboBox* combo :
+         {strip.Combo2, static_cast<QComboBox*>(strip.Combo3), static_cast<QComboBox*>(strip.Combo4)}) {
+        const int selected = combo->currentIndex();
+        combo->setCurrentIndex(-1);
+        window.update_los_fonts();
+        EXPECT_NE(menu.elpanel1->FontSize(), 15.0f) << combo->objectName().toStdString();
+        combo->setCurrentIndex(selected);
+    }
+    window.update_los_fonts();
+    EXPECT_EQ(menu.elpanel1->FontSize(), 15.0f);
+}
+
+} // namespace
