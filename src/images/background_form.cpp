@@ -12,6 +12,8 @@
 #include <QPalette>
 #include <QProgressBar>
 
+#include <algorithm>
+
 BackgroundForm::BackgroundForm(SchemeSession& session)
     : QWidget(nullptr), List1(background_layout::factory_layout()), session_(session) {
     setAttribute(Qt::WA_ShowWithoutActivating);
