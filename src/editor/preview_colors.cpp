@@ -50,6 +50,13 @@ QPoint offset(const QWidget& control, const QWidget& source, int extra = 0) {
     return control.pos() - source.pos() + QPoint(extra, extra);
 }
 
+// A text colour for a mock-up label. A label restyles itself on every colour change, so a colour
+// it already has is not given again.
+void set_text_color(PlainLabel& label, const QColor& color) {
+    if (label.ForeColor() != color)
+        label.setForeColor(color);
+}
+
 void capture(PreviewControl& control, const DrawingHandle& source, QPoint at, int amount) {
     control.obtener_imagen_fondo(source, at.x(), at.y(), amount);
 }
@@ -190,7 +197,7 @@ void MainWindow::update_los_colors() {
     // 16, 17. The main-menu entries; the armed colour shows only under the mouse.
     MenuNormalColor = tracker("MenuColor").color;
     for (PlainLabel* entry : menu.Label5)
-        entry->setForeColor(ole_to_color(MenuNormalColor));
+        entry->setForeColor(ole_to_color(MenuNormalColor)); // also ends a hover look
     MenuArmedColor = tracker("ArmedMenuColor").color;
 
     // 18 to 21. The mock-ups, painted even while hidden so that showing them needs no repaint;
@@ -210,10 +217,10 @@ void MainWindow::update_los_colors() {
     const QColor menu_text = client("DimBaseText").qcolor();
     for (PlainLabel* entry :
          {game.Label21, game.Label24, game.Label29, game.Label25, game.Label26, game.Label27})
-        entry->setForeColor(menu_text);
-    game.Label28->setForeColor(client("BrightBaseText").qcolor());
+        set_text_color(*entry, menu_text);
+    set_text_color(*game.Label28, client("BrightBaseText").qcolor());
 
     const QColor scores_title = client("BrightControlText").qcolor();
-    game.Label11->setForeColor(scores_title);
-    game.Label12->setForeColor(scores_title);
+    set_text_color(*game.Label11, scores_title);
+    set_text_color(*game.Label12, scores_title);
 }
