@@ -113,6 +113,31 @@ TEST_F(PreviewColors, OpaqueControlBackgroundIsFlatAndTransparentOneShowsTheBack
     EXPECT_TRUE(near(shot.pixel(in_frame), mix(mix(background.pixel(in_frame - QPoint(1, 1)), 155), 155), 2));
 }
 
+// Each see-through item lines its controls up with the picture behind the panel: fully
+// transparent, a control shows exactly what lies behind it (shifted as the panel is).
+TEST_F(PreviewColors, EverySeeThroughControlLinesUpWithThePictureBehind) {
+    const QImage background = pattern_background();
+    window.Picture2->set_background(background);
+    for (const char* name : {"ControlBG", "WindowBG", "ControlDarkBG", "ListBG"})
+        set(name, true, qRgb(250, 0, 250), 0);
+    window.update_los_colors();
+    const QImage shot = menu_shot();
+    const struct {
+        const char* where;
+        QPoint at;
+        QPoint shift;
+    } cases[] = {
+        {"text box", {367, 167}, {1, 1}},
+        {"progress bar", {649, 126}, {1, 1}},
+        {"list", {428, 420}, {1, 1}},
+        // The combo box has no inset but takes the frame one pixel further in, as the game's
+        // layout does, so it shows the picture where it lies.
+        {"combo box", {317, 198}, {0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(near(shot.pixel(c.at), background.pixel(c.at - c.shift))) << c.where;
+}
+
 TEST_F(PreviewColors, TrackerListBackgroundAlphaChangesTheListButNotTheCheckAndRadioFills) {
     window.Picture2->set_background(pattern_background());
     const QRgb list_bg = qRgb(200, 40, 60);
