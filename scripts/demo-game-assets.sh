@@ -18,9 +18,10 @@ song="$game/cstrike/media/gamestartup.mp3"
 if [ ! -f "$song" ]; then
   if command -v lame >/dev/null && command -v perl >/dev/null; then
     mkdir -p "$game/cstrike/media"
-    # 22050 Hz mono 16-bit PCM: eight notes of a quarter second, each fading out.
+    # 44100 Hz mono 16-bit PCM (MPEG-1 once encoded, which every decoder handles well): eight
+    # notes of a quarter second, each fading out.
     perl -e '
-      my $rate = 22050;
+      my $rate = 44100;
       my @notes = (392.00, 523.25, 659.25, 783.99, 659.25, 523.25, 587.33, 523.25);
       for my $f (@notes) {
         my $n = int($rate / 4);
@@ -28,7 +29,7 @@ if [ ! -f "$song" ]; then
           my $fade = 1 - $i / $n;
           print pack("s<", int(9000 * $fade * sin(2 * 3.14159265358979 * $f * $i / $rate)));
         }
-      }' | lame --quiet -r -s 22.05 --bitwidth 16 --signed --little-endian -m m -b 64 - "$song.tmp" 2>/dev/null \
+      }' | lame --quiet -r -s 44.1 --bitwidth 16 --signed --little-endian -m m -b 64 - "$song.tmp" 2>/dev/null \
       && mv "$song.tmp" "$song" || { rm -f "$song.tmp"; echo "demo game: could not make the menu song" >&2; }
   else
     echo "demo game: lame not found, the demo has no menu song" >&2

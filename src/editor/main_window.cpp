@@ -11,6 +11,7 @@
 #include "images/panel_icon.h"
 #include "images/picture_box.h"
 #include "images/steam_icon_form.h"
+#include "music/mp3_form.h"
 #include "platform/dialog_convention.h"
 #include "platform/game_paths.h"
 #include "platform/platform.h"
@@ -147,7 +148,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A dialog left open would keep the program running with no main window.
     for (QWidget* dialog :
          {static_cast<QWidget*>(lang_form_.get()), static_cast<QWidget*>(notes_form_.get()),
-          static_cast<QWidget*>(game_form_.get()), static_cast<QWidget*>(steam_icon_form_.get())})
+          static_cast<QWidget*>(game_form_.get()), static_cast<QWidget*>(steam_icon_form_.get()),
+          static_cast<QWidget*>(mp3_form_.get())})
         if (dialog)
             dialog->close();
     event->accept();
@@ -204,7 +206,8 @@ void MainWindow::command6_clicked() {
 }
 
 void MainWindow::command8_clicked() {
-    // The startup-song dialog is still to come.
+    mp3_form_ = std::make_unique<Mp3Form>(session_.platform, session_.Idioma, session_.HlPath);
+    mp3_form_->open_over(*this);
 }
 
 void MainWindow::command9_clicked() {

@@ -14,6 +14,7 @@ class GameDialog;
 class InGameScene;
 class LangForm;
 class MenuScene;
+class Mp3Form;
 class NotesForm;
 class PictureBox;
 class SteamIconForm;
@@ -72,6 +73,8 @@ public:
     GameDialog* game_dialog() const { return game_form_.get(); }
     // The panel-icon dialog, likewise.
     SteamIconForm* icon_dialog() const { return steam_icon_form_.get(); }
+    // The startup-song dialog, likewise.
+    Mp3Form* song_dialog() const { return mp3_form_.get(); }
 
     // Colours of an idle mock-up menu entry and of the entry under the mouse (set by the colour
     // mapping, read by picking).
@@ -109,7 +112,7 @@ private slots:
     // Panel Icon (or a press on the preview panel's icon): checks the icon file and opens the
     // panel-icon dialog.
     void command6_clicked();
-    // Background Music: opens the startup-song dialog (still to come).
+    // Background Music: opens the startup-song dialog.
     void command8_clicked();
     // Language: opens the language dialog.
     void command9_clicked();
@@ -153,4 +156,5 @@ private:
     std::unique_ptr<SteamIconForm> steam_icon_form_;
     // The current panel icon (16x16, never shown itself), which the preview's panel shows.
     std::unique_ptr<PictureBox> Picture3;
+    std::unique_ptr<Mp3Form> mp3_form_;
 };

@@ -113,6 +113,8 @@ QString ModuleMultimedia::seek(Media& media, qint64 position_ms) {
     if (position_ms < 0 || position_ms > media.length_ms)
         return out_of_range_text();
     media.player->setPosition(position_ms);
+    media.sought_to = position_ms;
+    media.since_seek.start();
     return success();
 }
 
@@ -153,7 +155,20 @@ QString ModuleMultimedia::stop_media(const QString& alias) {
     if (!media->error.isEmpty())
         return media->error;
     media->pause_at.reset();
+    const bool was_playing = media->player->playbackState() == QMediaPlayer::PlayingState;
     media->player->pause();
+    // A seek made just before (Stop is "back to the start, then stop") can be dropped by the
+    // media layer while it is still changing state; the position then still reads from before the
+    // seek. Such a seek is made again on the paused player, where it cannot be lost.
+    constexpr qint64 kRecentSeekMs = 1000;
+    constexpr qint64 kPositionSlackMs = 250;
+    if (media->sought_to >= 0 && media->since_seek.elapsed() < kRecentSeekMs) {
+        const qint64 ran = was_playing ? media->since_seek.elapsed() : 0;
+        const qint64 position = media->player->position();
+        if (position < media->sought_to || position > media->sought_to + ran + kPositionSlackMs)
+            media->player->setPosition(media->sought_to);
+    }
+    media->sought_to = -1;
     return success();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -50,7 +51,9 @@ private:
         QMediaPlayer* player = nullptr; // owned; deleted by close
         qint64 length_ms = 0;
         std::optional<qint64> pause_at; // end position of a play that stops before the file's end
-        QString error;                  // the player's last error, reported by later commands
+        qint64 sought_to = -1;          // the last seek's position, while it is recent
+        QElapsedTimer since_seek;
+        QString error; // the player's last error, reported by later commands
     };
 
     Media* find(const QString& alias);

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kRate = 8000;                       // quick to encode; lengths are exact at any rate
+constexpr int kRate = 32000;                      // quicker to encode than 44100 Hz, and as exact
 constexpr qint64 kGameSong = qint64(3.5 * kRate); // shows 00:00:04 (3.5 s, halves to even)
 constexpr qint64 kCustomSong = qint64(61.5 * kRate);
 const QString kSong = QString::fromLatin1(Mp3Form::kAlias);

@@ -60,7 +60,8 @@ TEST(MediaLength, IsTheEncodedLengthToTheMillisecond) {
         {qint64(3.5 * kRate), kRate, 3500},
         {qint64(61.5 * kRate), kRate, 61500},
         {12345, kRate, samples_to_ms(12345, kRate)}, // 279.93 ms
-        {qint64(3.5 * 8000), 8000, 3500},            // MPEG 2.5, shorter frames
+        {qint64(3.5 * 8000), 8000, 3500},            // MPEG 2.5: other frame sizes
+        {qint64(2.5 * 22050), 22050, 2500},          // MPEG 2
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.samples << " samples at " << c.rate << " Hz");
@@ -68,10 +69,15 @@ TEST(MediaLength, IsTheEncodedLengthToTheMillisecond) {
         const QString path = shared_tone_mp3(c.samples, c.rate, &error);
         ASSERT_FALSE(path.isEmpty()) << error.toStdString();
         EXPECT_EQ(mp3_length_ms(path), c.expected_ms);
+    }
+}
 
+TEST(MediaLength, OfAnOpenSongIsKnownAtOnce) {
+    for (const double seconds : {3.5, 61.5}) {
+        SCOPED_TRACE(seconds);
         ModuleMultimedia media;
-        ASSERT_EQ(media.open_media(kSong, path), ModuleMultimedia::success());
-        EXPECT_EQ(media.media_length(kSong), c.expected_ms);
+        ASSERT_EQ(media.open_media(kSong, song(qint64(seconds * kRate))), ModuleMultimedia::success());
+        EXPECT_EQ(media.media_length(kSong), qRound(seconds * 1000));
         EXPECT_EQ(media.media_position(kSong), 0);
     }
 }

@@ -1,0 +1,52 @@
+#include "editor/editor_fixture.h"
+#include "music/mp3_form.h"
+#include "tone_mp3.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Background Music opens the song dialog over the main window in the window's language, and the
+// dialog gives the window back when it goes.
+TEST(MainWindowSong, BackgroundMusicOpensTheSongDialog) {
+    for (const int idioma : {0, 1}) {
+        SCOPED_TRACE(idioma);
+        StartedEditor editor(idioma);
+        MainWindow& window = *editor.window;
+        QString error;
+        const QString tune = shared_tone_mp3(32000, 32000, &error);
+        ASSERT_FALSE(tune.isEmpty()) << error.toStdString();
+        TempGame::write(editor.game.game_folder() + "/cstrike/media/gamestartup.mp3", TempGame::read(tune));
+
+        window.Command8->click();
+        Mp3Form* dialog = window.song_dialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_FALSE(window.isEnabled());
+        EXPECT_EQ(dialog->windowTitle(),
+                  idioma == 0 ? "Change Startup Song (mp3)" : "Cambiar Musica De Fondo (mp3)");
+        EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(dialog->size(), QSize(380, 171));
+        // Its first activation made the backup and opened it.
+        EXPECT_EQ(TempGame::read(editor.game.program_folder() + "/music_backup.mp3"), TempGame::read(tune));
+        EXPECT_EQ(dialog->media().media_length(Mp3Form::kAlias), 1000);
+
+        dialog->findChild<QPushButton*>("Command2")->click(); // Cancel
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(window.isEnabled());
+        EXPECT_FALSE(dialog->media().is_open(Mp3Form::kAlias));
+
+        // Each opening is a new dialog in Default mode.
+        window.Command8->click();
+        EXPECT_NE(window.song_dialog(), nullptr);
+        EXPECT_TRUE(window.song_dialog()->isVisible());
+        window.close(); // closing the main window takes the dialog with it
+        EXPECT_FALSE(window.song_dialog()->isVisible());
+        EXPECT_FALSE(window.song_dialog()->media().is_open(Mp3Form::kAlias));
+    }
+}
+
+} // namespace
