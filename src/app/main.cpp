@@ -4,6 +4,7 @@
 #include "editor/menu_scene.h"
 #include "editor/notes_form.h"
 #include "images/steam_icon_form.h"
+#include "music/mp3_form.h"
 #include "platform/qt_platform.h"
 
 #include <QApplication>
@@ -39,6 +40,10 @@ QWidget* prepare_screenshot(MainWindow& window, const QString& what) {
         window.Command6->click();
         return window.icon_dialog();
     }
+    if (what == QLatin1String("song")) {
+        window.Command8->click();
+        return window.song_dialog();
+    }
     return nullptr;
 }
 
@@ -52,22 +57,23 @@ int main(int argc, char* argv[]) {
     // --screenshot FILE: once start-up has finished, save a picture of the editor as a PNG, print
     // the file's path and quit. Used to look at the editor on a machine without a display.
     // --show WHAT picks the picture: the main window (main, the default), the main window with
-    // the in-game scene (ingame), or the language (lang), notes (notes) or panel-icon (icon) dialog.
+    // the in-game scene (ingame), or the language (lang), notes (notes), panel-icon (icon) or
+    // startup-song (song) dialog.
     QCommandLineParser options;
     const QCommandLineOption screenshot_option(
         QStringLiteral("screenshot"), QStringLiteral("Save a picture of the editor as PNG after start-up."),
         QStringLiteral("file"));
     const QCommandLineOption show_option(
         QStringLiteral("show"),
-        QStringLiteral("What the screenshot shows: main, ingame, lang, notes or icon."),
+        QStringLiteral("What the screenshot shows: main, ingame, lang, notes, icon or song."),
         QStringLiteral("what"), QStringLiteral("main"));
     options.addOption(screenshot_option);
     options.addOption(show_option);
     options.process(app);
     const QString screenshot = options.value(screenshot_option);
     const QString show = options.value(show_option);
-    if (!screenshot.isEmpty() && !QStringList{"main", "ingame", "lang", "notes", "icon"}.contains(show)) {
-        std::fprintf(stderr, "paletrix: --show takes main, ingame, lang, notes or icon\n");
+    if (!screenshot.isEmpty() && !QStringList{"main", "ingame", "lang", "notes", "icon", "song"}.contains(show)) {
+        std::fprintf(stderr, "paletrix: --show takes main, ingame, lang, notes, icon or song\n");
         return 2;
     }
 
