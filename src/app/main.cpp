@@ -72,7 +72,8 @@ int main(int argc, char* argv[]) {
     options.process(app);
     const QString screenshot = options.value(screenshot_option);
     const QString show = options.value(show_option);
-    if (!screenshot.isEmpty() && !QStringList{"main", "ingame", "lang", "notes", "icon", "song"}.contains(show)) {
+    if (!screenshot.isEmpty() &&
+        !QStringList{"main", "ingame", "lang", "notes", "icon", "song"}.contains(show)) {
         std::fprintf(stderr, "paletrix: --show takes main, ingame, lang, notes, icon or song\n");
         return 2;
     }
