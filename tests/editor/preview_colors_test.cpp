@@ -227,6 +227,24 @@ TEST_F(PreviewColors, MockupsSeeThroughToThePictureAndTheirStripsToTheMockup) {
         near(strip.pixel(in_strip), mix(menu.pixel(scene.Picture9->pos() + in_strip), selection, 60), 1));
 }
 
+// Load repaints the preview from what the scheme files say.
+TEST_F(PreviewColors, LoadShowsTheFilesColoursOnBothScenes) {
+    const auto edit = [](const QString& path, const QByteArray& from, const QByteArray& to) {
+        QByteArray bytes = TempGame::read(path);
+        ASSERT_TRUE(bytes.contains(from)) << path.toStdString();
+        TempGame::write(path, bytes.replace(from, to));
+    };
+    edit(editor.game.resource_file(QStringLiteral("TrackerScheme.res")), "\"ControlBG\" \"76 88 68 255\"",
+         "\"ControlBG\" \"10 20 30 255\"");
+    edit(editor.game.resource_file(QStringLiteral("ClientScheme.res")), "\"BorderBright\" \"188 112 0 128\"",
+         "\"BorderBright\" \"40 50 60 128\"");
+    editor.session().load_command();
+
+    EXPECT_TRUE(near(menu_shot().pixel(115, 470), qRgb(10, 20, 30)));
+    const QImage game = in_game_shot();
+    EXPECT_TRUE(near(game.pixel(window.Picture4->Picture6->pos() + QPoint(300, 0)), qRgb(40, 50, 60)));
+}
+
 TEST_F(PreviewColors, MenuEntriesTakeTheMenuColourAndTheArmedColourIsKept) {
     set("MenuColor", true, qRgb(1, 2, 3), 255);
     set("ArmedMenuColor", true, qRgb(4, 5, 6), 255);
