@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -118,6 +119,12 @@ TEST_F(SongDialog, FirstOpeningBacksUpTheGameSongAndPlaysIt) {
         << label("Label1").toStdString();
     EXPECT_GE(child<QSlider>("Slider1").value(), 1);
 
+    // Play while playing starts over.
+    click("Command4");
+    EXPECT_TRUE(wait_until([&] { return form->media().media_position(kSong) < 1000; }, 3000))
+        << form->media().media_position(kSong);
+    EXPECT_TRUE(form->media().media_playing(kSong));
+
     // Stop leaves it stopped at its beginning.
     click("Command6");
     EXPECT_TRUE(wait_until([&] { return !form->media().media_playing(kSong); }, 2000));
@@ -228,6 +235,24 @@ TEST_F(SongDialog, WithoutBackupOrGameSongTheFileIsMarkedMissing) {
     EXPECT_EQ(platform.message_texts(), QStringList{"File Missing " + backup()});
     expect_closed();
     EXPECT_FALSE(QFile::exists(game_song()));
+}
+
+// The game's own song is never replaced without its backup going unnoticed.
+TEST_F(SongDialog, ABackupThatCannotBeMadeIsReported) {
+    put_game_song(kGameSong);
+    ASSERT_TRUE(QDir().mkpath(backup())); // a folder where the backup should go
+    for (const int idioma : {0, 1}) {
+        platform.messages.clear();
+        open(idioma);
+        EXPECT_EQ(platform.message_texts(),
+                  QStringList{(idioma == 0 ? QStringLiteral("Unable To Back Up The Game's Song To:\r")
+                                           : QStringLiteral(
+                                                 "No Se Pudo Hacer Una Copia De La Musica Del Juego En:\r")) +
+                              backup()});
+        EXPECT_TRUE(child<QLabel>("Label4").isVisibleTo(form.get()));
+        EXPECT_FALSE(form->media().is_open(kSong));
+        click("Command2");
+    }
 }
 
 TEST_F(SongDialog, AMissingMediaFolderIsReported) {
