@@ -9,7 +9,6 @@
 #include "platform/platform.h"
 #include "scheme/scheme_session.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -242,7 +241,7 @@ void SteamIconForm::option1_click(int index) {
         return;
     }
     const QString name = Text1->text().trimmed();
-    if (!name.isEmpty() && QFileInfo(name).isFile() && load_picture(name))
+    if (!name.isEmpty() && session_.platform.file_exists(name) && load_picture(name))
         take_user_picture();
 }
 
