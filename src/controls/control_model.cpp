@@ -126,6 +126,7 @@ void PreviewControl::flush() const {
         self->repaint_surface();
     }
     self->body();
+    self->repaint_elements();
 }
 
 QImage& PreviewControl::body() {

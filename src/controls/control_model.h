@@ -195,6 +195,8 @@ protected:
     virtual void fonts_changed() {}
     // Brings the surface up to date after request_repaint (for self-repainting controls).
     virtual void repaint_surface() {}
+    // Brings sub-surfaces drawn by the control up to date before they are shown or read.
+    virtual void repaint_elements() {}
     // Handles a mouse action on an element; the default raises the body's events.
     virtual void on_mouse(MouseAction action, int element, const MouseArgs& args);
     // Whether a double click on `element` raises DblClick (otherwise it counts as a press).

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <array>
+#include <cmath>
 #include <numbers>
 
 elradio::elradio(QWidget* parent) : CaptionedControl(parent) {
@@ -24,6 +26,11 @@ void elradio::setBackColor(OleColor color) {
     PreviewControl::setBackColor(color);
     dot_.back = color;
     paint_radio();
+}
+
+void elradio::obtener_imagen_fondo(const DrawingHandle& origen, int X, int Y, int cantidad) {
+    repaint_elements();
+    PreviewControl::obtener_imagen_fondo(origen, X, Y, cantidad);
 }
 
 void elradio::setBackColor2(OleColor color) {
@@ -74,35 +81,92 @@ void elradio::set_over_state() {
 }
 
 void elradio::paint_radio() {
+    caption_.color = value_ ? checked_color_ : unchecked_color_;
+    dot_pending_ = true;
+    update();
+}
+
+const QImage& elradio::dot_area() const {
+    surface(); // settles pending drawing
+    return dot_.image;
+}
+
+namespace {
+
+// The radio's shapes in its 18 x 18 dot area, drawn once: which pixels the circle's fill, the
+// dark and the light arc and the dot cover. Every repaint colours the same pixels.
+enum RadioPixel : uint8_t { Outside, Fill, DarkArc, LightArc };
+
+struct RadioShapes {
+    std::array<uint8_t, 18 * 18> ring{};
+    std::array<bool, 18 * 18> dot{};
+
+    RadioShapes() {
+        const QColor fill(1, 0, 0), dark(2, 0, 0), light(3, 0, 0), dot_colour(4, 0, 0);
+        QImage image(18, 18, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            const QRectF circle(3, 3, 12, 12); // radius 6 around (9, 9)
+            painter.setPen(fill);
+            painter.setBrush(fill);
+            painter.drawEllipse(circle);
+            // Arcs in 1/16 degree, counter-clockwise from the positive x axis: the dark one from
+            // 0.5 to 4 radians, the light one from 4 radians round to 0.5.
+            auto sixteenths = [](double radians) {
+                return int(std::lround(radians * 180.0 / std::numbers::pi * 16.0));
+            };
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(dark);
+            painter.drawArc(circle, sixteenths(0.5), sixteenths(4.0 - 0.5));
+            painter.setPen(light);
+            painter.drawArc(circle, sixteenths(4.0), sixteenths(2.0 * std::numbers::pi - 3.5));
+        }
+        QImage dot_image(18, 18, QImage::Format_RGB32);
+        dot_image.fill(Qt::black);
+        {
+            QPainter painter(&dot_image);
+            painter.setPen(dot_colour);
+            painter.setBrush(dot_colour);
+            painter.drawEllipse(QRectF(6, 6, 6, 6)); // radius 3 around (9, 9)
+        }
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 18; ++x) {
+                ring[y * 18 + x] = uint8_t(qRed(image.pixel(x, y)));
+                dot[y * 18 + x] = qRed(dot_image.pixel(x, y)) == 4;
+            }
+    }
+};
+
+const RadioShapes& radio_shapes() {
+    static const RadioShapes shapes;
+    return shapes;
+}
+
+} // namespace
+
+void elradio::repaint_elements() {
+    if (!dot_pending_)
+        return;
+    dot_pending_ = false;
     dot_.clear();
     const QImage& surface = body();
     blend_constant_alpha(surface, QPoint(0, 0), dot_.image, QRect(0, 0, 18, 18), 255);
 
-    QPainter painter(&dot_.image);
-    const QRectF circle(3, 3, 12, 12); // radius 6 around (9, 9)
-    const QColor fill = ole_to_color(back2_);
-    painter.setPen(fill);
-    painter.setBrush(fill);
-    painter.drawEllipse(circle);
-    // Qt measures arcs in 1/16 degree, counter-clockwise from the positive x axis.
-    auto sixteenths = [](double radians) {
-        return int(std::lround(radians * 180.0 / std::numbers::pi * 16.0));
-    };
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(ole_to_color(dark_));
-    painter.drawArc(circle, sixteenths(0.5), sixteenths(4.0 - 0.5));
-    painter.setPen(ole_to_color(light_));
-    painter.drawArc(circle, sixteenths(4.0), sixteenths(2.0 * std::numbers::pi - 3.5));
-    if (value_) {
-        const QColor dot = ole_to_color(checked_color_);
-        painter.setPen(dot);
-        painter.setBrush(dot);
-        painter.drawEllipse(QRectF(6, 6, 6, 6)); // radius 3 around (9, 9)
-        caption_.color = checked_color_;
-    } else {
-        caption_.color = unchecked_color_;
+    const RadioShapes& shapes = radio_shapes();
+    const QRgb colours[4] = {0, ole_to_color(back2_).rgb(), ole_to_color(dark_).rgb(),
+                             ole_to_color(light_).rgb()};
+    const QRgb dot = ole_to_color(checked_color_).rgb();
+    for (int y = 0; y < 18; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(dot_.image.scanLine(y));
+        for (int x = 0; x < 18; ++x) {
+            const int i = y * 18 + x;
+            if (value_ && shapes.dot[i])
+                line[x] = dot;
+            else if (shapes.ring[i] != Outside)
+                line[x] = colours[shapes.ring[i]];
+        }
     }
-    update();
 }
 
 void elradio::layout(QSize size) {

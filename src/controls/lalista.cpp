@@ -27,8 +27,17 @@ lalista::lalista(QWidget* parent) : PreviewControl(parent) {
     ensure_layout();
 }
 
+const TextMetrics& lalista::metrics() const {
+    if (!metrics_valid_ || metrics_font_ != font()) {
+        metrics_font_ = font();
+        metrics_ = text_metrics(metrics_font_);
+        metrics_valid_ = true;
+    }
+    return metrics_;
+}
+
 int lalista::row_height() const {
-    return text_metrics(font()).height() + 2;
+    return metrics().height() + 2;
 }
 
 void lalista::color_border() {
@@ -94,6 +103,7 @@ void lalista::setColor3DDark(OleColor color) {
 }
 
 void lalista::AddItem(const QString& item) {
+    item_texts_stale_ = true;
     items_.append(item);
     if (items_.size() == 1)
         selected_ = 0;
@@ -104,6 +114,7 @@ void lalista::RemoveItem(int donde) {
     if (donde < 0 || donde >= items_.size())
         return;
     items_.removeAt(donde);
+    item_texts_stale_ = true;
     // As a single-selection list box: the removed selection is gone, a removal above it moves
     // it up with its item.
     if (donde == selected_)
@@ -116,6 +127,7 @@ void lalista::RemoveItem(int donde) {
 }
 
 void lalista::Clear() {
+    item_texts_stale_ = true;
     items_.clear();
     selected_ = -1;
     sync_scrollbar();
@@ -177,10 +189,22 @@ void lalista::repaint_surface() {
     if (const QImage* source = capture_source_.image())
         blend_constant_alpha(*source, QPoint(capture_x_, capture_y_), surface,
                              surface.rect().adjusted(1, 1, -1, -1), capture_amount_);
+    if (item_texts_stale_ || item_texts_font_ != font()) {
+        item_texts_font_ = font();
+        item_texts_.clear();
+        for (const QString& item : items_) {
+            QStaticText text(item);
+            text.setTextFormat(Qt::PlainText);
+            text.prepare(QTransform(), item_texts_font_);
+            item_texts_.push_back(text);
+        }
+        item_texts_stale_ = false;
+    }
     QPainter painter(&surface);
-    painter.setFont(font());
+    painter.setFont(item_texts_font_);
     const int row = row_height();
-    const int ascent = text_metrics(font()).ascent;
+    // Each text's cell starts one pixel into its row; its baseline lies one ascent below.
+    const int baseline_shift = metrics().ascent - QFontMetrics(item_texts_font_).ascent();
     for (int i = std::max(0, top_index_); i < items_.size(); ++i) {
         const int r = i - top_index_;
         if (r * row >= surface.height())
@@ -191,7 +215,7 @@ void lalista::repaint_surface() {
         } else {
             painter.setPen(ole_to_color(fore_));
         }
-        painter.drawText(QPoint(2, 1 + r * row + ascent), items_.at(i));
+        painter.drawStaticText(QPoint(2, 1 + r * row + baseline_shift), item_texts_[size_t(i)]);
     }
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "controls/control_model.h"
+#include "controls/text_metrics.h"
 
+#include <QStaticText>
 #include <QStringList>
+
+#include <vector>
 
 class labarra;
 
@@ -72,6 +76,8 @@ protected:
 
 private:
     void color_border();
+    // The measured line of the list's font, kept until the font changes.
+    const TextMetrics& metrics() const;
 
     labarra* bar_ = nullptr;
     Border3D border_;
@@ -84,6 +90,14 @@ private:
     OleColor selection_fore_ = 0x44584C;
     OleColor light_ = 0x95AAA0;
     OleColor dark_ = kSystemWindowText;
+
+    mutable QFont metrics_font_;
+    mutable TextMetrics metrics_;
+    mutable bool metrics_valid_ = false;
+    // The items laid out once for drawing (rebuilt when items or font change).
+    std::vector<QStaticText> item_texts_;
+    QFont item_texts_font_;
+    bool item_texts_stale_ = true;
 
     DrawingHandle capture_source_;
     int capture_x_ = 0, capture_y_ = 0, capture_amount_ = 0;
