@@ -23,13 +23,22 @@
 
 QtPlatform::QtPlatform(QWidget* dialog_parent) : dialog_parent_(dialog_parent) {}
 
+QWidget* QtPlatform::box_parent() const {
+    // A box asked for by an open dialog (song, panel icon, palette) belongs to that dialog: the
+    // dialogs stay above other windows, so a box owned by the main window could open behind them.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != dialog_parent_ && active->isVisible() && active->isEnabled())
+        return active;
+    return dialog_parent_;
+}
+
 Platform::Answer QtPlatform::message_box(const QString& text, Buttons buttons, const QString& title) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QMessageBox box(buttons == Buttons::YesNo ? QMessageBox::Question : QMessageBox::NoIcon,
                     title.isEmpty() ? QString::fromLatin1(kProgramTitle) : title, shown,
                     buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
-                    dialog_parent_);
+                    box_parent());
     const int pressed = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
@@ -47,13 +56,13 @@ QString qt_name_filter(const QString& filter) {
 }
 
 QString QtPlatform::open_file_dialog(const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(dialog_parent_, title, QString(), qt_name_filter(filter));
+    return QFileDialog::getOpenFileName(box_parent(), title, QString(), qt_name_filter(filter));
 }
 
 QString QtPlatform::input_box(const QString& prompt, const QString& title, const QString& default_text) {
     bool ok = false;
     const QString text =
-        QInputDialog::getText(dialog_parent_, title, prompt, QLineEdit::Normal, default_text, &ok);
+        QInputDialog::getText(box_parent(), title, prompt, QLineEdit::Normal, default_text, &ok);
     return ok ? text : QString();
 }
 

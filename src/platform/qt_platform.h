@@ -29,6 +29,9 @@ public:
     void pump_events() override;
 
 private:
+    // The window a message box or file dialog is shown over.
+    QWidget* box_parent() const;
+
     QWidget* dialog_parent_;
 };
 

@@ -1,3 +1,4 @@
+#include "platform/dialog_convention.h"
 #include "platform/qt_platform.h"
 
 #include <QApplication>
@@ -49,6 +50,32 @@ TEST(QtPlatform, MessageBoxesShowTheProgramTitleAndReportTheAnswer) {
     });
     EXPECT_EQ(platform.message_box("Save?", Platform::Buttons::YesNo, "Attention !!!"), Platform::Answer::No);
     EXPECT_EQ(title, "Attention !!!");
+}
+
+// A box asked for while a topmost dialog is open belongs to that dialog, so it is not hidden
+// behind it; with no dialog open it belongs to the main window.
+TEST(QtPlatform, MessageBoxesBelongToTheOpenDialogWhileThereIsOne) {
+    QWidget main_window;
+    main_window.show();
+    QtPlatform platform(&main_window);
+    const auto owner_of_next_box = [&] {
+        QWidget* owner = nullptr;
+        when_dialog_opens([&](QWidget* box) {
+            owner = box->parentWidget();
+            static_cast<QMessageBox*>(box)->accept();
+        });
+        platform.message_box("Note", Platform::Buttons::Ok);
+        return owner;
+    };
+
+    QApplication::setActiveWindow(&main_window);
+    EXPECT_EQ(owner_of_next_box(), &main_window);
+
+    QWidget song_dialog;
+    song_dialog.resize(200, 100);
+    open_dialog(main_window, song_dialog);
+    QApplication::setActiveWindow(&song_dialog);
+    EXPECT_EQ(owner_of_next_box(), &song_dialog);
 }
 
 TEST(QtPlatform, InputBoxReturnsTheTextOrNothingWhenCancelled) {
