@@ -7,6 +7,7 @@
 #include "editor/lang_form.h"
 #include "editor/menu_scene.h"
 #include "editor/notes_form.h"
+#include "editor/preview_picking.h"
 #include "images/background_form.h"
 #include "images/panel_icon.h"
 #include "images/picture_box.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QWidget(parent), s
 
     connect_color_strip();
     connect_font_strip();
+    install_preview_picking(*this);
 
     set_main_texts();
 }
@@ -153,6 +155,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         if (dialog)
             dialog->close();
     event->accept();
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    leave_preview_controls(*this);
 }
 
 // ---- label lists ----------------------------------------------------------------------------------

@@ -107,6 +107,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Movement over the window itself or the preview's frame: the preview controls leave their
+    // hover look (preview_picking.cpp).
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private slots:
     // Panel Icon (or a press on the preview panel's icon): checks the icon file and opens the

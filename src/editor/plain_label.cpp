@@ -1,5 +1,7 @@
 #include "editor/plain_label.h"
 
+#include <QMouseEvent>
+
 PlainLabel::PlainLabel(const QString& text, const QRect& geometry, QWidget* parent) : QLabel(text, parent) {
     setGeometry(geometry);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -18,6 +20,16 @@ void PlainLabel::setForeColor(const QColor& color) {
     colours.setColor(QPalette::WindowText, color);
     colours.setColor(QPalette::Disabled, QPalette::WindowText, color);
     setPalette(colours);
+}
+
+void PlainLabel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    emit MouseDown(event->button());
+}
+
+void PlainLabel::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit MouseMove(event->buttons());
 }
 
 QFont preview_font(const QString& family, double points, bool bold) {

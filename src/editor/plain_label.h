@@ -4,7 +4,9 @@
 #include <QLabel>
 
 // A plain transparent label as the preview's mock-ups use it: text from the top-left corner,
-// no margins, clipped to its size, with the text colour as a property.
+// no margins, clipped to its size, with the text colour as a property. A press of any mouse
+// button raises MouseDown and a movement over it raises MouseMove (with mouse tracking on, also
+// without a button held); the label takes both, so they do not reach the picture beneath.
 class PlainLabel : public QLabel {
     Q_OBJECT
 public:
@@ -12,6 +14,14 @@ public:
 
     QColor ForeColor() const { return fore_color_; }
     void setForeColor(const QColor& color);
+
+signals:
+    void MouseDown(Qt::MouseButton button);
+    void MouseMove(Qt::MouseButtons buttons);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QColor fore_color_;

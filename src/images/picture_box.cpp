@@ -1,5 +1,6 @@
 #include "images/picture_box.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -61,6 +62,16 @@ void PictureBox::sync_surface() const {
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     sync_surface();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    emit MouseDown(event->button());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit MouseMove(event->buttons());
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

@@ -34,9 +34,17 @@ public:
     // Fills the whole drawing with BackColor.
     void clear();
 
+signals:
+    // A press of any mouse button on the picture (children that take the press keep it).
+    void MouseDown(Qt::MouseButton button);
+    // A movement over the picture (with mouse tracking on, also without a button held).
+    void MouseMove(Qt::MouseButtons buttons);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     // A hidden widget gets its resize event only when shown, so the surface follows the

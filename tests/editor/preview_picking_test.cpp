@@ -1,0 +1,375 @@
+#include "editor/preview_picking.h"
+
+#include "controls/elboton.h"
+#include "controls/elcheck.h"
+#include "controls/elcombo.h"
+#include "controls/elframe.h"
+#include "controls/ellabel.h"
+#include "controls/elline3d.h"
+#include "controls/elpanel.h"
+#include "controls/elprogress.h"
+#include "controls/elradio.h"
+#include "controls/elslider.h"
+#include "controls/eltexto.h"
+#include "controls/labarra.h"
+#include "controls/lalista.h"
+#include "editor/editing_strips.h"
+#include "editor/frame_box.h"
+#include "editor/in_game_scene.h"
+#include "editor/menu_scene.h"
+#include "editor/plain_label.h"
+#include "editor_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr bool kTracker = true;
+constexpr bool kClient = false;
+
+// The main window, started on a throw-away game and shown; the mouse is driven through the
+// window itself, so every press and move reaches whichever element lies under the point.
+struct PickingTest : ::testing::Test {
+    StartedEditor editor{0};
+    MainWindow& window = *editor.window;
+    SchemeSession& session = editor.session();
+    MenuScene& menu = *window.Picture2;
+    InGameScene& scene = *window.Picture4;
+
+    QPoint in_window(const QWidget* element, QPoint at) const { return element->mapTo(&window, at); }
+    void press(const QWidget* element, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(window.windowHandle(), button, {}, in_window(element, at));
+        QTest::mouseRelease(window.windowHandle(), button, {}, in_window(element, at));
+    }
+    void move(const QWidget* element, QPoint at) {
+        QTest::mouseMove(window.windowHandle(), in_window(element, at));
+    }
+
+    QString color_label(const char* name, bool in_tracker) const {
+        return session.ColorItems[session.find_color_item(QString::fromLatin1(name), in_tracker)].Label;
+    }
+    QString font_label(const char* name) const {
+        return session.FontItems[session.find_font_item(QString::fromLatin1(name), kTracker)].Label;
+    }
+    void choose_color(const char* name, bool in_tracker) {
+        window.select_color_item(session.color_list_index(QString::fromLatin1(name), in_tracker));
+        ASSERT_EQ(window.Frame2->Combo1->currentText(), color_label(name, in_tracker));
+    }
+    void choose_font(const char* name) {
+        window.select_font_item(session.font_list_index(QString::fromLatin1(name), kTracker));
+        ASSERT_EQ(window.Frame1->Combo2->currentText(), font_label(name));
+    }
+    QString chosen_color() const { return window.Frame2->Combo1->currentText(); }
+    QString chosen_font() const { return window.Frame1->Combo2->currentText(); }
+    bool shown(const QWidget* part) const { return part->isVisibleTo(part->parentWidget()); }
+
+    static QPoint center_of(const PreviewControl* control, int element) {
+        return control->element_rect(element).center();
+    }
+};
+
+// ---- picks in the menu scene ----------------------------------------------------------------------
+
+TEST_F(PickingTest, EveryMenuElementSelectsItsColourAndFontWithAnyButton) {
+    // A body point of the slider: on none of its track, thumb and end labels.
+    const auto slider_body = [this] {
+        const elslider& slider = *menu.elslider1;
+        for (int y = 0; y < slider.height(); ++y)
+            for (int x = 0; x < slider.width(); ++x) {
+                bool free = true;
+                for (int element : {elslider::TrackElement, elslider::ThumbElement, elslider::MinLabelElement,
+                                    elslider::MaxLabelElement})
+                    free = free && !slider.element_rect(element).contains(x, y);
+                if (free)
+                    return QPoint(x, y);
+            }
+        return QPoint(-1, -1);
+    }();
+    ASSERT_GE(slider_body.x(), 0);
+
+    const struct {
+        const char* what;
+        const QWidget* element;
+        QPoint at;
+        Qt::MouseButton button;
+        const char* color;
+        const char* font;
+    } cases[] = {
+        {"panel body", menu.elpanel1, QPoint(200, 420), Qt::LeftButton, "ControlBG", "Default"},
+        {"panel title", menu.elpanel1, center_of(menu.elpanel1, elpanel::TitleElement), Qt::RightButton,
+         "TitleText", "Default"},
+        {"panel close box", menu.elpanel1, center_of(menu.elpanel1, elpanel::CloseBoxElement), Qt::LeftButton,
+         "ControlBG", "Default"},
+        {"frame", menu.elframe1, QPoint(300, 160), Qt::MiddleButton, "ControlBG", "Default"},
+        {"button", menu.elboton1, menu.elboton1->rect().center(), Qt::LeftButton, "ControlBG", "Default"},
+        {"check box", menu.elcheck1, center_of(menu.elcheck1, elcheck::CaptionElementId), Qt::RightButton,
+         "ControlText", "Default"},
+        {"radio button", menu.elradio1, center_of(menu.elradio1, elradio::CaptionElementId), Qt::RightButton,
+         "BaseText", "Default"},
+        {"label 1", menu.ellabel1, center_of(menu.ellabel1, ellabel::CaptionElementId), Qt::LeftButton,
+         "BaseText", "Default"},
+        {"label 2", menu.ellabel2, center_of(menu.ellabel2, ellabel::CaptionElementId), Qt::LeftButton,
+         "BaseText", "Default"},
+        {"label 3", menu.ellabel3, center_of(menu.ellabel3, ellabel::CaptionElementId), Qt::LeftButton,
+         "BaseText", "Default"},
+        {"label 4", menu.ellabel4, center_of(menu.ellabel4, ellabel::CaptionElementId), Qt::LeftButton,
+         "BaseText", "Default"},
+        {"label 5", menu.ellabel5, center_of(menu.ellabel5, ellabel::CaptionElementId), Qt::MiddleButton,
+         "BaseText", "Default"},
+        {"text box", menu.eltexto1, menu.eltexto1->rect().center(), Qt::LeftButton, "WindowBG", "Default"},
+        {"drop-down box", menu.elcombo1, center_of(menu.elcombo1, elcombo::ArrowElement), Qt::LeftButton,
+         "WindowBG", "Default"},
+        {"progress bar", menu.elprogress1, menu.elprogress1->rect().center(), Qt::RightButton, "WindowBG",
+         "Default"},
+        {"divider line", menu.elline3d1, QPoint(300, 1), Qt::LeftButton, "BorderBright", "Default"},
+        {"list", menu.lalista1, QPoint(40, 20), Qt::RightButton, "ListBG", "DefaultSmall"},
+        {"slider body", menu.elslider1, slider_body, Qt::LeftButton, "SliderTickColor", "DefaultVerySmall"},
+        {"slider track", menu.elslider1, center_of(menu.elslider1, elslider::TrackElement), Qt::LeftButton,
+         "SliderTrackColor", "DefaultVerySmall"},
+        {"slider maximum", menu.elslider1, center_of(menu.elslider1, elslider::MaxLabelElement),
+         Qt::MiddleButton, "SliderTickColor", "DefaultVerySmall"},
+        {"New Game", menu.Label5[0], QPoint(5, 5), Qt::LeftButton, "MenuColor", "MenuLarge"},
+        {"Find Servers", menu.Label5[1], QPoint(5, 5), Qt::LeftButton, "MenuColor", "MenuLarge"},
+        {"Options", menu.Label5[2], QPoint(5, 5), Qt::RightButton, "MenuColor", "MenuLarge"},
+        {"Quit", menu.Label5[3], QPoint(5, 5), Qt::LeftButton, "MenuColor", "MenuLarge"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Start from other items, with the menu scene shown.
+        choose_color(qstrcmp(c.color, "BaseText") == 0 ? "TitleText" : "BaseText", kTracker);
+        choose_font(qstrcmp(c.font, "MenuLarge") == 0 ? "Default" : "MenuLarge");
+        ASSERT_TRUE(shown(&menu));
+
+        press(c.element, c.at, c.button);
+        EXPECT_EQ(chosen_color(), color_label(c.color, kTracker));
+        EXPECT_EQ(chosen_font(), font_label(c.font));
+        EXPECT_TRUE(shown(&menu));
+        EXPECT_FALSE(shown(&scene));
+    }
+}
+
+TEST_F(PickingTest, PressingTheListSelectsTrackerListBgWithTheSliderUsable) {
+    choose_color("BaseText", kTracker); // not alpha-editable: the slider is off
+    ASSERT_FALSE(window.Frame4->Slider1->isEnabled());
+    const int list_bg = session.find_color_item(QStringLiteral("ListBG"), kTracker);
+    ASSERT_NE(list_bg, session.find_color_item(QStringLiteral("ListBG"), kClient));
+
+    press(menu.lalista1, QPoint(40, 20));
+
+    EXPECT_EQ(chosen_color(), session.ColorItems[list_bg].Label);
+    EXPECT_EQ(chosen_font(), font_label("DefaultSmall"));
+    EXPECT_TRUE(window.Frame4->Slider1->isEnabled());
+    EXPECT_EQ(window.Frame4->Slider1->value(), 255 - session.ColorItems[list_bg].Alpha);
+    EXPECT_EQ(window.Frame4->toolTip(), QString());
+}
+
+TEST_F(PickingTest, ThePanelIconRunsThePanelIconButton) {
+    choose_color("BaseText", kTracker);
+    int runs = 0;
+    QObject::connect(window.Command6, &QPushButton::clicked, &window, [&runs] { ++runs; });
+
+    press(menu.elpanel1, center_of(menu.elpanel1, elpanel::IconElement), Qt::RightButton);
+
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(chosen_color(), color_label("BaseText", kTracker)); // no item is picked
+}
+
+TEST_F(PickingTest, AnElementWhoseItemIsMissingSelectsTheFirstEntry) {
+    // The list's items are no longer listed (as when a full table left them out).
+    session.Combo1.removeAll(color_label("ListBG", kTracker));
+    session.Combo2.removeAll(font_label("DefaultSmall"));
+    window.color_list_filled();
+    window.font_list_filled();
+    choose_color("TitleText", kTracker);
+    choose_font("MenuLarge");
+    ASSERT_NE(window.Frame2->Combo1->currentIndex(), 0);
+    ASSERT_NE(window.Frame1->Combo2->currentIndex(), 0);
+    ASSERT_TRUE(shown(&menu));
+
+    press(menu.lalista1, QPoint(40, 20));
+
+    EXPECT_EQ(window.Frame2->Combo1->currentIndex(), 0);
+    EXPECT_EQ(window.Frame1->Combo2->currentIndex(), 0);
+    EXPECT_EQ(chosen_color(), session.Combo1.first());
+}
+
+// ---- picks in the in-game scene -------------------------------------------------------------------
+
+TEST_F(PickingTest, EveryInGameElementSelectsItsClientColour) {
+    const struct {
+        const QWidget* element;
+        QPoint at;
+        const char* color;
+    } cases[] = {
+        // The command menu lies over the scoreboard's left edge: the scoreboard is pressed right
+        // of it.
+        {scene.Picture5, QPoint(145, 100), "Menu/BgColor"},
+        {scene.Picture9, QPoint(140, 10), "SelectionBG"},
+        {scene.Label28, QPoint(5, 5), "BrightBaseText"},
+        {scene.Label27, QPoint(5, 5), "DimBaseText"},
+        {scene.Label26, QPoint(5, 5), "DimBaseText"},
+        {scene.Label25, QPoint(5, 5), "DimBaseText"},
+        {scene.Label29, QPoint(5, 5), "DimBaseText"},
+        {scene.Label24, QPoint(5, 5), "DimBaseText"},
+        {scene.Label21, QPoint(5, 5), "DimBaseText"},
+        {scene.Picture6, QPoint(300, 150), "ListBG"},
+        {scene.Picture8, QPoint(535, 5), "SelectionBG2"},
+        {scene.Label8, QPoint(5, 5), "SelectionBG2"},
+        {scene.Label7, QPoint(200, 5), "ListBG"},
+        {scene.Label13, QPoint(200, 5), "ListBG"},
+        {scene.Label9, QPoint(200, 5), "ListBG"},
+        {scene.Label10, QPoint(200, 5), "ListBG"},
+        {scene.Label14, QPoint(200, 5), "ListBG"},
+        {scene.Label15, QPoint(200, 5), "ListBG"},
+        {scene.Label16, QPoint(200, 5), "ListBG"},
+        {scene.Label11, QPoint(5, 5), "BrightControlText"},
+        {scene.Label12, QPoint(5, 5), "BrightControlText"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element->objectName().toStdString());
+        choose_font("MenuLarge");
+        choose_color("BorderBright", kClient); // both mock-ups shown
+        ASSERT_TRUE(shown(&scene) && shown(scene.Picture5) && shown(scene.Picture6));
+
+        press(c.element, c.at, c.color[0] == 'D' ? Qt::RightButton : Qt::LeftButton);
+        EXPECT_EQ(chosen_color(), color_label(c.color, kClient));
+        EXPECT_TRUE(shown(&scene));
+        EXPECT_FALSE(shown(&menu));
+        EXPECT_EQ(chosen_font(), font_label("MenuLarge")); // the font strip stays as it was
+    }
+}
+
+TEST_F(PickingTest, TheScoreboardsHighlightedRowShowsOnlyTheScoreboard) {
+    choose_color("BorderBright", kClient);
+    press(scene.Label8, QPoint(100, 5));
+    EXPECT_EQ(chosen_color(), color_label("SelectionBG2", kClient));
+    EXPECT_TRUE(shown(&scene));
+    EXPECT_TRUE(shown(scene.Picture6));
+    EXPECT_FALSE(shown(scene.Picture5));
+}
+
+TEST_F(PickingTest, ExitShowsOnlyTheCommandMenu) {
+    choose_color("BorderBright", kClient);
+    ASSERT_EQ(scene.Label21->text(), "EXIT");
+    press(scene.Label21, QPoint(10, 8));
+    EXPECT_EQ(chosen_color(), color_label("DimBaseText", kClient));
+    EXPECT_TRUE(shown(scene.Picture5));
+    EXPECT_FALSE(shown(scene.Picture6));
+}
+
+TEST_F(PickingTest, HiddenMockupsTakeNoPress) {
+    choose_color("SelectionBG", kClient); // command menu only
+    ASSERT_FALSE(shown(scene.Picture6));
+    // Where the hidden scoreboard's highlighted row would be.
+    press(scene.Label8, QPoint(100, 5));
+    EXPECT_EQ(chosen_color(), color_label("SelectionBG", kClient));
+}
+
+// ---- hover ----------------------------------------------------------------------------------------
+
+struct HoverTest : PickingTest {
+    const QColor normal{10, 20, 30};
+    const QColor armed{200, 100, 50};
+
+    void SetUp() override {
+        choose_color("BaseText", kTracker);
+        window.MenuNormalColor = color_to_ole(normal);
+        window.MenuArmedColor = color_to_ole(armed);
+        reset_menu_entries(window);
+        // Distinct normal and over looks for the three controls that keep a hover look.
+        menu.elcombo1->setSymbolColor(0x00FF00);
+        menu.elcombo1->setSymbolOverColor(0x0000FF);
+        menu.lalista1->setSymbolColor(0x00FF00);
+        menu.lalista1->setSymbolOverColor(0x0000FF);
+        menu.elcheck1->setValue(false);
+    }
+    int armed_entries() const {
+        int count = 0;
+        for (const PlainLabel* entry : menu.Label5)
+            count += entry->ForeColor() == armed ? 1 : 0;
+        return count;
+    }
+    int normal_entries() const {
+        int count = 0;
+        for (const PlainLabel* entry : menu.Label5)
+            count += entry->ForeColor() == normal ? 1 : 0;
+        return count;
+    }
+    void put_controls_over() {
+        menu.elcheck1->set_over_state();
+        menu.elcombo1->set_over_state();
+        menu.lalista1->scroll_bar()->set_over_state();
+    }
+    bool check_over() const { return menu.elcheck1->caption_color() == menu.elcheck1->OverColor(); }
+    bool combo_over() const { return menu.elcombo1->arrow_color() == menu.elcombo1->SymbolOverColor(); }
+    bool list_over() const {
+        return menu.lalista1->scroll_bar()->up_glyph_color() == menu.lalista1->SymbolOverColor();
+    }
+};
+
+TEST_F(HoverTest, MovingFromNewGameToQuitLeavesOneArmedEntryAndTheBackgroundNone) {
+    move(menu.Label5[0], QPoint(5, 5));
+    EXPECT_EQ(menu.Label5[0]->ForeColor(), armed);
+    EXPECT_EQ(armed_entries(), 1);
+
+    move(menu.Label5[3], QPoint(5, 5));
+    EXPECT_EQ(menu.Label5[3]->ForeColor(), armed);
+    EXPECT_EQ(armed_entries(), 1);
+    EXPECT_EQ(normal_entries(), 3);
+
+    move(&menu, QPoint(400, 560)); // bare background
+    EXPECT_EQ(normal_entries(), 4);
+}
+
+TEST_F(HoverTest, LeavingTheHoveredControls) {
+    enum Look { Over, Normal };
+    const struct {
+        const char* what;
+        const QWidget* element;
+        QPoint at;
+        bool menu_reset;
+        Look check, combo, list;
+    } cases[] = {
+        {"bare background", &menu, QPoint(400, 560), true, Normal, Normal, Normal},
+        {"panel body", menu.elpanel1, QPoint(200, 420), true, Normal, Normal, Normal},
+        {"frame", menu.elframe1, QPoint(300, 160), true, Normal, Normal, Normal},
+        {"main window", &window, QPoint(400, 12), false, Normal, Normal, Normal},
+        {"preview frame", window.Frame3, QPoint(400, 5), false, Normal, Normal, Normal},
+        {"label", menu.ellabel3, center_of(menu.ellabel3, ellabel::CaptionElementId), false, Normal, Normal,
+         Normal},
+        {"text box", menu.eltexto1, QPoint(20, 10), false, Normal, Normal, Normal},
+        {"radio button", menu.elradio1, center_of(menu.elradio1, elradio::CaptionElementId), false, Normal,
+         Normal, Normal},
+        {"check box", menu.elcheck1, center_of(menu.elcheck1, elcheck::CaptionElementId), false, Over, Normal,
+         Over},
+        {"button", menu.elboton1, center_of(menu.elboton1, elboton::CaptionElementId), false, Normal, Normal,
+         Over},
+        {"drop-down box", menu.elcombo1, center_of(menu.elcombo1, elcombo::TextElement), false, Normal, Over,
+         Normal},
+        {"divider line", menu.elline3d1, QPoint(300, 1), false, Over, Over, Over},
+        {"progress bar", menu.elprogress1, QPoint(100, 10), false, Over, Over, Over},
+        {"slider", menu.elslider1, center_of(menu.elslider1, elslider::TrackElement), false, Over, Over,
+         Over},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        move(menu.Label5[1], QPoint(5, 5));
+        ASSERT_EQ(armed_entries(), 1);
+        put_controls_over();
+        ASSERT_TRUE(check_over() && combo_over() && list_over());
+
+        move(c.element, c.at);
+        EXPECT_EQ(normal_entries(), c.menu_reset ? 4 : 3);
+        EXPECT_EQ(check_over(), c.check == Over);
+        EXPECT_EQ(combo_over(), c.combo == Over);
+        EXPECT_EQ(list_over(), c.list == Over);
+    }
+}
+
+} // namespace
