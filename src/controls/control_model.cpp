@@ -382,7 +382,10 @@ PreviewControl::MouseArgs PreviewControl::args_for(const QMouseEvent* event, int
 
 void PreviewControl::press(QMouseEvent* event, bool double_click) {
     ensure_layout();
-    if (captured_element_ < 0) {
+    // A press with no other button held starts a new capture, also when the release of the last
+    // press never arrived (a dialog or message opened by that press held the window meanwhile).
+    const bool first_button = (event->buttons() & ~event->button()) == Qt::NoButton;
+    if (captured_element_ < 0 || first_button) {
         captured_element_ = hit_test(event->position().toPoint()).element;
         press_was_double_ = double_click && takes_double_click(captured_element_);
     }

@@ -180,6 +180,23 @@ TEST_F(PickingTest, ThePanelIconRunsThePanelIconButton) {
     EXPECT_EQ(chosen_color(), color_label("BaseText", kTracker)); // no item is picked
 }
 
+TEST_F(PickingTest, ThePanelTakesNewPressesAfterTheIconsDialogHeldTheWindow) {
+    choose_color("BaseText", kTracker);
+    int runs = 0;
+    // The dialog disables the main window while it is open: the panel never sees the release.
+    QObject::connect(window.Command6, &QPushButton::clicked, &window, [&] {
+        ++runs;
+        window.setEnabled(false);
+    });
+    press(menu.elpanel1, center_of(menu.elpanel1, elpanel::IconElement));
+    ASSERT_EQ(runs, 1);
+    window.setEnabled(true); // the dialog closed
+
+    press(menu.elpanel1, QPoint(200, 420));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(chosen_color(), color_label("ControlBG", kTracker));
+}
+
 TEST_F(PickingTest, AnElementWhoseItemIsMissingSelectsTheFirstEntry) {
     // The list's items are no longer listed (as when a full table left them out).
     session.Combo1.removeAll(color_label("ListBG", kTracker));
