@@ -95,11 +95,10 @@ void MainWindow::build_preview() {
     Picture4->move(8, 15);
 
     // The panel icon: the current icon in a hidden 16x16 picture, which the preview's panel
-    // shows; pressing that icon opens the panel-icon dialog as the Panel Icon button does.
+    // shows (pressing that icon opens the panel-icon dialog: preview_picking.cpp).
     Picture3 = std::make_unique<PictureBox>();
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setOuterSize(QSize(panel_icon::kSide, panel_icon::kSide));
-    connect(Picture2->elpanel1, &elpanel::IconMouseDown, this, [this] { command6_clicked(); });
 }
 
 void MainWindow::build_bottom_row() {

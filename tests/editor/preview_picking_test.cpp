@@ -19,8 +19,10 @@
 #include "editor/menu_scene.h"
 #include "editor/plain_label.h"
 #include "editor_fixture.h"
+#include "images/steam_icon_form.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -169,31 +171,34 @@ TEST_F(PickingTest, PressingTheListSelectsTrackerListBgWithTheSliderUsable) {
     EXPECT_EQ(window.Frame4->toolTip(), QString());
 }
 
-TEST_F(PickingTest, ThePanelIconRunsThePanelIconButton) {
+TEST_F(PickingTest, ThePanelIconOpensTheIconDialogAsTheButtonDoes) {
+    const QString folder = editor.game.game_folder() + QStringLiteral("/platform/resource/");
+    const QPoint icon = center_of(menu.elpanel1, elpanel::IconElement);
+
+    // Without the game's icon file: the button's message, no dialog and no item picked.
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("icon_steam.tga")));
     choose_color("BaseText", kTracker);
-    int runs = 0;
-    QObject::connect(window.Command6, &QPushButton::clicked, &window, [&runs] { ++runs; });
+    press(menu.elpanel1, icon, Qt::RightButton);
+    EXPECT_EQ(editor.platform.message_texts(),
+              QStringList{QStringLiteral("Cant find file icon_steam.tga should be in \"%1\"").arg(folder)});
+    EXPECT_EQ(window.icon_dialog(), nullptr);
+    EXPECT_EQ(chosen_color(), color_label("BaseText", kTracker));
 
-    press(menu.elpanel1, center_of(menu.elpanel1, elpanel::IconElement), Qt::RightButton);
-
-    EXPECT_EQ(runs, 1);
-    EXPECT_EQ(chosen_color(), color_label("BaseText", kTracker)); // no item is picked
-}
-
-TEST_F(PickingTest, ThePanelTakesNewPressesAfterTheIconsDialogHeldTheWindow) {
+    // Load writes the default icon again; the press opens the dialog, which holds the window.
+    session.load_command();
     choose_color("BaseText", kTracker);
-    int runs = 0;
-    // The dialog disables the main window while it is open: the panel never sees the release.
-    QObject::connect(window.Command6, &QPushButton::clicked, &window, [&] {
-        ++runs;
-        window.setEnabled(false);
-    });
-    press(menu.elpanel1, center_of(menu.elpanel1, elpanel::IconElement));
-    ASSERT_EQ(runs, 1);
-    window.setEnabled(true); // the dialog closed
+    press(menu.elpanel1, icon);
+    ASSERT_NE(window.icon_dialog(), nullptr);
+    EXPECT_TRUE(window.icon_dialog()->isVisible());
+    EXPECT_FALSE(window.isEnabled());
+    EXPECT_EQ(chosen_color(), color_label("BaseText", kTracker));
 
+    // The panel never saw that press's release; once the dialog is closed, a press on its body is
+    // a press on the body.
+    window.icon_dialog()->Command2->click();
+    ASSERT_TRUE(window.isEnabled());
     press(menu.elpanel1, QPoint(200, 420));
-    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(window.icon_dialog()->isVisible());
     EXPECT_EQ(chosen_color(), color_label("ControlBG", kTracker));
 }
 
