@@ -14,9 +14,11 @@ QFont marlett_font() {
     return font;
 }
 
-// Marlett draws its symbols in a 13 x 13 pixel cell at 9.75 points; the fallback shapes sit in the
+} // namespace
+
+// Marlett draws its symbols in a 13 x 13 pixel cell at 9.75 points; the stand-in shapes sit in the
 // same cell, centred across the element and at its top.
-void draw_fallback(QPainter& painter, const QRect& element, QChar glyph, const QColor& color) {
+void draw_marlett_shape(QPainter& painter, const QRect& element, QChar glyph, const QColor& color) {
     const int left = element.left() + (element.width() - 13) / 2;
     const int top = element.top();
     auto at = [&](int x, int y) { return QPoint(left + x, top + y); };
@@ -50,8 +52,6 @@ void draw_fallback(QPainter& painter, const QRect& element, QChar glyph, const Q
     }
 }
 
-} // namespace
-
 bool marlett_available() {
     // Fonts are registered once at start; a positive answer never changes afterwards.
     static bool found = false;
@@ -70,7 +70,7 @@ void draw_marlett_glyph(QPainter& painter, const QRect& element, QChar glyph, co
         painter.setPen(color);
         painter.drawText(element, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, QString(glyph));
     } else {
-        draw_fallback(painter, element, glyph, color);
+        draw_marlett_shape(painter, element, glyph, color);
     }
     painter.restore();
 }

@@ -14,3 +14,6 @@ void draw_marlett_glyph(QPainter& painter, const QRect& element, QChar glyph, co
 
 // True when the Marlett font is known to the program.
 bool marlett_available();
+
+// The drawn stand-ins for the Marlett symbols, used when the font is missing.
+void draw_marlett_shape(QPainter& painter, const QRect& element, QChar glyph, const QColor& color);

@@ -15,11 +15,13 @@
 #include "controls/elradio.h"
 #include "controls/elslider.h"
 #include "controls/eltexto.h"
+#include "controls/glyphs.h"
 #include "controls/labarra.h"
 #include "controls/lalista.h"
 #include "controls/text_metrics.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QSignalSpy>
 
 #include <memory>
@@ -323,6 +325,44 @@ TEST(Mouse, DisabledControlTakesNoInputAndLooksTheSame) {
     EXPECT_EQ(clicks.count(), 0);
     EXPECT_FALSE(check.Value());
     EXPECT_EQ(grab(check), before);
+}
+
+} // namespace
+
+namespace {
+
+// Without the Marlett font the symbols are drawn as shapes of the same size and place.
+TEST(Glyphs, StandInShapesFillTheirCellCentredAtTheTop) {
+    const struct {
+        char glyph;
+        QRect element;
+    } cases[] = {{'b', QRect(0, 0, 14, 14)},
+                 {'r', QRect(2, 2, 14, 14)},
+                 {'5', QRect(0, 3, 18, 15)},
+                 {'6', QRect(0, 3, 18, 15)}};
+    for (const auto& c : cases) {
+        QImage image(24, 24, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            draw_marlett_shape(painter, c.element, QChar(c.glyph), Qt::white);
+        }
+        const int cell_left = c.element.left() + (c.element.width() - 13) / 2;
+        const QRect cell(cell_left, c.element.top(), 13, 13);
+        const int inside = count_color(image, cell, Qt::white);
+        EXPECT_GT(inside, 6) << c.glyph;
+        EXPECT_EQ(count_color(image, image.rect(), Qt::white), inside)
+            << c.glyph << ": nothing outside the cell";
+    }
+    // The triangles point the right way: the up one is widest at its bottom row.
+    QImage up(18, 15, QImage::Format_RGB32);
+    up.fill(Qt::black);
+    {
+        QPainter painter(&up);
+        draw_marlett_shape(painter, up.rect(), QChar('5'), Qt::white);
+    }
+    EXPECT_EQ(count_color(up, QRect(0, 5, 18, 1), Qt::white), 1);
+    EXPECT_EQ(count_color(up, QRect(0, 8, 18, 1), Qt::white), 7);
 }
 
 } // namespace
