@@ -72,10 +72,4 @@ inline void click(QWidget& w, QPoint pos, Qt::MouseButton button = Qt::LeftButto
     release(w, pos, button);
 }
 
-// Records the mouse events of a control signal: (Button, Shift, X, Y).
-struct MouseRecord {
-    int button = 0, shift = 0;
-    float x = 0, y = 0;
-};
-
 } // namespace control_test

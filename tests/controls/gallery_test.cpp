@@ -112,8 +112,7 @@ struct Gallery {
     void recolour() {
         panel->setColor3DLight(kLight);
         panel->setColor3DDark(kDark);
-        for (auto* c : {button})
-            c->setColor3DLight(kLight), c->setColor3DDark(kDark);
+        button->setColor3DLight(kLight), button->setColor3DDark(kDark);
         check->setColor3DLight(kLight), check->setColor3DDark(kDark);
         radio->setColor3DLight(kLight), radio->setColor3DDark(kDark);
         texto->setColor3DLight(kLight), texto->setColor3DDark(kDark);
@@ -153,8 +152,7 @@ struct Gallery {
         bar_long->obtener_imagen_fondo(DrawingHandle(&scene, &background), 770, 60, kAmount);
         bar_long->obtener_imagen_fondo2(DrawingHandle(&scene, &background), 770, 60, kAmount);
 
-        for (auto* l : {label})
-            l->setForeColor(kText);
+        label->setForeColor(kText);
         texto->setForeColor(kText);
         combo->setForeColor(kText);
         radio->setUncheckedColor(kText);
