@@ -3,8 +3,10 @@
 #include "music/mp3_length.h"
 
 #include <QAudioOutput>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
 
 #include <limits>
@@ -21,6 +23,26 @@ QString out_of_range_text() {
 
 QString key_of(const QString& alias) {
     return alias.toLower();
+}
+
+// The media layer builds its decoding pipeline on threads of its own once a source is set. A
+// seek, play or close sent while that is still under way can deadlock Qt's GStreamer backend
+// (seen under load: the decoder thread wiring its output waits on a lock the seek holds), so an
+// open returns only once the file is loaded or has failed, as a synchronous open should. Input
+// events wait meanwhile; a file that never settles is given up on after a few seconds.
+void wait_until_loaded(QMediaPlayer& player) {
+    constexpr int kLoadLimitMs = 5000;
+    if (player.mediaStatus() != QMediaPlayer::LoadingMedia)
+        return;
+    QEventLoop loop;
+    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop,
+                     [&loop](QMediaPlayer::MediaStatus status) {
+                         if (status != QMediaPlayer::LoadingMedia)
+                             loop.quit();
+                     });
+    QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kLoadLimitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
@@ -82,6 +104,7 @@ QString ModuleMultimedia::open_media(const QString& alias, const QString& path) 
     });
     // A URL, not a command line: no character of the path can change what is opened.
     media->player->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    wait_until_loaded(*media->player);
     if (media->player->error() != QMediaPlayer::NoError) {
         const QString text = media->player->errorString();
         release(*media);
