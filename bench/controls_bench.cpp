@@ -8,7 +8,6 @@
 #include "editor/menu_scene.h"
 #include "platform/qt_platform.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -144,13 +143,3 @@ void BM_TwentyBareBlendsWithClearing(benchmark::State& state) {
 BENCHMARK(BM_TwentyBareBlendsWithClearing)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,7 @@
 #include "editor/color_picker.h"
 #include "platform/qt_platform.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -64,13 +64,3 @@ void BM_PickPointDrag(benchmark::State& state) {
 BENCHMARK(BM_PickPointDrag)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
