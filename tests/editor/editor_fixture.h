@@ -1,22 +1,11 @@
 #pragma once
 
 #include "editor/main_window.h"
+#include "support/event_wait.h"
 #include "support/scripted_platform.h"
 #include "support/temp_game.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
 #include <memory>
-
-// Runs the event loop until `done` or a generous limit (a hang fails rather than blocks).
-template <typename Done> bool process_events_until(Done done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return done();
-}
 
 // A main window on a throw-away game install, shown and through its first activation, in the
 // language stored in config.dat.

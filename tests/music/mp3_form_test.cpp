@@ -1,11 +1,11 @@
 #include "music/mp3_form.h"
 #include "tone_mp3.h"
 
+#include "support/event_wait.h"
 #include "support/scripted_platform.h"
 #include "support/temp_game.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -27,13 +27,6 @@ constexpr int kRate = 32000;                      // quicker to encode than 4410
 constexpr qint64 kGameSong = qint64(3.5 * kRate); // shows 00:00:04 (3.5 s, halves to even)
 constexpr qint64 kCustomSong = qint64(61.5 * kRate);
 const QString kSong = QString::fromLatin1(Mp3Form::kAlias);
-
-bool wait_until(const std::function<bool()>& done, int timeout_ms) {
-    QDeadlineTimer deadline(timeout_ms);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 QString song(qint64 samples) {
     QString error;
@@ -114,22 +107,22 @@ TEST_F(SongDialog, FirstOpeningBacksUpTheGameSongAndPlaysIt) {
     EXPECT_TRUE(clock.isActive());
     EXPECT_EQ(clock.interval(), 1000);
     click("Command4");
-    EXPECT_TRUE(wait_until([&] { return form->media().media_playing(kSong); }, 5000));
-    ASSERT_TRUE(wait_until([&] { return label("Label1") == "00:00:02"; }, 5000))
+    EXPECT_TRUE(process_events_until([&] { return form->media().media_playing(kSong); }, 5000));
+    ASSERT_TRUE(process_events_until([&] { return label("Label1") == "00:00:02"; }, 5000))
         << label("Label1").toStdString();
     EXPECT_GE(child<QSlider>("Slider1").value(), 1);
 
     // Play while playing starts over.
     click("Command4");
-    EXPECT_TRUE(wait_until([&] { return form->media().media_position(kSong) < 1000; }, 3000))
+    EXPECT_TRUE(process_events_until([&] { return form->media().media_position(kSong) < 1000; }, 3000))
         << form->media().media_position(kSong);
     EXPECT_TRUE(form->media().media_playing(kSong));
 
     // Stop leaves it stopped at its beginning.
     click("Command6");
-    EXPECT_TRUE(wait_until([&] { return !form->media().media_playing(kSong); }, 2000));
+    EXPECT_TRUE(process_events_until([&] { return !form->media().media_playing(kSong); }, 2000));
     // The seek settles in the player's own threads.
-    EXPECT_TRUE(wait_until([&] { return form->media().media_position(kSong) < 100; }, 3000))
+    EXPECT_TRUE(process_events_until([&] { return form->media().media_position(kSong) < 100; }, 3000))
         << form->media().media_position(kSong);
     EXPECT_FALSE(form->media().media_playing(kSong));
 }

@@ -2,30 +2,20 @@
 #include "music/multimedia.h"
 #include "tone_mp3.h"
 
+#include "support/event_wait.h"
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 constexpr int kRate = 44100;
 const QString kSong = QStringLiteral("Mp3Song");
-
-// Runs the event loop until `done` holds or `timeout_ms` has passed; returns `done()`.
-bool wait_until(const std::function<bool()>& done, int timeout_ms) {
-    QDeadlineTimer deadline(timeout_ms);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 QString song(qint64 samples) {
     QString error;
@@ -147,7 +137,7 @@ TEST(MediaCommands, OpensPathsWithSpacesAndQuotes) {
     ASSERT_EQ(media.open_media(kSong, path), ModuleMultimedia::success());
     EXPECT_EQ(media.media_length(kSong), 500);
     EXPECT_EQ(media.play_media(kSong, 0), ModuleMultimedia::success());
-    EXPECT_TRUE(wait_until([&] { return media.media_position(kSong) > 0; }, 5000));
+    EXPECT_TRUE(process_events_until([&] { return media.media_position(kSong) > 0; }, 5000));
 }
 
 TEST(MediaCommands, PlayRefusesPositionsOutsideTheSong) {
@@ -171,25 +161,25 @@ TEST(MediaCommands, PlaysToTheEndAndStops) {
     ModuleMultimedia media;
     ASSERT_EQ(media.open_media(kSong, song(qint64(0.5 * kRate))), ModuleMultimedia::success());
     ASSERT_EQ(media.play_media(kSong, 0), ModuleMultimedia::success());
-    EXPECT_TRUE(wait_until([&] { return media.media_playing(kSong); }, 5000));
-    EXPECT_TRUE(wait_until([&] { return media.media_position(kSong) >= 200; }, 5000));
-    ASSERT_TRUE(wait_until([&] { return !media.media_playing(kSong); }, 5000));
+    EXPECT_TRUE(process_events_until([&] { return media.media_playing(kSong); }, 5000));
+    EXPECT_TRUE(process_events_until([&] { return media.media_position(kSong) >= 200; }, 5000));
+    ASSERT_TRUE(process_events_until([&] { return !media.media_playing(kSong); }, 5000));
     EXPECT_GE(media.media_position(kSong), 400);
     EXPECT_LE(media.media_position(kSong), 500);
 
     // Played again, it starts from the beginning.
     ASSERT_EQ(media.play_media(kSong, 0), ModuleMultimedia::success());
-    EXPECT_TRUE(wait_until([&] { return media.media_playing(kSong); }, 5000));
+    EXPECT_TRUE(process_events_until([&] { return media.media_playing(kSong); }, 5000));
     EXPECT_LT(media.media_position(kSong), 300);
-    ASSERT_TRUE(wait_until([&] { return !media.media_playing(kSong); }, 5000));
+    ASSERT_TRUE(process_events_until([&] { return !media.media_playing(kSong); }, 5000));
 }
 
 TEST(MediaCommands, PlayToAPositionPausesThere) {
     ModuleMultimedia media;
     ASSERT_EQ(media.open_media(kSong, song(qint64(3.5 * kRate))), ModuleMultimedia::success());
     ASSERT_EQ(media.play_media(kSong, 1000, 1300), ModuleMultimedia::success());
-    ASSERT_TRUE(wait_until([&] { return media.media_position(kSong) >= 1300; }, 5000));
-    EXPECT_TRUE(wait_until([&] { return !media.media_playing(kSong); }, 2000));
+    ASSERT_TRUE(process_events_until([&] { return media.media_position(kSong) >= 1300; }, 5000));
+    EXPECT_TRUE(process_events_until([&] { return !media.media_playing(kSong); }, 2000));
     const qint32 paused_at = media.media_position(kSong);
     EXPECT_GE(paused_at, 1300);
     EXPECT_LT(paused_at, 1800);
@@ -200,14 +190,14 @@ TEST(MediaCommands, RewindThenStopLeavesTheSongStoppedAtItsStart) {
     ModuleMultimedia media;
     ASSERT_EQ(media.open_media(kSong, song(qint64(3.5 * kRate))), ModuleMultimedia::success());
     ASSERT_EQ(media.play_media(kSong, 0), ModuleMultimedia::success());
-    ASSERT_TRUE(wait_until([&] { return media.media_position(kSong) >= 400; }, 5000));
+    ASSERT_TRUE(process_events_until([&] { return media.media_position(kSong) >= 400; }, 5000));
     EXPECT_EQ(media.rewind_media(kSong, 0), ModuleMultimedia::success());
     EXPECT_EQ(media.stop_media(kSong), ModuleMultimedia::success());
-    EXPECT_TRUE(wait_until([&] { return !media.media_playing(kSong); }, 2000));
+    EXPECT_TRUE(process_events_until([&] { return !media.media_playing(kSong); }, 2000));
     // The seek settles in the player's own threads; the song must then stay there.
-    EXPECT_TRUE(wait_until([&] { return media.media_position(kSong) < 100; }, 3000))
+    EXPECT_TRUE(process_events_until([&] { return media.media_position(kSong) < 100; }, 3000))
         << media.media_position(kSong);
-    wait_until([] { return false; }, 300);
+    process_events_until([] { return false; }, 300);
     EXPECT_FALSE(media.media_playing(kSong));
     EXPECT_LT(media.media_position(kSong), 100);
 }
