@@ -3,7 +3,7 @@
 // self-repainting controls brought up to date as the next paint would), against the sixteen
 // blends of the menu scene alone done as bare QPainter::drawImage calls on images of the same
 // sizes, and against the least pixel work of the whole repaint done bare.
-#include "controls/control_model.h"
+#include "controls/preview_control.h"
 #include "editor/main_window.h"
 #include "editor/menu_scene.h"
 #include "platform/qt_platform.h"

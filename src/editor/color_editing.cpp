@@ -56,12 +56,12 @@ OleColor ole_color_of(const QColor& color) {
 
 void MainWindow::connect_color_strip() {
     connect(Frame2->Combo1, &QComboBox::activated, this, [this] { combo1_click(); });
-    connect(Frame2->Picture1, &SwatchBox::Click, this, [this] { picture1_click(); });
+    connect(Frame2->Picture1, &SwatchBox::clicked, this, [this] { picture1_click(); });
     connect(Frame2->Command5, &QPushButton::clicked, this, [this] { command5_click(); });
     // Scroll and Change: any new value, by mouse or keyboard, is shown at once...
     connect(Frame4->Slider1, &QSlider::valueChanged, this, [this] { slider1_change(); });
     // ...but only written when a mouse button is released on the slider.
-    connect(Frame4->Slider1, &TrackBar::MouseUp, this, [this] { slider1_mouse_up(); });
+    connect(Frame4->Slider1, &TrackBar::released, this, [this] { slider1_mouse_up(); });
 }
 
 void MainWindow::select_color_item(int list_index) {
@@ -71,7 +71,7 @@ void MainWindow::select_color_item(int list_index) {
 
 void MainWindow::paint_swatch(OleColor color) {
     const Rgb rgb = split_color(color);
-    Frame2->Picture1->setBackColor(QColor(rgb.red, rgb.green, rgb.blue));
+    Frame2->Picture1->set_back_color(QColor(rgb.red, rgb.green, rgb.blue));
     Frame2->Picture1->clear();
 }
 
@@ -121,7 +121,7 @@ void MainWindow::picture1_click() {
     const int slot = selected_color_slot(*this);
     const std::optional<OleColor> chosen =
         slot < 0 ? std::nullopt
-                 : GetColor(*this, platform(), session_.Idioma, ole_color_of(Frame2->Picture1->BackColor()));
+                 : GetColor(*this, platform(), session_.Idioma, ole_color_of(Frame2->Picture1->back_color()));
     setEnabled(true);
     // A cancelled palette leaves the item, its line and the modified flag as they were.
     if (!chosen)

@@ -49,20 +49,20 @@ QPoint PaletteSurface::picture_point(const QPointF& widget_point) const {
 void PaletteSurface::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         left_pressed_ = true;
-    emit MouseDown(event->button(), picture_point(event->position()));
+    emit pressed(event->button(), picture_point(event->position()));
 }
 
 void PaletteSurface::mouseMoveEvent(QMouseEvent* event) {
-    emit MouseMove(event->buttons(), picture_point(event->position()));
+    emit moved(event->buttons(), picture_point(event->position()));
 }
 
 void PaletteSurface::mouseReleaseEvent(QMouseEvent* event) {
-    emit MouseUp(event->button(), picture_point(event->position()));
+    emit released(event->button(), picture_point(event->position()));
     if (event->button() == Qt::LeftButton) {
         const bool inside = rect().contains(event->position().toPoint());
         const bool was_pressed = std::exchange(left_pressed_, false);
         if (was_pressed && inside)
-            emit Click();
+            emit clicked();
     }
 }
 
@@ -203,11 +203,11 @@ void ColorPicker::build_controls() {
     picColors = new PaletteSurface(this);
     picColors->setObjectName(QStringLiteral("picColors"));
     picColors->setGeometry(10, 26, 260, 260);
-    connect(picColors, &PaletteSurface::MouseDown, this, [this](Qt::MouseButton button, QPoint at) {
+    connect(picColors, &PaletteSurface::pressed, this, [this](Qt::MouseButton button, QPoint at) {
         if (button == Qt::LeftButton)
             field_mouse(at);
     });
-    connect(picColors, &PaletteSurface::MouseMove, this, [this](Qt::MouseButtons buttons, QPoint at) {
+    connect(picColors, &PaletteSurface::moved, this, [this](Qt::MouseButtons buttons, QPoint at) {
         if (buttons & Qt::LeftButton)
             field_mouse(at);
     });
@@ -229,13 +229,13 @@ void ColorPicker::build_controls() {
     picColorSlider->setObjectName(QStringLiteral("picColorSlider"));
     picColorSlider->setGeometry(284, 26, 21, 260);
     picColorSlider->set_picture(hue_strip_picture());
-    connect(picColorSlider, &PaletteSurface::MouseDown, this,
+    connect(picColorSlider, &PaletteSurface::pressed, this,
             [this](Qt::MouseButton, QPoint at) { move_slider_marker(at.y()); });
-    connect(picColorSlider, &PaletteSurface::MouseMove, this, [this](Qt::MouseButtons buttons, QPoint at) {
+    connect(picColorSlider, &PaletteSurface::moved, this, [this](Qt::MouseButtons buttons, QPoint at) {
         if ((buttons & Qt::LeftButton) && at.y() > 0 && at.y() < kHueStripHeight)
             move_slider_marker(at.y());
     });
-    connect(picColorSlider, &PaletteSurface::MouseUp, this,
+    connect(picColorSlider, &PaletteSurface::released, this,
             [this](Qt::MouseButton, QPoint at) { strip_released(at); });
 
     picTheColor = new PaletteSurface(this);
@@ -286,7 +286,7 @@ void ColorPicker::build_controls() {
         auto* swatch = new PaletteSurface(Frame1);
         swatch->setObjectName(QStringLiteral("picSysColor%1").arg(i));
         swatch->setGeometry(kColumns[i % 7], kRows[i / 7], 15, 13);
-        connect(swatch, &PaletteSurface::Click, this, [this, i] { system_color_clicked(i); });
+        connect(swatch, &PaletteSurface::clicked, this, [this, i] { system_color_clicked(i); });
         picSysColor[i] = swatch;
     }
 }

@@ -26,11 +26,11 @@ public:
     const QImage& picture() const { return picture_; }
 
 signals:
-    void MouseDown(Qt::MouseButton button, QPoint at);
-    void MouseMove(Qt::MouseButtons buttons, QPoint at);
-    void MouseUp(Qt::MouseButton button, QPoint at);
+    void pressed(Qt::MouseButton button, QPoint at);
+    void moved(Qt::MouseButtons buttons, QPoint at);
+    void released(Qt::MouseButton button, QPoint at);
     // A left-button press and release both inside the box.
-    void Click();
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -45,7 +45,7 @@ void DropDownCombo::showPopup() {
 
 void TrackBar::mouseReleaseEvent(QMouseEvent* event) {
     QSlider::mouseReleaseEvent(event);
-    emit MouseUp(event->button());
+    emit released(event->button());
 }
 
 SwatchBox::SwatchBox(QWidget* parent) : PictureBox(parent) {
@@ -61,7 +61,7 @@ void SwatchBox::mouseReleaseEvent(QMouseEvent* event) {
         pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click)
-        emit Click();
+        emit clicked();
 }
 
 ColorStrip::ColorStrip(QWidget* parent) : FrameBox(parent) {
@@ -73,7 +73,7 @@ ColorStrip::ColorStrip(QWidget* parent) : FrameBox(parent) {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->move(172, 29);
     Picture1->setOuterSize(QSize(42, 20));
-    Picture1->setBackColor(Qt::black);
+    Picture1->set_back_color(Qt::black);
     Picture1->clear();
     Command5 = new QPushButton(QStringLiteral("D"), this);
     Command5->setObjectName(QStringLiteral("Command5"));

@@ -18,7 +18,7 @@ public:
     explicit SwatchBox(QWidget* parent = nullptr);
 
 signals:
-    void Click();
+    void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -40,7 +40,7 @@ signals:
     void DropDown();
 };
 
-// A track bar that raises MouseUp when a mouse button is released on it, after the release has
+// A track bar that raises released when a mouse button is released on it, after the release has
 // moved the bar (a drag, or a press on the groove).
 class TrackBar : public QSlider {
     Q_OBJECT
@@ -49,7 +49,7 @@ public:
         : QSlider(orientation, parent) {}
 
 signals:
-    void MouseUp(Qt::MouseButton button);
+    void released(Qt::MouseButton button);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -16,7 +16,7 @@ PictureBox* black_box(const QRect& geometry, const QColor& colour, QWidget* pare
     auto* box = new PictureBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->move(geometry.topLeft());
-    box->setBackColor(colour);
+    box->set_back_color(colour);
     box->setOuterSize(geometry.size());
     box->clear();
     return box;
@@ -27,7 +27,7 @@ PlainLabel* label(const char* name, const char* text, const QRect& geometry, con
     auto* result = new PlainLabel(QString::fromLatin1(text), geometry, parent);
     result->setObjectName(QString::fromLatin1(name));
     result->setFont(font);
-    result->setForeColor(colour);
+    result->set_fore_color(colour);
     return result;
 }
 
@@ -41,7 +41,7 @@ void set_shown(QWidget& widget, bool shown) {
 }
 
 InGameScene::InGameScene(QWidget* parent) : PictureBox(parent) {
-    setBackColor(Qt::black);
+    set_back_color(Qt::black);
     setOuterSize(QSize(kWidth, kHeight));
     clear();
     const QImage picture(QStringLiteral(":/images/in_game.png"));

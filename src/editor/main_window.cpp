@@ -1,6 +1,6 @@
 #include "editor/main_window.h"
 
-#include "controls/elpanel.h"
+#include "controls/preview_panel.h"
 #include "editor/editing_strips.h"
 #include "editor/game_dialog.h"
 #include "editor/in_game_scene.h"
@@ -183,7 +183,7 @@ void MainWindow::font_list_filled() {
 
 void MainWindow::load_the_icon() {
     panel_icon::load_game_icon(session_.platform, game_folder(session_.HlPath), *Picture3);
-    Picture2->elpanel1->set_icon(DrawingHandle(Picture3.get(), &Picture3->surface()));
+    Picture2->elpanel1->set_icon(SurfaceRef(Picture3.get(), &Picture3->surface()));
 }
 
 void MainWindow::show_background_loader() {

@@ -2,23 +2,23 @@
 
 #include "editor/plain_label.h"
 
-#include "controls/elboton.h"
-#include "controls/elcheck.h"
-#include "controls/elcombo.h"
-#include "controls/elframe.h"
-#include "controls/ellabel.h"
-#include "controls/elline3d.h"
-#include "controls/elpanel.h"
-#include "controls/elprogress.h"
-#include "controls/elradio.h"
-#include "controls/elslider.h"
-#include "controls/eltexto.h"
-#include "controls/lalista.h"
+#include "controls/preview_button.h"
+#include "controls/preview_check_box.h"
+#include "controls/preview_combo_box.h"
+#include "controls/preview_divider.h"
+#include "controls/preview_frame.h"
+#include "controls/preview_label.h"
+#include "controls/preview_list_box.h"
+#include "controls/preview_panel.h"
+#include "controls/preview_progress_bar.h"
+#include "controls/preview_radio_button.h"
+#include "controls/preview_slider.h"
+#include "controls/preview_text_box.h"
 
 #include <QPainter>
 
 MenuScene::MenuScene(QWidget* parent) : PictureBox(parent) {
-    setBackColor(Qt::black);
+    set_back_color(Qt::black);
     setOuterSize(QSize(kWidth, kHeight));
     clear();
     create_controls();
@@ -39,7 +39,7 @@ MenuScene::MenuScene(QWidget* parent) : PictureBox(parent) {
         Label5[i]->setObjectName(QStringLiteral("Label5(%1)").arg(i));
         Label5[i]->setFont(preview_font(QStringLiteral("Verdana"), 12));
         Label5[i]->setWordWrap(entries[i].word_wrap);
-        Label5[i]->setForeColor(QColor(200, 200, 200));
+        Label5[i]->set_fore_color(QColor(200, 200, 200));
     }
 }
 
@@ -70,8 +70,8 @@ Control* place(QWidget* scene, const char* name, const QRect& geometry, double f
 template <typename Control>
 Control* place_captioned(QWidget* scene, const char* name, const QRect& geometry, const char* caption) {
     auto* control = place<Control>(scene, name, geometry);
-    control->setCaption(QString::fromLatin1(caption));
-    control->setDropShadow(true);
+    control->set_caption(QString::fromLatin1(caption));
+    control->set_drop_shadow(true);
     return control;
 }
 
@@ -79,30 +79,30 @@ Control* place_captioned(QWidget* scene, const char* name, const QRect& geometry
 
 void MenuScene::create_controls() {
     // Created in stacking order, back to front.
-    elpanel1 = place<elpanel>(this, "elpanel1", QRect(109, 52, 639, 447));
-    elpanel1->setTitle(QStringLiteral("Panel"));
-    elpanel1->setDropShadow(true);
-    elframe1 = place<elframe>(this, "elframe1", QRect(118, 85, 621, 371));
-    elcheck1 = place_captioned<elcheck>(this, "elcheck1", QRect(132, 95, 104, 18), " CheckBox");
-    elradio1 = place_captioned<elradio>(this, "elradio1", QRect(129, 123, 104, 19), "RadioButton");
-    ellabel1 = place_captioned<ellabel>(this, "ellabel1", QRect(130, 157, 84, 20), "TextBox");
-    eltexto1 = place<eltexto>(this, "eltexto1", QRect(217, 157, 171, 20));
-    eltexto1->setText(QStringLiteral("Text"));
-    ellabel2 = place_captioned<ellabel>(this, "ellabel2", QRect(129, 188, 84, 20), "ComboBox");
-    elcombo1 = place<elcombo>(this, "elcombo1", QRect(217, 188, 171, 20), 6);
-    elcombo1->setDropShadow(true);
+    elpanel1 = place<PreviewPanel>(this, "elpanel1", QRect(109, 52, 639, 447));
+    elpanel1->set_title(QStringLiteral("Panel"));
+    elpanel1->set_drop_shadow(true);
+    elframe1 = place<PreviewFrame>(this, "elframe1", QRect(118, 85, 621, 371));
+    elcheck1 = place_captioned<PreviewCheckBox>(this, "elcheck1", QRect(132, 95, 104, 18), " CheckBox");
+    elradio1 = place_captioned<PreviewRadioButton>(this, "elradio1", QRect(129, 123, 104, 19), "RadioButton");
+    ellabel1 = place_captioned<PreviewLabel>(this, "ellabel1", QRect(130, 157, 84, 20), "TextBox");
+    eltexto1 = place<PreviewTextBox>(this, "eltexto1", QRect(217, 157, 171, 20));
+    eltexto1->set_text(QStringLiteral("Text"));
+    ellabel2 = place_captioned<PreviewLabel>(this, "ellabel2", QRect(129, 188, 84, 20), "ComboBox");
+    elcombo1 = place<PreviewComboBox>(this, "elcombo1", QRect(217, 188, 171, 20), 6);
+    elcombo1->set_drop_shadow(true);
     for (int i = 1; i <= 4; ++i)
-        elcombo1->AddItem(QStringLiteral("Item%1").arg(i));
-    ellabel3 = place_captioned<ellabel>(this, "ellabel3", QRect(450, 92, 84, 20), "ProgressBar");
-    elprogress1 = place<elprogress>(this, "elprogress1", QRect(449, 116, 252, 24));
-    elprogress1->setValue(4);
-    ellabel4 = place_captioned<ellabel>(this, "ellabel4", QRect(449, 156, 84, 20), "Slider");
-    elslider1 = place<elslider>(this, "elslider1", QRect(449, 183, 253, 30), 6.75);
-    elslider1->setTicCount(20);
-    elline3d1 = place<elline3d>(this, "elline3d1", QRect(127, 238, 600, 2));
-    ellabel5 = place_captioned<ellabel>(this, "ellabel5", QRect(128, 248, 84, 20), "List");
-    lalista1 = place<lalista>(this, "lalista1", QRect(128, 270, 598, 165), 8.25);
+        elcombo1->add_item(QStringLiteral("Item%1").arg(i));
+    ellabel3 = place_captioned<PreviewLabel>(this, "ellabel3", QRect(450, 92, 84, 20), "ProgressBar");
+    elprogress1 = place<PreviewProgressBar>(this, "elprogress1", QRect(449, 116, 252, 24));
+    elprogress1->set_value(4);
+    ellabel4 = place_captioned<PreviewLabel>(this, "ellabel4", QRect(449, 156, 84, 20), "Slider");
+    elslider1 = place<PreviewSlider>(this, "elslider1", QRect(449, 183, 253, 30), 6.75);
+    elslider1->set_tick_count(20);
+    elline3d1 = place<PreviewDivider>(this, "elline3d1", QRect(127, 238, 600, 2));
+    ellabel5 = place_captioned<PreviewLabel>(this, "ellabel5", QRect(128, 248, 84, 20), "List");
+    lalista1 = place<PreviewListBox>(this, "lalista1", QRect(128, 270, 598, 165), 8.25);
     for (int i = 1; i <= 5; ++i)
-        lalista1->AddItem(QStringLiteral("Item%1").arg(i));
-    elboton1 = place_captioned<elboton>(this, "elboton1", QRect(653, 465, 86, 24), "Button");
+        lalista1->add_item(QStringLiteral("Item%1").arg(i));
+    elboton1 = place_captioned<PreviewButton>(this, "elboton1", QRect(653, 465, 86, 24), "Button");
 }

@@ -5,18 +5,18 @@
 #include <QImage>
 
 class PlainLabel;
-class elboton;
-class elcheck;
-class elcombo;
-class elframe;
-class ellabel;
-class elline3d;
-class elpanel;
-class elprogress;
-class elradio;
-class elslider;
-class eltexto;
-class lalista;
+class PreviewButton;
+class PreviewCheckBox;
+class PreviewComboBox;
+class PreviewFrame;
+class PreviewLabel;
+class PreviewDivider;
+class PreviewPanel;
+class PreviewProgressBar;
+class PreviewRadioButton;
+class PreviewSlider;
+class PreviewTextBox;
+class PreviewListBox;
 
 // The menu scene (Picture2): the 800x600 preview of the game's menus. Its persistent drawing
 // holds the game's menu background (black until one is set); the preview controls and the four
@@ -36,22 +36,22 @@ public:
     const QImage& background() const { return surface(); }
 
     // The preview controls, back to front: the panel, the frame on it, then the controls.
-    elpanel* elpanel1 = nullptr;
-    elframe* elframe1 = nullptr;
-    elcheck* elcheck1 = nullptr;
-    elradio* elradio1 = nullptr;
-    ellabel* ellabel1 = nullptr; // "TextBox"
-    eltexto* eltexto1 = nullptr;
-    ellabel* ellabel2 = nullptr; // "ComboBox"
-    elcombo* elcombo1 = nullptr;
-    ellabel* ellabel3 = nullptr; // "ProgressBar"
-    elprogress* elprogress1 = nullptr;
-    ellabel* ellabel4 = nullptr; // "Slider"
-    elslider* elslider1 = nullptr;
-    elline3d* elline3d1 = nullptr;
-    ellabel* ellabel5 = nullptr; // "List"
-    lalista* lalista1 = nullptr;
-    elboton* elboton1 = nullptr;
+    PreviewPanel* elpanel1 = nullptr;
+    PreviewFrame* elframe1 = nullptr;
+    PreviewCheckBox* elcheck1 = nullptr;
+    PreviewRadioButton* elradio1 = nullptr;
+    PreviewLabel* ellabel1 = nullptr; // "TextBox"
+    PreviewTextBox* eltexto1 = nullptr;
+    PreviewLabel* ellabel2 = nullptr; // "ComboBox"
+    PreviewComboBox* elcombo1 = nullptr;
+    PreviewLabel* ellabel3 = nullptr; // "ProgressBar"
+    PreviewProgressBar* elprogress1 = nullptr;
+    PreviewLabel* ellabel4 = nullptr; // "Slider"
+    PreviewSlider* elslider1 = nullptr;
+    PreviewDivider* elline3d1 = nullptr;
+    PreviewLabel* ellabel5 = nullptr; // "List"
+    PreviewListBox* lalista1 = nullptr;
+    PreviewButton* elboton1 = nullptr;
 
     // The game's main-menu entries "New Game", "Find Servers", "Options" and "Quit".
     PlainLabel* Label5[4] = {};

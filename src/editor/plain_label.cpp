@@ -11,10 +11,10 @@ PlainLabel::PlainLabel(const QString& text, const QRect& geometry, QWidget* pare
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
     setTextFormat(Qt::PlainText);
-    setForeColor(palette().color(QPalette::WindowText));
+    set_fore_color(palette().color(QPalette::WindowText));
 }
 
-void PlainLabel::setForeColor(const QColor& color) {
+void PlainLabel::set_fore_color(const QColor& color) {
     fore_color_ = color;
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, color);
@@ -24,12 +24,12 @@ void PlainLabel::setForeColor(const QColor& color) {
 
 void PlainLabel::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    emit MouseDown(event->button());
+    emit pressed(event->button());
 }
 
 void PlainLabel::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    emit MouseMove(event->buttons());
+    emit moved(event->buttons());
 }
 
 QFont preview_font(const QString& family, double points, bool bold) {

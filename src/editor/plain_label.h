@@ -5,19 +5,19 @@
 
 // A plain transparent label as the preview's mock-ups use it: text from the top-left corner,
 // no margins, clipped to its size, with the text colour as a property. A press of any mouse
-// button raises MouseDown and a movement over it raises MouseMove (with mouse tracking on, also
+// button raises pressed and a movement over it raises moved (with mouse tracking on, also
 // without a button held); the label takes both, so they do not reach the picture beneath.
 class PlainLabel : public QLabel {
     Q_OBJECT
 public:
     PlainLabel(const QString& text, const QRect& geometry, QWidget* parent);
 
-    QColor ForeColor() const { return fore_color_; }
-    void setForeColor(const QColor& color);
+    QColor fore_color() const { return fore_color_; }
+    void set_fore_color(const QColor& color);
 
 signals:
-    void MouseDown(Qt::MouseButton button);
-    void MouseMove(Qt::MouseButtons buttons);
+    void pressed(Qt::MouseButton button);
+    void moved(Qt::MouseButtons buttons);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -5,18 +5,18 @@
 #include "editor/main_window.h"
 
 #include "controls/blend.h"
-#include "controls/elboton.h"
-#include "controls/elcheck.h"
-#include "controls/elcombo.h"
-#include "controls/elframe.h"
-#include "controls/ellabel.h"
-#include "controls/elline3d.h"
-#include "controls/elpanel.h"
-#include "controls/elprogress.h"
-#include "controls/elradio.h"
-#include "controls/elslider.h"
-#include "controls/eltexto.h"
-#include "controls/lalista.h"
+#include "controls/preview_button.h"
+#include "controls/preview_check_box.h"
+#include "controls/preview_combo_box.h"
+#include "controls/preview_divider.h"
+#include "controls/preview_frame.h"
+#include "controls/preview_label.h"
+#include "controls/preview_list_box.h"
+#include "controls/preview_panel.h"
+#include "controls/preview_progress_bar.h"
+#include "controls/preview_radio_button.h"
+#include "controls/preview_slider.h"
+#include "controls/preview_text_box.h"
 #include "editor/in_game_scene.h"
 #include "editor/menu_scene.h"
 #include "editor/mockup_shapes.h"
@@ -31,7 +31,7 @@ namespace {
 struct PreviewColor {
     OleColor color = 0;
     int amount = 0; // 255 - Alpha
-    QColor qcolor() const { return ole_to_color(color); }
+    QColor qcolor() const { return to_qcolor(color); }
 };
 
 PreviewColor preview_color(const SchemeSession& session, const char* name, bool in_tracker) {
@@ -53,19 +53,20 @@ QPoint offset(const QWidget& control, const QWidget& source, int extra = 0) {
 // A text colour for a mock-up label. A label restyles itself on every colour change, so a colour
 // it already has is not given again.
 void set_text_color(PlainLabel& label, const QColor& color) {
-    if (label.ForeColor() != color)
-        label.setForeColor(color);
+    if (label.fore_color() != color)
+        label.set_fore_color(color);
 }
 
-void capture(PreviewControl& control, const DrawingHandle& source, QPoint at, int amount) {
-    control.obtener_imagen_fondo(source, at.x(), at.y(), amount);
+void capture(PreviewControl& control, const SurfaceRef& source, QPoint at, int amount) {
+    control.capture_background(source, at.x(), at.y(), amount);
 }
 
 // A mock-up picture box takes its back colour and the picture behind it, seen through with the
 // colour's transparency; `inset` keeps a one-pixel edge free for an outline drawn over it.
 void paint_backdrop(PictureBox& target, const QImage& source, const PreviewColor& color, int inset) {
-    target.setBackColor(color.qcolor());
-    blend_backdrop(source, target.surface(), target.BackColor(), target.x(), target.y(), color.amount, inset);
+    target.set_back_color(color.qcolor());
+    blend_backdrop(source, target.surface(), target.back_color(), target.x(), target.y(), color.amount,
+                   inset);
     target.update();
 }
 
@@ -76,25 +77,26 @@ void MainWindow::update_los_colors() {
     const auto tracker = [this](const char* name) { return preview_color(session_, name, true); };
     const auto client = [this](const char* name) { return preview_color(session_, name, false); };
 
-    elpanel& panel = *menu.elpanel1;
-    elframe& frame = *menu.elframe1;
-    elboton& button = *menu.elboton1;
-    elcheck& check = *menu.elcheck1;
-    elradio& radio = *menu.elradio1;
-    eltexto& text_box = *menu.eltexto1;
-    elcombo& combo = *menu.elcombo1;
-    elprogress& progress = *menu.elprogress1;
-    elslider& slider = *menu.elslider1;
-    elline3d& divider = *menu.elline3d1;
-    lalista& list = *menu.lalista1;
-    ellabel* const labels[] = {menu.ellabel1, menu.ellabel2, menu.ellabel3, menu.ellabel4, menu.ellabel5};
+    PreviewPanel& panel = *menu.elpanel1;
+    PreviewFrame& frame = *menu.elframe1;
+    PreviewButton& button = *menu.elboton1;
+    PreviewCheckBox& check = *menu.elcheck1;
+    PreviewRadioButton& radio = *menu.elradio1;
+    PreviewTextBox& text_box = *menu.eltexto1;
+    PreviewComboBox& combo = *menu.elcombo1;
+    PreviewProgressBar& progress = *menu.elprogress1;
+    PreviewSlider& slider = *menu.elslider1;
+    PreviewDivider& divider = *menu.elline3d1;
+    PreviewListBox& list = *menu.lalista1;
+    PreviewLabel* const labels[] = {menu.ellabel1, menu.ellabel2, menu.ellabel3, menu.ellabel4,
+                                    menu.ellabel5};
 
     // 1. Borders.
     const OleColor border_dark = tracker("BorderDark").color;
     const OleColor border_bright = tracker("BorderBright").color;
     const auto borders = [&](auto& control) {
-        control.setColor3DDark(border_dark);
-        control.setColor3DLight(border_bright);
+        control.set_border_dark(border_dark);
+        control.set_border_bright(border_bright);
     };
     borders(panel);
     borders(button);
@@ -112,92 +114,93 @@ void MainWindow::update_los_colors() {
     // over the menu background, the frame and the controls beside it over the panel, the
     // controls on the frame over the frame.
     const PreviewColor control_bg = tracker("ControlBG");
-    panel.setBackColor(control_bg.color);
-    button.setBackColor(control_bg.color);
-    combo.setListBackColor(control_bg.color);
-    frame.setBackColor(control_bg.color);
-    check.setBackColor(control_bg.color);
-    radio.setBackColor(control_bg.color);
-    slider.setBackColor(control_bg.color);
-    for (ellabel* label : labels)
-        label->setBackColor(control_bg.color);
-    slider.setForeColor(control_bg.color);
-    list.setForeColor2(control_bg.color);
+    panel.set_back_color(control_bg.color);
+    button.set_back_color(control_bg.color);
+    combo.set_list_back_color(control_bg.color);
+    frame.set_back_color(control_bg.color);
+    check.set_back_color(control_bg.color);
+    radio.set_back_color(control_bg.color);
+    slider.set_back_color(control_bg.color);
+    for (PreviewLabel* label : labels)
+        label->set_back_color(control_bg.color);
+    slider.set_thumb_color(control_bg.color);
+    list.set_scroll_parts_color(control_bg.color);
 
-    const DrawingHandle menu_background(&menu, &menu.background());
+    const SurfaceRef menu_background(&menu, &menu.background());
     const int control_amount = control_bg.amount;
     capture(panel, menu_background, panel.pos(), control_amount);                   // B1
-    capture(frame, panel.get_the_hdc(), offset(frame, panel, 1), control_amount);   // B2
-    capture(check, panel.get_the_hdc(), offset(check, panel), control_amount);      // B3
-    capture(radio, panel.get_the_hdc(), offset(radio, panel), control_amount);      // B4
-    capture(button, panel.get_the_hdc(), offset(button, panel, 1), control_amount); // B5
-    for (ellabel* label : labels)                                                   // B6-B10
-        capture(*label, frame.get_the_hdc(), offset(*label, frame), control_amount);
-    capture(slider, frame.get_the_hdc(), offset(slider, frame), control_amount); // B11
+    capture(frame, panel.surface_ref(), offset(frame, panel, 1), control_amount);   // B2
+    capture(check, panel.surface_ref(), offset(check, panel), control_amount);      // B3
+    capture(radio, panel.surface_ref(), offset(radio, panel), control_amount);      // B4
+    capture(button, panel.surface_ref(), offset(button, panel, 1), control_amount); // B5
+    for (PreviewLabel* label : labels)                                              // B6-B10
+        capture(*label, frame.surface_ref(), offset(*label, frame), control_amount);
+    capture(slider, frame.surface_ref(), offset(slider, frame), control_amount); // B11
 
     // 3. Boxes.
     const PreviewColor window_bg = tracker("WindowBG");
-    text_box.setBackColor(window_bg.color);
-    combo.setBackColor(window_bg.color);
-    progress.setBackColor(window_bg.color);
-    capture(combo, frame.get_the_hdc(), offset(combo, frame, 1), window_bg.amount);       // B12
-    capture(text_box, frame.get_the_hdc(), offset(text_box, frame, 1), window_bg.amount); // B13
-    capture(progress, frame.get_the_hdc(), offset(progress, frame, 1), window_bg.amount); // B14
+    text_box.set_back_color(window_bg.color);
+    combo.set_back_color(window_bg.color);
+    progress.set_back_color(window_bg.color);
+    capture(combo, frame.surface_ref(), offset(combo, frame, 1), window_bg.amount);       // B12
+    capture(text_box, frame.surface_ref(), offset(text_box, frame, 1), window_bg.amount); // B13
+    capture(progress, frame.surface_ref(), offset(progress, frame, 1), window_bg.amount); // B14
 
     // 4. The list's scroll-bar track.
     const PreviewColor dark_bg = tracker("ControlDarkBG");
-    list.setBackColor2(dark_bg.color);
+    list.set_scroll_track_color(dark_bg.color);
     const QPoint list_at = offset(list, frame, 1);
-    list.obtener_imagen_fondo2(frame.get_the_hdc(), list_at.x(), list_at.y(), dark_bg.amount); // B15
+    list.capture_scroll_track_background(frame.surface_ref(), list_at.x(), list_at.y(),
+                                         dark_bg.amount); // B15
 
     // 5.
-    list.setSelectionBackColor(tracker("SelectionBG").color);
+    list.set_selection_back_color(tracker("SelectionBG").color);
 
     // 6. The list's own area (with the scroll bar's buttons and thumb); the check box square and
     // the radio circle take the same colour solid.
     const PreviewColor list_bg = tracker("ListBG");
-    list.setBackColor(list_bg.color);
-    check.setBackColor2(list_bg.color);
-    radio.setBackColor2(list_bg.color);
-    capture(list, frame.get_the_hdc(), list_at, list_bg.amount); // B16
+    list.set_back_color(list_bg.color);
+    check.set_box_color(list_bg.color);
+    radio.set_circle_color(list_bg.color);
+    capture(list, frame.surface_ref(), list_at, list_bg.amount); // B16
 
     // 7 to 15. Texts, glyphs and the slider's parts.
     const OleColor base_text = tracker("BaseText").color;
-    for (ellabel* label : labels)
-        label->setForeColor(base_text);
-    text_box.setForeColor(base_text);
-    combo.setForeColor(base_text);
-    radio.setUncheckedColor(base_text);
-    list.setForeColor(base_text);
+    for (PreviewLabel* label : labels)
+        label->set_fore_color(base_text);
+    text_box.set_fore_color(base_text);
+    combo.set_fore_color(base_text);
+    radio.set_unchecked_color(base_text);
+    list.set_fore_color(base_text);
 
     const OleColor bright_base_text = tracker("BrightBaseText").color;
-    button.setForeColor(bright_base_text);
-    check.setOverColor(bright_base_text);
-    combo.setSymbolOverColor(bright_base_text);
-    list.setSymbolOverColor(bright_base_text);
+    button.set_fore_color(bright_base_text);
+    check.set_hover_color(bright_base_text);
+    combo.set_arrow_hover_color(bright_base_text);
+    list.set_arrow_hover_color(bright_base_text);
 
-    list.setSelectionForeColor(tracker("SelectedText").color);
+    list.set_selection_fore_color(tracker("SelectedText").color);
 
     const OleColor dim_base_text = tracker("DimBaseText").color;
-    combo.setListForeColor(dim_base_text);
-    combo.setSymbolColor(dim_base_text);
-    list.setSymbolColor(dim_base_text);
+    combo.set_list_fore_color(dim_base_text);
+    combo.set_arrow_color(dim_base_text);
+    list.set_arrow_color(dim_base_text);
 
-    check.setUncheckedColor(tracker("ControlText").color);
+    check.set_unchecked_color(tracker("ControlText").color);
 
     const OleColor bright_control_text = tracker("BrightControlText").color;
-    check.setCheckedColor(bright_control_text);
-    radio.setCheckedColor(bright_control_text);
-    progress.setForeColor(bright_control_text);
+    check.set_checked_color(bright_control_text);
+    radio.set_checked_color(bright_control_text);
+    progress.set_block_color(bright_control_text);
 
-    panel.setForeColor(tracker("TitleText").color);
-    slider.setTextColor(tracker("SliderTickColor").color);
-    slider.setTrackColor(tracker("SliderTrackColor").color);
+    panel.set_fore_color(tracker("TitleText").color);
+    slider.set_tick_color(tracker("SliderTickColor").color);
+    slider.set_track_color(tracker("SliderTrackColor").color);
 
     // 16, 17. The main-menu entries; the armed colour shows only under the mouse.
     MenuNormalColor = tracker("MenuColor").color;
     for (PlainLabel* entry : menu.Label5)
-        entry->setForeColor(ole_to_color(MenuNormalColor)); // also ends a hover look
+        entry->set_fore_color(to_qcolor(MenuNormalColor)); // also ends a hover look
     MenuArmedColor = tracker("ArmedMenuColor").color;
 
     // 18 to 21. The mock-ups, painted even while hidden so that showing them needs no repaint;

@@ -3,15 +3,15 @@
 
 #include "editor/main_window.h"
 
-#include "controls/elboton.h"
-#include "controls/elcheck.h"
-#include "controls/elcombo.h"
-#include "controls/ellabel.h"
-#include "controls/elpanel.h"
-#include "controls/elradio.h"
-#include "controls/elslider.h"
-#include "controls/eltexto.h"
-#include "controls/lalista.h"
+#include "controls/preview_button.h"
+#include "controls/preview_check_box.h"
+#include "controls/preview_combo_box.h"
+#include "controls/preview_label.h"
+#include "controls/preview_list_box.h"
+#include "controls/preview_panel.h"
+#include "controls/preview_radio_button.h"
+#include "controls/preview_slider.h"
+#include "controls/preview_text_box.h"
 #include "editor/editing_strips.h"
 #include "editor/menu_scene.h"
 #include "editor/plain_label.h"
@@ -58,7 +58,7 @@ void set_font(QWidget& control, const FontItem& item, int points) {
 // The same with the item's drop shadow, for the controls whose caption casts one.
 void set_font_and_shadow(CaptionedControl& control, const FontItem& item, int points) {
     set_font(control, item, points);
-    control.setDropShadow(item.DropShadow);
+    control.set_drop_shadow(item.DropShadow);
 }
 
 } // namespace
@@ -88,7 +88,7 @@ void MainWindow::update_los_fonts() {
     }
 
     if (const FontItem* font = item("DefaultSmall")) {
-        lalista& list = *menu.lalista1;
+        PreviewListBox& list = *menu.lalista1;
         set_font(list, *font, point_size(font->Tall));
         // A font change snaps the list to whole rows of the new font, from its current height;
         // starting again from the preview's height keeps it from shrinking step by step.

@@ -1,17 +1,17 @@
 #include "editor/preview_picking.h"
 
-#include "controls/elboton.h"
-#include "controls/elcheck.h"
-#include "controls/elcombo.h"
-#include "controls/elframe.h"
-#include "controls/ellabel.h"
-#include "controls/elline3d.h"
-#include "controls/elpanel.h"
-#include "controls/elprogress.h"
-#include "controls/elradio.h"
-#include "controls/elslider.h"
-#include "controls/eltexto.h"
-#include "controls/lalista.h"
+#include "controls/preview_button.h"
+#include "controls/preview_check_box.h"
+#include "controls/preview_combo_box.h"
+#include "controls/preview_divider.h"
+#include "controls/preview_frame.h"
+#include "controls/preview_label.h"
+#include "controls/preview_list_box.h"
+#include "controls/preview_panel.h"
+#include "controls/preview_progress_bar.h"
+#include "controls/preview_radio_button.h"
+#include "controls/preview_slider.h"
+#include "controls/preview_text_box.h"
 #include "editor/frame_box.h"
 #include "editor/in_game_scene.h"
 #include "editor/main_window.h"
@@ -29,28 +29,28 @@ void pick_font_item(MainWindow& window, const QString& name) {
 }
 
 void reset_menu_entries(MainWindow& window) {
-    const QColor normal = ole_to_color(window.MenuNormalColor);
+    const QColor normal = to_qcolor(window.MenuNormalColor);
     for (PlainLabel* entry : window.Picture2->Label5)
-        if (entry->ForeColor() != normal)
-            entry->setForeColor(normal);
+        if (entry->fore_color() != normal)
+            entry->set_fore_color(normal);
 }
 
 void arm_menu_entry(MainWindow& window, int entry) {
-    const QColor normal = ole_to_color(window.MenuNormalColor);
-    const QColor armed = ole_to_color(window.MenuArmedColor);
+    const QColor normal = to_qcolor(window.MenuNormalColor);
+    const QColor armed = to_qcolor(window.MenuArmedColor);
     PlainLabel* const* entries = window.Picture2->Label5;
     for (int other = 0; other < 4; ++other)
-        if (other != entry && entries[other]->ForeColor() != normal)
-            entries[other]->setForeColor(normal);
-    if (entries[entry]->ForeColor() != armed)
-        entries[entry]->setForeColor(armed);
+        if (other != entry && entries[other]->fore_color() != normal)
+            entries[other]->set_fore_color(normal);
+    if (entries[entry]->fore_color() != armed)
+        entries[entry]->set_fore_color(armed);
 }
 
 void leave_preview_controls(MainWindow& window) {
     MenuScene& menu = *window.Picture2;
-    menu.elcheck1->set_normal_state();
-    menu.elcombo1->set_normal_state();
-    menu.lalista1->set_normal_state();
+    menu.elcheck1->clear_hover();
+    menu.elcombo1->clear_hover();
+    menu.lalista1->clear_hover();
 }
 
 namespace {
@@ -89,21 +89,21 @@ void leave_menu(MainWindow& window) {
 
 void over_check_box(MainWindow& window) {
     MenuScene& menu = *window.Picture2;
-    menu.elcheck1->set_over_state();
-    menu.elcombo1->set_normal_state();
+    menu.elcheck1->show_hover();
+    menu.elcombo1->clear_hover();
 }
 
 void over_button(MainWindow& window) {
     MenuScene& menu = *window.Picture2;
-    menu.elcheck1->set_normal_state();
-    menu.elcombo1->set_normal_state();
+    menu.elcheck1->clear_hover();
+    menu.elcombo1->clear_hover();
 }
 
 void over_combo_box(MainWindow& window) {
     MenuScene& menu = *window.Picture2;
-    menu.elcombo1->set_over_state();
-    menu.elcheck1->set_normal_state();
-    menu.lalista1->set_normal_state();
+    menu.elcombo1->show_hover();
+    menu.elcheck1->clear_hover();
+    menu.lalista1->clear_hover();
 }
 
 void install_menu_scene(MainWindow& window) {
@@ -113,48 +113,49 @@ void install_menu_scene(MainWindow& window) {
     const Pick base_text{"BaseText", tracker, "Default"};
     const Pick window_bg{"WindowBG", tracker, "Default"};
 
-    pick_on(window, menu.elpanel1, &elpanel::MouseDown, body);
-    pick_on(window, menu.elpanel1, &elpanel::TitleMouseDown, {"TitleText", tracker, "Default"});
-    pick_on(window, menu.elpanel1, &elpanel::CloseClick, body);
+    pick_on(window, menu.elpanel1, &PreviewPanel::pressed, body);
+    pick_on(window, menu.elpanel1, &PreviewPanel::title_pressed, {"TitleText", tracker, "Default"});
+    pick_on(window, menu.elpanel1, &PreviewPanel::close_clicked, body);
     // The title icon does what the Panel Icon button does.
-    QObject::connect(menu.elpanel1, &elpanel::IconMouseDown, &window,
+    QObject::connect(menu.elpanel1, &PreviewPanel::icon_pressed, &window,
                      [&window] { window.Command6->click(); });
-    pick_on(window, menu.elframe1, &elframe::MouseDown, body);
-    pick_on(window, menu.elboton1, &elboton::MouseDown, body);
-    pick_on(window, menu.elcheck1, &elcheck::MouseDown, {"ControlText", tracker, "Default"});
-    pick_on(window, menu.elradio1, &elradio::MouseDown, base_text);
-    for (ellabel* label : {menu.ellabel1, menu.ellabel2, menu.ellabel3, menu.ellabel4, menu.ellabel5})
-        pick_on(window, label, &ellabel::MouseDown, base_text);
-    pick_on(window, menu.eltexto1, &eltexto::MouseDown, window_bg);
-    pick_on(window, menu.elcombo1, &elcombo::MouseDown, window_bg);
-    pick_on(window, menu.elprogress1, &elprogress::MouseDown, window_bg);
-    pick_on(window, menu.elline3d1, &elline3d::MouseDown, {"BorderBright", tracker, "Default"});
-    pick_on(window, menu.lalista1, &lalista::MouseDown, {"ListBG", tracker, "DefaultSmall"});
-    pick_on(window, menu.elslider1, &elslider::MouseDown, {"SliderTickColor", tracker, "DefaultVerySmall"});
-    pick_on(window, menu.elslider1, &elslider::TrackMouseDown,
+    pick_on(window, menu.elframe1, &PreviewFrame::pressed, body);
+    pick_on(window, menu.elboton1, &PreviewButton::pressed, body);
+    pick_on(window, menu.elcheck1, &PreviewCheckBox::pressed, {"ControlText", tracker, "Default"});
+    pick_on(window, menu.elradio1, &PreviewRadioButton::pressed, base_text);
+    for (PreviewLabel* label : {menu.ellabel1, menu.ellabel2, menu.ellabel3, menu.ellabel4, menu.ellabel5})
+        pick_on(window, label, &PreviewLabel::pressed, base_text);
+    pick_on(window, menu.eltexto1, &PreviewTextBox::pressed, window_bg);
+    pick_on(window, menu.elcombo1, &PreviewComboBox::pressed, window_bg);
+    pick_on(window, menu.elprogress1, &PreviewProgressBar::pressed, window_bg);
+    pick_on(window, menu.elline3d1, &PreviewDivider::pressed, {"BorderBright", tracker, "Default"});
+    pick_on(window, menu.lalista1, &PreviewListBox::pressed, {"ListBG", tracker, "DefaultSmall"});
+    pick_on(window, menu.elslider1, &PreviewSlider::pressed,
+            {"SliderTickColor", tracker, "DefaultVerySmall"});
+    pick_on(window, menu.elslider1, &PreviewSlider::track_pressed,
             {"SliderTrackColor", tracker, "DefaultVerySmall"});
-    pick_on(window, menu.elslider1, &elslider::TicksMouseDown,
+    pick_on(window, menu.elslider1, &PreviewSlider::tick_labels_pressed,
             {"SliderTickColor", tracker, "DefaultVerySmall"});
 
     for (int i = 0; i < 4; ++i) {
         PlainLabel* entry = menu.Label5[i];
-        pick_on(window, entry, &PlainLabel::MouseDown, {"MenuColor", tracker, "MenuLarge"});
+        pick_on(window, entry, &PlainLabel::pressed, {"MenuColor", tracker, "MenuLarge"});
         // Hover needs the movements made without a button held.
         entry->setMouseTracking(true);
-        QObject::connect(entry, &PlainLabel::MouseMove, &window, [&window, i] { arm_menu_entry(window, i); });
+        QObject::connect(entry, &PlainLabel::moved, &window, [&window, i] { arm_menu_entry(window, i); });
     }
 
     menu.setMouseTracking(true);
-    on_event(window, static_cast<PictureBox*>(&menu), &PictureBox::MouseMove, leave_menu);
-    on_event(window, menu.elpanel1, &elpanel::MouseMove, leave_menu);
-    on_event(window, menu.elframe1, &elframe::MouseMove, leave_menu);
-    for (ellabel* label : {menu.ellabel1, menu.ellabel2, menu.ellabel3, menu.ellabel4, menu.ellabel5})
-        on_event(window, label, &ellabel::MouseMove, leave_preview_controls);
-    on_event(window, menu.eltexto1, &eltexto::MouseMove, leave_preview_controls);
-    on_event(window, menu.elradio1, &elradio::MouseMove, leave_preview_controls);
-    on_event(window, menu.elcheck1, &elcheck::MouseMove, over_check_box);
-    on_event(window, menu.elboton1, &elboton::MouseMove, over_button);
-    on_event(window, menu.elcombo1, &elcombo::MouseMove, over_combo_box);
+    on_event(window, static_cast<PictureBox*>(&menu), &PictureBox::moved, leave_menu);
+    on_event(window, menu.elpanel1, &PreviewPanel::moved, leave_menu);
+    on_event(window, menu.elframe1, &PreviewFrame::moved, leave_menu);
+    for (PreviewLabel* label : {menu.ellabel1, menu.ellabel2, menu.ellabel3, menu.ellabel4, menu.ellabel5})
+        on_event(window, label, &PreviewLabel::moved, leave_preview_controls);
+    on_event(window, menu.eltexto1, &PreviewTextBox::moved, leave_preview_controls);
+    on_event(window, menu.elradio1, &PreviewRadioButton::moved, leave_preview_controls);
+    on_event(window, menu.elcheck1, &PreviewCheckBox::moved, over_check_box);
+    on_event(window, menu.elboton1, &PreviewButton::moved, over_button);
+    on_event(window, menu.elcombo1, &PreviewComboBox::moved, over_combo_box);
 }
 
 void install_in_game_scene(MainWindow& window) {
@@ -170,7 +171,7 @@ void install_in_game_scene(MainWindow& window) {
         {scene.Picture8, "SelectionBG2"},
     };
     for (const auto& p : pictures)
-        pick_on(window, p.picture, &PictureBox::MouseDown, {p.color, client, nullptr});
+        pick_on(window, p.picture, &PictureBox::pressed, {p.color, client, nullptr});
 
     const struct {
         PlainLabel* label;
@@ -195,7 +196,7 @@ void install_in_game_scene(MainWindow& window) {
         {scene.Label12, "BrightControlText"},
     };
     for (const auto& l : labels)
-        pick_on(window, l.label, &PlainLabel::MouseDown, {l.color, client, nullptr});
+        pick_on(window, l.label, &PlainLabel::pressed, {l.color, client, nullptr});
 }
 
 } // namespace

@@ -32,7 +32,7 @@ QSize pixels_to_twips(QSize pixels);
 // Divides by twips per pixel, rounded to the nearest pixel.
 QSize twips_to_pixels(QSize twips);
 
-// Draws the current bitmap onto `target`: clears it to its BackColor; with `autoscale` gives
+// Draws the current bitmap onto `target`: clears it to its back colour; with `autoscale` gives
 // it an outer size of `image_size`; grows a bordered target by its border so the inner area
 // is the outer size it had; then copies `image_size` pixels of the current bitmap from its
 // top-left corner onto the whole inner area, stretched when the sizes differ.

@@ -10,7 +10,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), back_color_(palette()
     sync_surface();
 }
 
-void PictureBox::setBackColor(const QColor& color) {
+void PictureBox::set_back_color(const QColor& color) {
     back_color_ = color;
 }
 
@@ -66,12 +66,12 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    emit MouseDown(event->button());
+    emit pressed(event->button());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    emit MouseMove(event->buttons());
+    emit moved(event->buttons());
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

@@ -13,9 +13,9 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    QColor BackColor() const { return back_color_; }
+    QColor back_color() const { return back_color_; }
     // Sets the colour `clear()` paints with; the current drawing stays as it is.
-    void setBackColor(const QColor& color);
+    void set_back_color(const QColor& color);
 
     // Width in pixels of the border on each side; 0 (the default) is borderless.
     int borderWidth() const { return border_; }
@@ -27,18 +27,18 @@ public:
     void setOuterSize(const QSize& size);
 
     // The persistent drawing (Format_RGB32, innerSize()). Draw on it, then call update().
-    // When the picture changes size the drawing keeps its top-left part; new area is BackColor.
+    // When the picture changes size the drawing keeps its top-left part; new area is the back colour.
     QImage& surface();
     const QImage& surface() const;
 
-    // Fills the whole drawing with BackColor.
+    // Fills the whole drawing with the back colour.
     void clear();
 
 signals:
     // A press of any mouse button on the picture (children that take the press keep it).
-    void MouseDown(Qt::MouseButton button);
+    void pressed(Qt::MouseButton button);
     // A movement over the picture (with mouse tracking on, also without a button held).
-    void MouseMove(Qt::MouseButtons buttons);
+    void moved(Qt::MouseButtons buttons);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,6 @@
 #include "images/steam_icon_form.h"
 
-#include "controls/elpanel.h"
+#include "controls/preview_panel.h"
 #include "images/panel_icon.h"
 #include "images/picture_box.h"
 #include "images/save_tga.h"
@@ -54,8 +54,8 @@ OleColor to_ole(QRgb rgb) {
 
 // The dialog's panel takes the preview panel's colours; system colours are
 // resolved first.
-QRgb panel_back(const elpanel& panel) {
-    return ole_to_color(panel.BackColor()).rgb();
+QRgb panel_back(const PreviewPanel& panel) {
+    return to_qcolor(panel.back_color()).rgb();
 }
 
 } // namespace
@@ -81,15 +81,17 @@ SteamIconForm::SteamIconForm(SchemeSession& session, QWidget& main_window,
 
     Frame2 = new EtchedFrame(QRect(4, 63, 372, 182), this);
     Picture1 = picture(QRect(9, 15, 190, 157), Frame2, 2);
-    Picture1->setBackColor(Qt::black);
+    Picture1->set_back_color(Qt::black);
     Picture1->clear();
-    elpanel1 = new elpanel(Picture1);
+    elpanel1 = new PreviewPanel(Picture1);
     elpanel1->setGeometry(67 + 2, 52 + 2, 120,
                           102); // inside the picture's border
-    elpanel1->setTitle(QStringLiteral("Panel"));
-    elpanel1->setCerrar(false);
-    elpanel1->setFontName(QStringLiteral("MS Sans Serif"));
-    elpanel1->setFontSize(8.25f);
+    elpanel1->set_title(QStringLiteral("Panel"));
+    elpanel1->show_close_box(false);
+    QFont panel_font = elpanel1->font();
+    panel_font.setFamily(QStringLiteral("MS Sans Serif"));
+    panel_font.setPointSizeF(8.25);
+    elpanel1->setFont(panel_font);
     Option2[0] = new QRadioButton(Frame2);
     Option2[0]->setGeometry(211, 24, 129, 19);
     Option2[1] = new QRadioButton(Frame2);
@@ -152,7 +154,7 @@ void SteamIconForm::set_texts() {
     Command3->setText(session_.text("Save", "Guardar"));
 }
 
-void SteamIconForm::show_for(const QImage& background, const elpanel& preview_panel) {
+void SteamIconForm::show_for(const QImage& background, const PreviewPanel& preview_panel) {
     open_dialog(main_window_, *this, DialogFrame::NoCloseBox);
 
     // Both panels stand on the same part of the game's background: the dialog's
@@ -165,12 +167,12 @@ void SteamIconForm::show_for(const QImage& background, const elpanel& preview_pa
     }
     Picture1->update();
 
-    elpanel1->setBackColor(preview_panel.BackColor());
-    elpanel1->setForeColor(preview_panel.ForeColor());
-    elpanel1->setFont(preview_panel.Font());
-    elpanel1->setColor3DDark(preview_panel.Color3DDark());
-    elpanel1->setColor3DLight(preview_panel.Color3DLight());
-    elpanel1->setDropShadow(preview_panel.DropShadow());
+    elpanel1->set_back_color(preview_panel.back_color());
+    elpanel1->set_fore_color(preview_panel.fore_color());
+    elpanel1->setFont(preview_panel.font());
+    elpanel1->set_border_dark(preview_panel.border_dark());
+    elpanel1->set_border_bright(preview_panel.border_bright());
+    elpanel1->set_drop_shadow(preview_panel.drop_shadow());
     refresh_preview();
 }
 
@@ -180,7 +182,7 @@ const PictureBox& SteamIconForm::icon_source() const {
 
 void SteamIconForm::set_transparent_color(OleColor color) {
     transparent_ = color;
-    Picture2->setBackColor(QColor(to_rgb(color)));
+    Picture2->set_back_color(QColor(to_rgb(color)));
     Picture2->clear();
 }
 
@@ -205,7 +207,7 @@ void SteamIconForm::refresh_preview() {
         Picture6->update();
     }
     const PictureBox& source = icon_source();
-    elpanel1->set_icon(DrawingHandle(&source, &source.surface()));
+    elpanel1->set_icon(SurfaceRef(&source, &source.surface()));
 }
 
 bool SteamIconForm::load_picture(const QString& path) {
@@ -226,7 +228,7 @@ bool SteamIconForm::load_picture(const QString& path) {
     QPainter painter(&Picture4->surface());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(Picture4->surface().rect(),
-                     Picture4->BackColor()); // under see-through parts
+                     Picture4->back_color()); // under see-through parts
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(QPoint(0, 0), image);
     return true;

@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class SchemeSession;
-class elpanel;
+class PreviewPanel;
 
 // SteamIconForm: the dialog that replaces the game's panel icon
 // (platform\resource\icon_steam.tga and icon_steam_disabled.tga) with the
@@ -32,7 +32,7 @@ public:
     // default icon, copies 186x153 pixels of `background` from (42, 0) as its own
     // background, and gives its panel the colours, font and drop shadow of
     // `preview_panel`.
-    void show_for(const QImage& background, const elpanel& preview_panel);
+    void show_for(const QImage& background, const PreviewPanel& preview_panel);
 
     // The transparent colour: the swatch's colour.
     OleColor transparent_color() const { return transparent_; }
@@ -47,7 +47,7 @@ public:
     QPushButton* Command1 = nullptr; // "..."
     QWidget* Frame2 = nullptr;
     PictureBox* Picture1 = nullptr; // the background copy
-    elpanel* elpanel1 = nullptr;
+    PreviewPanel* elpanel1 = nullptr;
     QRadioButton* Option2[2] = {}; // Opaque, Transparent
     QWidget* Frame3 = nullptr;
     QLabel* Label1 = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/control_model.h"
+#include "controls/preview_control.h"
 
 #include <QApplication>
 #include <QColor>
@@ -24,7 +24,7 @@ constexpr OleColor ole(int r, int g, int b) {
 }
 
 inline QColor rgb(OleColor c) {
-    return ole_to_color(c);
+    return to_qcolor(c);
 }
 
 inline QColor pixel(const QImage& image, int x, int y) {

@@ -4,19 +4,19 @@
 
 #include "control_test_util.h"
 
-#include "controls/elboton.h"
-#include "controls/elcheck.h"
-#include "controls/elcombo.h"
-#include "controls/elframe.h"
-#include "controls/ellabel.h"
-#include "controls/elline3d.h"
-#include "controls/elpanel.h"
-#include "controls/elprogress.h"
-#include "controls/elradio.h"
-#include "controls/elslider.h"
-#include "controls/eltexto.h"
-#include "controls/labarra.h"
-#include "controls/lalista.h"
+#include "controls/preview_button.h"
+#include "controls/preview_check_box.h"
+#include "controls/preview_combo_box.h"
+#include "controls/preview_divider.h"
+#include "controls/preview_frame.h"
+#include "controls/preview_label.h"
+#include "controls/preview_list_box.h"
+#include "controls/preview_panel.h"
+#include "controls/preview_progress_bar.h"
+#include "controls/preview_radio_button.h"
+#include "controls/preview_scroll_bar.h"
+#include "controls/preview_slider.h"
+#include "controls/preview_text_box.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,19 +44,19 @@ constexpr int kInk = 24;     // text is antialiased: stroke cores within this of
 struct Gallery {
     QImage background = test_background(QSize(800, 600));
     QWidget scene;
-    elpanel* panel = new elpanel(&scene);
-    elframe* frame = new elframe(&scene);
-    elcheck* check = new elcheck(&scene);
-    elradio* radio = new elradio(&scene);
-    ellabel* label = new ellabel(&scene);
-    eltexto* texto = new eltexto(&scene);
-    elcombo* combo = new elcombo(&scene);
-    elprogress* progress = new elprogress(&scene);
-    elslider* slider = new elslider(&scene);
-    elline3d* line = new elline3d(&scene);
-    lalista* list = new lalista(&scene);
-    elboton* button = new elboton(&scene);
-    labarra* bar_long = new labarra(&scene); // Max 200 beside the panel
+    PreviewPanel* panel = new PreviewPanel(&scene);
+    PreviewFrame* frame = new PreviewFrame(&scene);
+    PreviewCheckBox* check = new PreviewCheckBox(&scene);
+    PreviewRadioButton* radio = new PreviewRadioButton(&scene);
+    PreviewLabel* label = new PreviewLabel(&scene);
+    PreviewTextBox* texto = new PreviewTextBox(&scene);
+    PreviewComboBox* combo = new PreviewComboBox(&scene);
+    PreviewProgressBar* progress = new PreviewProgressBar(&scene);
+    PreviewSlider* slider = new PreviewSlider(&scene);
+    PreviewDivider* line = new PreviewDivider(&scene);
+    PreviewListBox* list = new PreviewListBox(&scene);
+    PreviewButton* button = new PreviewButton(&scene);
+    PreviewScrollBar* bar_long = new PreviewScrollBar(&scene); // Max 200 beside the panel
 
     Gallery() {
         ensure_fonts();
@@ -87,88 +87,88 @@ struct Gallery {
         button->setGeometry(653, 465, 86, 24);
         bar_long->setGeometry(770, 60, 17, 153);
 
-        panel->setTitle(QStringLiteral("Panel"));
-        check->setCaption(QStringLiteral(" CheckBox"));
-        radio->setCaption(QStringLiteral("RadioButton"));
-        label->setCaption(QStringLiteral("TextBox"));
-        texto->setText(QStringLiteral("Text"));
-        button->setCaption(QStringLiteral("Button"));
+        panel->set_title(QStringLiteral("Panel"));
+        check->set_caption(QStringLiteral(" CheckBox"));
+        radio->set_caption(QStringLiteral("RadioButton"));
+        label->set_caption(QStringLiteral("TextBox"));
+        texto->set_text(QStringLiteral("Text"));
+        button->set_caption(QStringLiteral("Button"));
         for (CaptionedControl* c :
              std::initializer_list<CaptionedControl*>{panel, check, radio, label, button, combo})
-            c->setDropShadow(true);
-        progress->setValue(4);
-        slider->setTicCount(20);
+            c->set_drop_shadow(true);
+        progress->set_value(4);
+        slider->set_tick_count(20);
         for (int i = 1; i <= 5; ++i)
-            list->AddItem(QStringLiteral("Item%1").arg(i));
-        bar_long->setMax(200);
-        bar_long->setValue(100);
-        check->setValue(true);
-        radio->setValue(true);
+            list->add_item(QStringLiteral("Item%1").arg(i));
+        bar_long->set_maximum(200);
+        bar_long->set_value(100);
+        check->set_checked(true);
+        radio->set_checked(true);
 
         recolour();
     }
 
     // The recolouring of the preview: border colours, back colours, blends, then text colours.
     void recolour() {
-        panel->setColor3DLight(kLight);
-        panel->setColor3DDark(kDark);
-        button->setColor3DLight(kLight), button->setColor3DDark(kDark);
-        check->setColor3DLight(kLight), check->setColor3DDark(kDark);
-        radio->setColor3DLight(kLight), radio->setColor3DDark(kDark);
-        texto->setColor3DLight(kLight), texto->setColor3DDark(kDark);
-        combo->setColor3DLight(kLight), combo->setColor3DDark(kDark);
-        progress->setColor3DLight(kLight), progress->setColor3DDark(kDark);
-        slider->setColor3DLight(kLight), slider->setColor3DDark(kDark);
-        line->setColor3DLight(kLight), line->setColor3DDark(kDark);
-        frame->setColor3DLight(kLight), frame->setColor3DDark(kDark);
-        list->setColor3DLight(kLight), list->setColor3DDark(kDark);
-        bar_long->setColor3DLight(kLight), bar_long->setColor3DDark(kDark);
+        panel->set_border_bright(kLight);
+        panel->set_border_dark(kDark);
+        button->set_border_bright(kLight), button->set_border_dark(kDark);
+        check->set_border_bright(kLight), check->set_border_dark(kDark);
+        radio->set_border_bright(kLight), radio->set_border_dark(kDark);
+        texto->set_border_bright(kLight), texto->set_border_dark(kDark);
+        combo->set_border_bright(kLight), combo->set_border_dark(kDark);
+        progress->set_border_bright(kLight), progress->set_border_dark(kDark);
+        slider->set_border_bright(kLight), slider->set_border_dark(kDark);
+        line->set_border_bright(kLight), line->set_border_dark(kDark);
+        frame->set_border_bright(kLight), frame->set_border_dark(kDark);
+        list->set_border_bright(kLight), list->set_border_dark(kDark);
+        bar_long->set_border_bright(kLight), bar_long->set_border_dark(kDark);
 
         for (PreviewControl* c :
              std::initializer_list<PreviewControl*>{panel, button, frame, check, radio, slider, label})
-            c->setBackColor(kControlBG);
-        slider->setForeColor(kControlBG);
-        list->setForeColor2(kControlBG);
-        const DrawingHandle picture(&scene, &background);
-        panel->obtener_imagen_fondo(picture, 109, 52, kAmount);
-        frame->obtener_imagen_fondo(panel->get_the_hdc(), 118 - 109 + 1, 85 - 52 + 1, kAmount);
-        check->obtener_imagen_fondo(panel->get_the_hdc(), 132 - 109, 95 - 52, kAmount);
-        radio->obtener_imagen_fondo(panel->get_the_hdc(), 129 - 109, 123 - 52, kAmount);
-        button->obtener_imagen_fondo(panel->get_the_hdc(), 653 - 109 + 1, 465 - 52 + 1, kAmount);
-        label->obtener_imagen_fondo(frame->get_the_hdc(), 130 - 118, 157 - 85, kAmount);
-        slider->obtener_imagen_fondo(frame->get_the_hdc(), 449 - 118, 183 - 85, kAmount);
+            c->set_back_color(kControlBG);
+        slider->set_thumb_color(kControlBG);
+        list->set_scroll_parts_color(kControlBG);
+        const SurfaceRef picture(&scene, &background);
+        panel->capture_background(picture, 109, 52, kAmount);
+        frame->capture_background(panel->surface_ref(), 118 - 109 + 1, 85 - 52 + 1, kAmount);
+        check->capture_background(panel->surface_ref(), 132 - 109, 95 - 52, kAmount);
+        radio->capture_background(panel->surface_ref(), 129 - 109, 123 - 52, kAmount);
+        button->capture_background(panel->surface_ref(), 653 - 109 + 1, 465 - 52 + 1, kAmount);
+        label->capture_background(frame->surface_ref(), 130 - 118, 157 - 85, kAmount);
+        slider->capture_background(frame->surface_ref(), 449 - 118, 183 - 85, kAmount);
         for (PreviewControl* c : std::initializer_list<PreviewControl*>{texto, combo, progress})
-            c->setBackColor(kWindowBG);
-        combo->obtener_imagen_fondo(frame->get_the_hdc(), 217 - 118 + 1, 188 - 85 + 1, kAmount);
-        texto->obtener_imagen_fondo(frame->get_the_hdc(), 217 - 118 + 1, 157 - 85 + 1, kAmount);
-        progress->obtener_imagen_fondo(frame->get_the_hdc(), 449 - 118 + 1, 116 - 85 + 1, kAmount);
-        list->setBackColor2(kWindowBG);
-        list->obtener_imagen_fondo2(frame->get_the_hdc(), 128 - 118 + 1, 270 - 85 + 1, kAmount);
-        list->setSelectionBackColor(kSelection);
-        list->setBackColor(kListBG);
-        check->setBackColor2(kListBG);
-        radio->setBackColor2(kListBG);
-        list->obtener_imagen_fondo(frame->get_the_hdc(), 128 - 118 + 1, 270 - 85 + 1, kAmount);
-        bar_long->obtener_imagen_fondo(DrawingHandle(&scene, &background), 770, 60, kAmount);
-        bar_long->obtener_imagen_fondo2(DrawingHandle(&scene, &background), 770, 60, kAmount);
+            c->set_back_color(kWindowBG);
+        combo->capture_background(frame->surface_ref(), 217 - 118 + 1, 188 - 85 + 1, kAmount);
+        texto->capture_background(frame->surface_ref(), 217 - 118 + 1, 157 - 85 + 1, kAmount);
+        progress->capture_background(frame->surface_ref(), 449 - 118 + 1, 116 - 85 + 1, kAmount);
+        list->set_scroll_track_color(kWindowBG);
+        list->capture_scroll_track_background(frame->surface_ref(), 128 - 118 + 1, 270 - 85 + 1, kAmount);
+        list->set_selection_back_color(kSelection);
+        list->set_back_color(kListBG);
+        check->set_box_color(kListBG);
+        radio->set_circle_color(kListBG);
+        list->capture_background(frame->surface_ref(), 128 - 118 + 1, 270 - 85 + 1, kAmount);
+        bar_long->capture_background(SurfaceRef(&scene, &background), 770, 60, kAmount);
+        bar_long->capture_parts_background(SurfaceRef(&scene, &background), 770, 60, kAmount);
 
-        label->setForeColor(kText);
-        texto->setForeColor(kText);
-        combo->setForeColor(kText);
-        radio->setUncheckedColor(kText);
-        list->setForeColor(kText);
-        button->setForeColor(kBright);
-        check->setOverColor(kBright);
-        list->setSelectionForeColor(kBright);
-        combo->setSymbolColor(kLight);
-        list->setSymbolColor(kLight);
-        check->setUncheckedColor(kText);
-        check->setCheckedColor(kChecked);
-        radio->setCheckedColor(kChecked);
-        progress->setForeColor(kChecked);
-        panel->setForeColor(kBright);
-        slider->setTextColor(kTick);
-        slider->setTrackColor(kTrack);
+        label->set_fore_color(kText);
+        texto->set_fore_color(kText);
+        combo->set_fore_color(kText);
+        radio->set_unchecked_color(kText);
+        list->set_fore_color(kText);
+        button->set_fore_color(kBright);
+        check->set_hover_color(kBright);
+        list->set_selection_fore_color(kBright);
+        combo->set_arrow_color(kLight);
+        list->set_arrow_color(kLight);
+        check->set_unchecked_color(kText);
+        check->set_checked_color(kChecked);
+        radio->set_checked_color(kChecked);
+        progress->set_block_color(kChecked);
+        panel->set_fore_color(kBright);
+        slider->set_tick_color(kTick);
+        slider->set_track_color(kTrack);
     }
 
     // The scene as the player sees it: the picture, then each control's own rendering.
@@ -225,7 +225,7 @@ TEST_F(GalleryTest, PanelAndFrameBordersInsetAndCloseBox) {
         const QColor source = gallery_->background.pixelColor(109 + p.x() - 1, 52 + p.y() - 1);
         EXPECT_TRUE(near_color(pixel(panel, p.x(), p.y()), blended(source, rgb(kControlBG), kAmount), 1));
     }
-    // The close box at (W - 26, 8), 18 x 18, raised; its glyph in CloseColor.
+    // The close box at (W - 26, 8), 18 x 18, raised; its glyph in the close glyph's colour.
     expect_border(panel, QRect(613, 8, 18, 18), kLight, kDark);
     EXPECT_GT(count_color(panel, QRect(615, 10, 14, 14), rgb(0x809188)), 4);
     // The icon at (9, 10) is never blended.
@@ -289,11 +289,11 @@ TEST_F(GalleryTest, RadioCircleArcsAndDot) {
     EXPECT_EQ(pixel(radio, 3, 9), rgb(kDark)) << "left, 180 degrees";
     EXPECT_EQ(pixel(radio, 15, 9), rgb(kLight)) << "right, 0 degrees";
     EXPECT_EQ(pixel(radio, 9, 15), rgb(kLight)) << "bottom, 270 degrees";
-    // Inside: BackColor2 ring around the dot of radius 3.
+    // Inside: a ring in the circle colour around the dot of radius 3.
     EXPECT_EQ(pixel(radio, 9, 5), rgb(kListBG));
     EXPECT_EQ(pixel(radio, 9, 9), rgb(kChecked));
     EXPECT_EQ(pixel(radio, 7, 9), rgb(kChecked));
-    // Outside the circle the body shows (not BackColor2).
+    // Outside the circle the body shows (not the circle colour).
     EXPECT_NE(pixel(radio, 1, 1), rgb(kListBG));
     EXPECT_GT(count_color(radio, QRect(28, 0, 76, 19), rgb(kChecked), kInk), 10);
 }
@@ -346,13 +346,13 @@ TEST_F(GalleryTest, ProgressBlocks) {
 }
 
 TEST_F(GalleryTest, ListRowsSelectionAndScrollBar) {
-    lalista& list = *gallery_->list;
+    PreviewListBox& list = *gallery_->list;
     const QImage image = grab(list);
     const int row = list.row_height();
     EXPECT_EQ(row, 15); // "H" in Tahoma 8.25 is 13 high
     ASSERT_EQ(image.height(), 165);
-    EXPECT_EQ(list.VisibleRows(), 11);
-    EXPECT_EQ(list.VisibleRows(), image.height() / row);
+    EXPECT_EQ(list.visible_rows(), 11);
+    EXPECT_EQ(list.visible_rows(), image.height() / row);
     expect_border(image, image.rect(), kDark, kLight);
     // The first item is selected: a bar of exactly one row, from x = 0 to W - 2.
     for (int y = 1; y < row; ++y)
@@ -361,7 +361,7 @@ TEST_F(GalleryTest, ListRowsSelectionAndScrollBar) {
     EXPECT_GT(count_color(image, QRect(2, 0, 60, row), rgb(kBright), kInk), 5) << "selected text";
     EXPECT_GT(count_color(image, QRect(2, row, 60, 4 * row), rgb(kText), kInk), 20) << "other items";
     // Five items in 11 rows: nothing to scroll, the thumb is hidden.
-    EXPECT_EQ(list.scroll_bar()->Max(), 0);
+    EXPECT_EQ(list.scroll_bar()->maximum(), 0);
     EXPECT_TRUE(list.scroll_bar()->thumb_rect().isNull());
     EXPECT_EQ(list.scroll_bar()->geometry(), QRect(598 - 18, 1, 17, image.height() - 2));
     // Buttons of the scroll bar: raised, the down one at H - 18.
@@ -370,19 +370,19 @@ TEST_F(GalleryTest, ListRowsSelectionAndScrollBar) {
 }
 
 TEST_F(GalleryTest, ScrollBarThumbForMax10And200) {
-    labarra bar;
+    PreviewScrollBar bar;
     bar.resize(17, 153);
-    bar.setMax(10);
+    bar.set_maximum(10);
     for (int value : {0, 4, 10}) {
-        bar.setValue(value);
+        bar.set_value(value);
         EXPECT_EQ(bar.thumb_rect(), QRect(0, value + 18, 17, 107)) << value;
     }
     const QImage shown = grab(bar);
-    expect_border(shown, QRect(0, 28, 17, 107), bar.Color3DLight(), bar.Color3DDark(), true);
+    expect_border(shown, QRect(0, 28, 17, 107), bar.border_bright(), bar.border_dark(), true);
 
-    bar.setMax(200);
+    bar.set_maximum(200);
     for (int value : {0, 100, 200}) {
-        bar.setValue(value);
+        bar.set_value(value);
         EXPECT_EQ(bar.thumb_rect(), QRect(0, 18 + qRound(99.0 * value / 200), 17, 18)) << value;
     }
     EXPECT_EQ(gallery_->bar_long->thumb_rect(), QRect(0, 68, 17, 18));

@@ -4,20 +4,20 @@
 #include "control_test_util.h"
 
 #include "controls/blend.h"
-#include "controls/elboton.h"
-#include "controls/elcheck.h"
-#include "controls/elcombo.h"
-#include "controls/elframe.h"
-#include "controls/ellabel.h"
-#include "controls/elline3d.h"
-#include "controls/elpanel.h"
-#include "controls/elprogress.h"
-#include "controls/elradio.h"
-#include "controls/elslider.h"
-#include "controls/eltexto.h"
 #include "controls/glyphs.h"
-#include "controls/labarra.h"
-#include "controls/lalista.h"
+#include "controls/preview_button.h"
+#include "controls/preview_check_box.h"
+#include "controls/preview_combo_box.h"
+#include "controls/preview_divider.h"
+#include "controls/preview_frame.h"
+#include "controls/preview_label.h"
+#include "controls/preview_list_box.h"
+#include "controls/preview_panel.h"
+#include "controls/preview_progress_bar.h"
+#include "controls/preview_radio_button.h"
+#include "controls/preview_scroll_bar.h"
+#include "controls/preview_slider.h"
+#include "controls/preview_text_box.h"
 #include "controls/text_metrics.h"
 
 #include <QFontMetrics>
@@ -89,16 +89,16 @@ TEST_P(CaptureTest, AmountZeroGivesBackColourAndFullAmountShowsTheSourceAtTheIns
     EXPECT_EQ(control->capture_inset(), inset);
     QObject owner;
     const QImage source = test_background(QSize(700, 500));
-    const DrawingHandle handle(&owner, &source);
+    const SurfaceRef handle(&owner, &source);
     const OleColor back = ole(40, 50, 60);
-    control->setBackColor(back);
+    control->set_back_color(back);
 
-    control->obtener_imagen_fondo(handle, 7, 9, 0);
+    control->capture_background(handle, 7, 9, 0);
     const QImage& plain = control->surface();
     EXPECT_EQ(plain.pixelColor(inset + 2, inset + 2), rgb(back));
     EXPECT_EQ(plain.pixelColor(plain.width() - 3, plain.height() / 2), rgb(back));
 
-    control->obtener_imagen_fondo(handle, 7, 9, 255);
+    control->capture_background(handle, 7, 9, 255);
     const QImage& shown = control->surface();
     for (QPoint p : {QPoint(inset, inset), QPoint(shown.width() / 2, shown.height() / 2)})
         EXPECT_EQ(shown.pixelColor(p), source.pixelColor(7 + p.x() - inset, 9 + p.y() - inset)) << p.x();
@@ -107,46 +107,47 @@ TEST_P(CaptureTest, AmountZeroGivesBackColourAndFullAmountShowsTheSourceAtTheIns
     }
 
     // A source that is gone leaves the cleared back colour.
-    control->obtener_imagen_fondo(DrawingHandle(), 7, 9, 255);
+    control->capture_background(SurfaceRef(), 7, 9, 255);
     EXPECT_EQ(control->surface().pixelColor(shown.width() / 2, shown.height() / 2), rgb(back));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllControls, CaptureTest,
-                         ::testing::Values(CaptureCase{"elpanel", [] { return new elpanel; }, 1},
-                                           CaptureCase{"elframe", [] { return new elframe; }, 1},
-                                           CaptureCase{"elboton", [] { return new elboton; }, 1},
-                                           CaptureCase{"eltexto", [] { return new eltexto; }, 1},
-                                           CaptureCase{"elprogress", [] { return new elprogress; }, 1},
-                                           CaptureCase{"lalista", [] { return new lalista; }, 1},
-                                           CaptureCase{"ellabel", [] { return new ellabel; }, 0},
-                                           CaptureCase{"elcheck", [] { return new elcheck; }, 0},
-                                           CaptureCase{"elradio", [] { return new elradio; }, 0},
-                                           CaptureCase{"elcombo", [] { return new elcombo; }, 0},
-                                           CaptureCase{"elslider", [] { return new elslider; }, 0},
-                                           CaptureCase{"labarra", [] { return new labarra; }, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    AllControls, CaptureTest,
+    ::testing::Values(CaptureCase{"PreviewPanel", [] { return new PreviewPanel; }, 1},
+                      CaptureCase{"PreviewFrame", [] { return new PreviewFrame; }, 1},
+                      CaptureCase{"PreviewButton", [] { return new PreviewButton; }, 1},
+                      CaptureCase{"PreviewTextBox", [] { return new PreviewTextBox; }, 1},
+                      CaptureCase{"PreviewProgressBar", [] { return new PreviewProgressBar; }, 1},
+                      CaptureCase{"PreviewListBox", [] { return new PreviewListBox; }, 1},
+                      CaptureCase{"PreviewLabel", [] { return new PreviewLabel; }, 0},
+                      CaptureCase{"PreviewCheckBox", [] { return new PreviewCheckBox; }, 0},
+                      CaptureCase{"PreviewRadioButton", [] { return new PreviewRadioButton; }, 0},
+                      CaptureCase{"PreviewComboBox", [] { return new PreviewComboBox; }, 0},
+                      CaptureCase{"PreviewSlider", [] { return new PreviewSlider; }, 0},
+                      CaptureCase{"PreviewScrollBar", [] { return new PreviewScrollBar; }, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Capture, BackColorAfterCaptureClearsUntilTheNextCapture) {
     QObject owner;
     const QImage source = test_background(QSize(300, 100));
-    const DrawingHandle handle(&owner, &source);
-    ellabel label;
+    const SurfaceRef handle(&owner, &source);
+    PreviewLabel label;
     label.resize(84, 20);
-    label.obtener_imagen_fondo(handle, 0, 0, 255);
-    label.setBackColor(ole(1, 2, 3));
+    label.capture_background(handle, 0, 0, 255);
+    label.set_back_color(ole(1, 2, 3));
     EXPECT_EQ(label.surface().pixelColor(40, 10), QColor(1, 2, 3));
 
     // The self-repainting controls show their remembered capture again at once.
-    elprogress progress;
+    PreviewProgressBar progress;
     progress.resize(252, 24);
-    progress.obtener_imagen_fondo(handle, 0, 0, 255);
-    progress.setBackColor(ole(1, 2, 3));
+    progress.capture_background(handle, 0, 0, 255);
+    progress.set_back_color(ole(1, 2, 3));
     EXPECT_EQ(progress.surface().pixelColor(200, 10), source.pixelColor(199, 9));
 }
 
 TEST(Capture, HandleOfADestroyedControlIsInvalid) {
-    auto panel = std::make_unique<elpanel>();
-    const DrawingHandle handle = panel->get_the_hdc();
+    auto panel = std::make_unique<PreviewPanel>();
+    const SurfaceRef handle = panel->surface_ref();
     EXPECT_TRUE(handle.valid());
     panel.reset();
     EXPECT_FALSE(handle.valid());
@@ -171,35 +172,36 @@ TEST_P(FixedSizeTest, SnapsOnEveryResize) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllControls, FixedSizeTest,
-    ::testing::Values(SizeCase{"elboton", [] { return new elboton; }, QSize(10, 50), QSize(33, 24)},
-                      SizeCase{"ellabel", [] { return new ellabel; }, QSize(5, 40), QSize(5, 20)},
-                      SizeCase{"eltexto", [] { return new eltexto; }, QSize(171, 3), QSize(171, 20)},
-                      SizeCase{"elcombo", [] { return new elcombo; }, QSize(50, 30), QSize(95, 20)},
-                      SizeCase{"elcheck", [] { return new elcheck; }, QSize(20, 30), QSize(33, 18)},
-                      SizeCase{"elradio", [] { return new elradio; }, QSize(20, 30), QSize(33, 19)},
-                      SizeCase{"elline3d", [] { return new elline3d; }, QSize(1, 9), QSize(2, 2)},
-                      SizeCase{"elprogress", [] { return new elprogress; }, QSize(10, 10), QSize(24, 24)},
-                      SizeCase{"elslider", [] { return new elslider; }, QSize(253, 50), QSize(253, 30)},
-                      SizeCase{"labarra", [] { return new labarra; }, QSize(40, 20), QSize(17, 54)},
-                      SizeCase{"elpanel", [] { return new elpanel; }, QSize(120, 102), QSize(120, 102)},
-                      SizeCase{"elframe", [] { return new elframe; }, QSize(7, 9), QSize(7, 9)}),
+    ::testing::Values(
+        SizeCase{"PreviewButton", [] { return new PreviewButton; }, QSize(10, 50), QSize(33, 24)},
+        SizeCase{"PreviewLabel", [] { return new PreviewLabel; }, QSize(5, 40), QSize(5, 20)},
+        SizeCase{"PreviewTextBox", [] { return new PreviewTextBox; }, QSize(171, 3), QSize(171, 20)},
+        SizeCase{"PreviewComboBox", [] { return new PreviewComboBox; }, QSize(50, 30), QSize(95, 20)},
+        SizeCase{"PreviewCheckBox", [] { return new PreviewCheckBox; }, QSize(20, 30), QSize(33, 18)},
+        SizeCase{"PreviewRadioButton", [] { return new PreviewRadioButton; }, QSize(20, 30), QSize(33, 19)},
+        SizeCase{"PreviewDivider", [] { return new PreviewDivider; }, QSize(1, 9), QSize(2, 2)},
+        SizeCase{"PreviewProgressBar", [] { return new PreviewProgressBar; }, QSize(10, 10), QSize(24, 24)},
+        SizeCase{"PreviewSlider", [] { return new PreviewSlider; }, QSize(253, 50), QSize(253, 30)},
+        SizeCase{"PreviewScrollBar", [] { return new PreviewScrollBar; }, QSize(40, 20), QSize(17, 54)},
+        SizeCase{"PreviewPanel", [] { return new PreviewPanel; }, QSize(120, 102), QSize(120, 102)},
+        SizeCase{"PreviewFrame", [] { return new PreviewFrame; }, QSize(7, 9), QSize(7, 9)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FixedSize, SliderHeightFollowsShowTicsAndListHeightWholeRows) {
     ensure_fonts();
-    elslider slider;
-    slider.setShowTics(false);
+    PreviewSlider slider;
+    slider.show_ticks(false);
     slider.resize(253, 30);
     EXPECT_EQ(slider.height(), 16);
-    slider.setShowTics(true);
+    slider.show_ticks(true);
     EXPECT_EQ(slider.height(), 30);
 
-    lalista list;
+    PreviewListBox list;
     list.resize(10, 170);
     const int row = list.row_height();
     EXPECT_EQ(list.width(), 40);
     EXPECT_EQ(list.height(), (170 / row) * row);
-    EXPECT_EQ(list.VisibleRows(), 170 / row);
+    EXPECT_EQ(list.visible_rows(), 170 / row);
 }
 
 TEST(Caption, LineHeightIsTheWindowsAscentPlusDescent) {
@@ -215,35 +217,35 @@ TEST(Caption, LineHeightIsTheWindowsAscentPlusDescent) {
 
 TEST(Caption, CentresWithIntAndKeepsTheShadowOneBelow) {
     ensure_fonts();
-    elboton button;
+    PreviewButton button;
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(9.75);
     button.setFont(font);
     button.resize(86, 24);
     const int t = text_metrics(font).height();
-    const QRect caption = button.element_rect(elboton::CaptionElementId);
+    const QRect caption = button.element_rect(PreviewButton::CaptionElementId);
     EXPECT_EQ(caption, QRect(6, int(std::floor(12 - t / 2.0)), 73, 16));
     EXPECT_EQ(caption.top(), 4);
-    EXPECT_EQ(button.element_rect(elboton::CaptionElementId + 0).top() + 1, 5);
+    EXPECT_EQ(button.element_rect(PreviewButton::CaptionElementId + 0).top() + 1, 5);
 
-    ellabel label;
+    PreviewLabel label;
     label.setFont(font);
     label.resize(84, 20);
-    EXPECT_EQ(label.element_rect(ellabel::CaptionElementId).top(), int(std::floor(10 - t / 2.0)));
+    EXPECT_EQ(label.element_rect(PreviewLabel::CaptionElementId).top(), int(std::floor(10 - t / 2.0)));
 }
 
 TEST(Caption, TallerThanItsElementStillCentresAndIsClipped) {
     ensure_fonts();
-    elboton button;
+    PreviewButton button;
     button.resize(86, 24);
-    button.setCaption(QStringLiteral("WWW"));
-    button.setBackColor(ole(0, 0, 0));
-    button.setForeColor(ole(255, 255, 255));
+    button.set_caption(QStringLiteral("WWW"));
+    button.set_back_color(ole(0, 0, 0));
+    button.set_fore_color(ole(255, 255, 255));
     QFont big(QStringLiteral("Tahoma"));
     big.setPointSizeF(24);
     button.setFont(big);
     const int t = text_metrics(big).height();
-    const QRect caption = button.element_rect(elboton::CaptionElementId);
+    const QRect caption = button.element_rect(PreviewButton::CaptionElementId);
     EXPECT_EQ(caption.top(), int(std::floor(12 - t / 2.0)));
     EXPECT_LT(caption.top(), 0);
     // Only rows of the 16-high element inside the surface can show text.
@@ -256,74 +258,80 @@ TEST(Caption, TallerThanItsElementStillCentresAndIsClipped) {
 
 TEST(Caption, DropShadowOffThenCaptionChangedThenOnShowsCurrentText) {
     ensure_fonts();
-    ellabel label;
+    PreviewLabel label;
     label.resize(84, 20);
-    label.setBackColor(ole(255, 255, 255));
-    label.setForeColor(ole(255, 255, 255)); // only the shadow shows
-    label.setDropShadow(false);
-    label.setCaption(QStringLiteral("I"));
+    label.set_back_color(ole(255, 255, 255));
+    label.set_fore_color(ole(255, 255, 255)); // only the shadow shows
+    label.set_drop_shadow(false);
+    label.set_caption(QStringLiteral("I"));
     EXPECT_EQ(count_color(grab(label), label.rect(), Qt::black, 60), 0);
-    label.setCaption(QStringLiteral("WWWW"));
-    label.setDropShadow(true);
-    EXPECT_TRUE(label.DropShadow());
+    label.set_caption(QStringLiteral("WWWW"));
+    label.set_drop_shadow(true);
+    EXPECT_TRUE(label.drop_shadow());
     // The shadow now shows the wide text: dark pixels far to the right of an "I".
     EXPECT_GT(count_color(grab(label), QRect(15, 0, 69, 20), Qt::black, 60), 10);
 }
 
 TEST(Fonts, EachPartChangesTheCaptionAndItsShadow) {
     ensure_fonts();
-    ellabel label;
-    label.setFontName(QStringLiteral("Tahoma"));
-    label.setFontSize(20);
-    label.setFontItalic(true);
-    label.setFontUnderline(true);
-    EXPECT_EQ(label.FontName(), QStringLiteral("Tahoma"));
-    EXPECT_FLOAT_EQ(label.FontSize(), 20.f);
-    EXPECT_TRUE(label.FontItalic());
-    EXPECT_TRUE(label.FontUnderline());
+    PreviewLabel label;
+    // One part at a time, each a font change of its own.
+    const auto change = [&label](void (*part)(QFont&)) {
+        QFont font = label.font();
+        part(font);
+        label.setFont(font);
+    };
+    change([](QFont& font) { font.setFamily(QStringLiteral("Tahoma")); });
+    change([](QFont& font) { font.setPointSizeF(20); });
+    change([](QFont& font) { font.setItalic(true); });
+    change([](QFont& font) { font.setUnderline(true); });
+    EXPECT_EQ(label.font().family(), QStringLiteral("Tahoma"));
+    EXPECT_FLOAT_EQ(label.font().pointSizeF(), 20.f);
+    EXPECT_TRUE(label.font().italic());
+    EXPECT_TRUE(label.font().underline());
     // The caption moved up for the taller font (centring on 20 rows).
-    const int t = text_metrics(label.Font()).height();
-    EXPECT_EQ(label.element_rect(ellabel::CaptionElementId).top(), int(std::floor(10 - t / 2.0)));
+    const int t = text_metrics(label.font()).height();
+    EXPECT_EQ(label.element_rect(PreviewLabel::CaptionElementId).top(), int(std::floor(10 - t / 2.0)));
 }
 
 TEST(Mouse, EventsCarryButtonShiftAndElementRelativePosition) {
     ensure_fonts();
-    elpanel panel;
+    PreviewPanel panel;
     panel.resize(639, 447);
-    QSignalSpy body(&panel, &elpanel::MouseDown);
-    QSignalSpy title(&panel, &elpanel::TitleMouseDown);
-    QSignalSpy icon(&panel, &elpanel::IconMouseDown);
+    QSignalSpy body(&panel, &PreviewPanel::pressed);
+    QSignalSpy title(&panel, &PreviewPanel::title_pressed);
+    QSignalSpy icon(&panel, &PreviewPanel::icon_pressed);
     press(panel, QPoint(200, 200), Qt::RightButton, Qt::ShiftModifier | Qt::AltModifier);
     release(panel, QPoint(200, 200), Qt::RightButton);
     press(panel, QPoint(40, 15), Qt::LeftButton, Qt::ControlModifier);
     release(panel, QPoint(40, 15));
     press(panel, QPoint(12, 14), Qt::MiddleButton);
     release(panel, QPoint(12, 14), Qt::MiddleButton);
+    const auto event = [](const QSignalSpy& spy) { return spy[0][0].value<PreviewMouseEvent>(); };
     ASSERT_EQ(body.count(), 1);
-    EXPECT_EQ(body[0][0].toInt(), 2);
-    EXPECT_EQ(body[0][1].toInt(), 1 + 4);
-    EXPECT_FLOAT_EQ(body[0][2].toFloat(), 200);
+    EXPECT_EQ(event(body).buttons, Qt::RightButton);
+    EXPECT_EQ(event(body).modifiers, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(event(body).pos.x(), 200);
     ASSERT_EQ(title.count(), 1);
-    EXPECT_EQ(title[0][0].toInt(), 1);
-    EXPECT_EQ(title[0][1].toInt(), 2);
-    EXPECT_FLOAT_EQ(title[0][2].toFloat(), 10); // relative to the title at (30, 9)
-    EXPECT_FLOAT_EQ(title[0][3].toFloat(), 6);
+    EXPECT_EQ(event(title).buttons, Qt::LeftButton);
+    EXPECT_EQ(event(title).modifiers, Qt::ControlModifier);
+    EXPECT_EQ(event(title).pos, QPoint(10, 6)); // relative to the title at (30, 9)
     ASSERT_EQ(icon.count(), 1);
-    EXPECT_EQ(icon[0][0].toInt(), 4);
-    EXPECT_FLOAT_EQ(icon[0][2].toFloat(), 3);
+    EXPECT_EQ(event(icon).buttons, Qt::MiddleButton);
+    EXPECT_EQ(event(icon).pos.x(), 3);
 }
 
 TEST(Mouse, DisabledControlTakesNoInputAndLooksTheSame) {
     ensure_fonts();
-    elcheck check;
+    PreviewCheckBox check;
     check.resize(104, 18);
     const QImage before = grab(check);
     check.setEnabled(false);
-    EXPECT_FALSE(check.Enabled());
-    QSignalSpy clicks(&check, &elcheck::Click);
+    EXPECT_FALSE(check.isEnabled());
+    QSignalSpy clicks(&check, &PreviewCheckBox::clicked);
     click(check, QPoint(5, 8));
     EXPECT_EQ(clicks.count(), 0);
-    EXPECT_FALSE(check.Value());
+    EXPECT_FALSE(check.checked());
     EXPECT_EQ(grab(check), before);
 }
 

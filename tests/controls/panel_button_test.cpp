@@ -3,10 +3,10 @@
 
 #include "control_test_util.h"
 
-#include "controls/elboton.h"
-#include "controls/ellabel.h"
-#include "controls/elpanel.h"
-#include "controls/eltexto.h"
+#include "controls/preview_button.h"
+#include "controls/preview_label.h"
+#include "controls/preview_panel.h"
+#include "controls/preview_text_box.h"
 
 #include <QSignalSpy>
 
@@ -19,11 +19,11 @@ constexpr OleColor kDark = ole(5, 6, 7);
 
 TEST(Panel, CloseBoxSinksOnlyForTheLeftButtonAndClickRaisesCloseClickOnce) {
     ensure_fonts();
-    elpanel panel;
+    PreviewPanel panel;
     panel.resize(639, 447);
-    panel.setColor3DLight(kLight);
-    panel.setColor3DDark(kDark);
-    QSignalSpy close(&panel, &elpanel::CloseClick);
+    panel.set_border_bright(kLight);
+    panel.set_border_dark(kDark);
+    QSignalSpy close(&panel, &PreviewPanel::close_clicked);
     const QPoint box(613 + 9, 8 + 9); // on the glyph in the middle of the box
 
     press(panel, box, Qt::RightButton);
@@ -48,10 +48,10 @@ TEST(Panel, CloseBoxSinksOnlyForTheLeftButtonAndClickRaisesCloseClickOnce) {
 
 TEST(Panel, ClickAndDoubleClickComeFromBodyAndTitle) {
     ensure_fonts();
-    elpanel panel;
+    PreviewPanel panel;
     panel.resize(200, 150);
-    QSignalSpy clicks(&panel, &elpanel::Click);
-    QSignalSpy doubles(&panel, &elpanel::DblClick);
+    QSignalSpy clicks(&panel, &PreviewPanel::clicked);
+    QSignalSpy doubles(&panel, &PreviewPanel::double_clicked);
     click(panel, QPoint(100, 100)); // body
     click(panel, QPoint(40, 15));   // title
     click(panel, QPoint(12, 14));   // icon: not a click of the panel
@@ -66,88 +66,88 @@ TEST(Panel, ClickAndDoubleClickComeFromBodyAndTitle) {
 
 TEST(Panel, CerrarAndIconHideTheirElementsTitleKeepsItsWidth) {
     ensure_fonts();
-    elpanel panel;
+    PreviewPanel panel;
     panel.resize(120, 102);
-    panel.setCerrar(false);
-    panel.setIcon(false);
-    EXPECT_EQ(panel.element_rect(elpanel::TitleElement).width(), 120 - 55);
-    QSignalSpy close(&panel, &elpanel::CloseClick);
-    QSignalSpy body(&panel, &elpanel::MouseDown);
+    panel.show_close_box(false);
+    panel.show_icon(false);
+    EXPECT_EQ(panel.element_rect(PreviewPanel::TitleElement).width(), 120 - 55);
+    QSignalSpy close(&panel, &PreviewPanel::close_clicked);
+    QSignalSpy body(&panel, &PreviewPanel::pressed);
     click(panel, QPoint(120 - 26 + 5, 12));
     EXPECT_EQ(close.count(), 0);
     EXPECT_EQ(body.count(), 1) << "where the close box was, the body takes the press";
-    EXPECT_EQ(pixel(grab(panel), 12, 14), rgb(panel.BackColor()));
+    EXPECT_EQ(pixel(grab(panel), 12, 14), rgb(panel.back_color()));
 }
 
 TEST(Panel, NarrowPanelDrawsNoTitle) {
     ensure_fonts();
-    elpanel panel;
+    PreviewPanel panel;
     panel.resize(50, 60);
-    panel.setForeColor(ole(255, 255, 255));
-    panel.setCerrar(false);
-    EXPECT_LE(panel.element_rect(elpanel::TitleElement).width(), 0);
+    panel.set_fore_color(ole(255, 255, 255));
+    panel.show_close_box(false);
+    EXPECT_LE(panel.element_rect(PreviewPanel::TitleElement).width(), 0);
     EXPECT_EQ(count_color(grab(panel), QRect(26, 1, 23, 40), QColor(Qt::white), 60), 0);
 }
 
 TEST(Panel, SetIconCopiesWhatTheSourceHasAndSetTheHdcCopiesTheBody) {
     ensure_fonts();
-    elpanel panel;
+    PreviewPanel panel;
     panel.resize(120, 102);
     QObject owner;
     QImage small(10, 6, QImage::Format_RGB32);
     small.fill(QColor(1, 200, 3));
-    const QImage before = *panel.get_icon_hdc().image();
-    panel.set_icon(DrawingHandle(&owner, &small));
-    const QImage after = *panel.get_icon_hdc().image();
+    const QImage before = *panel.icon_ref().image();
+    panel.set_icon(SurfaceRef(&owner, &small));
+    const QImage after = *panel.icon_ref().image();
     EXPECT_EQ(after.pixelColor(9, 5), QColor(1, 200, 3));
     EXPECT_EQ(after.pixelColor(10, 5), before.pixelColor(10, 5)) << "the rest keeps its pixels";
     EXPECT_EQ(after.pixelColor(3, 6), before.pixelColor(3, 6));
     EXPECT_EQ(pixel(grab(panel), 9 + 9, 10 + 5), QColor(1, 200, 3));
 
     const QImage picture = test_background(QSize(200, 200));
-    panel.set_the_hdc(DrawingHandle(&owner, &picture));
+    panel.copy_to_body(SurfaceRef(&owner, &picture));
     EXPECT_EQ(panel.surface().pixelColor(60, 50), picture.pixelColor(60, 50));
 }
 
 TEST(Panel, CaptureBlendsIntoTheCloseBoxWithoutClearingIt) {
     ensure_fonts();
-    elpanel panel;
+    PreviewPanel panel;
     panel.resize(200, 150);
     QObject owner;
     const QImage source = test_background(QSize(400, 300));
-    panel.setBackColor(ole(0, 0, 0));
-    panel.obtener_imagen_fondo(DrawingHandle(&owner, &source), 10, 20, 255);
+    panel.set_back_color(ole(0, 0, 0));
+    panel.capture_background(SurfaceRef(&owner, &source), 10, 20, 255);
     // The close box at (174, 8): its inner pixel (1, 1) shows the source at (x + 174, y + 8).
     EXPECT_EQ(pixel(grab(panel), 175, 9), source.pixelColor(10 + 174, 20 + 8));
     // The icon is never blended.
     const QImage shown = grab(panel);
-    const QImage& icon = *panel.get_icon_hdc().image();
+    const QImage& icon = *panel.icon_ref().image();
     for (QPoint p : {QPoint(0, 0), QPoint(8, 8), QPoint(15, 15)})
         EXPECT_EQ(pixel(shown, 9 + p.x(), 10 + p.y()), icon.pixelColor(p));
 }
 
 TEST(Button, LeftPressThenReleaseOutsideRestoresTheRaisedLook) {
     ensure_fonts();
-    elboton button;
+    PreviewButton button;
     button.resize(86, 24);
-    button.setColor3DLight(kLight);
-    button.setColor3DDark(kDark);
-    QSignalSpy down(&button, &elboton::MouseDown);
-    QSignalSpy up(&button, &elboton::MouseUp);
-    QSignalSpy clicks(&button, &elboton::Click);
+    button.set_border_bright(kLight);
+    button.set_border_dark(kDark);
+    QSignalSpy down(&button, &PreviewButton::pressed);
+    QSignalSpy up(&button, &PreviewButton::released);
+    QSignalSpy clicks(&button, &PreviewButton::clicked);
 
     press(button, QPoint(40, 12), Qt::RightButton);
-    EXPECT_FALSE(button.pressed());
+    EXPECT_FALSE(button.looks_pressed());
     release(button, QPoint(40, 12), Qt::RightButton);
 
     press(button, QPoint(40, 12));
-    EXPECT_TRUE(button.pressed());
+    EXPECT_TRUE(button.looks_pressed());
     const QImage sunk = grab(button);
     EXPECT_EQ(pixel(sunk, 40, 0), rgb(kDark));
     EXPECT_EQ(pixel(sunk, 40, 23), rgb(kLight));
     move(button, QPoint(300, 80), Qt::LeftButton);
     release(button, QPoint(300, 80));
-    EXPECT_FALSE(button.pressed());
+    EXPECT_FALSE(button.looks_pressed());
     EXPECT_EQ(pixel(grab(button), 40, 0), rgb(kLight));
     EXPECT_EQ(down.count(), 2);
     EXPECT_EQ(up.count(), 2);
@@ -158,27 +158,27 @@ TEST(Button, LeftPressThenReleaseOutsideRestoresTheRaisedLook) {
 
 TEST(Button, MovesCountOnlyOverTheCaption) {
     ensure_fonts();
-    elboton button;
+    PreviewButton button;
     button.resize(86, 24);
-    QSignalSpy moves(&button, &elboton::MouseMove);
-    const QRect caption = button.element_rect(elboton::CaptionElementId);
+    QSignalSpy moves(&button, &PreviewButton::moved);
+    const QRect caption = button.element_rect(PreviewButton::CaptionElementId);
     move(button, QPoint(2, 2));
     EXPECT_EQ(moves.count(), 0);
     move(button, caption.center());
     ASSERT_EQ(moves.count(), 1);
-    EXPECT_FLOAT_EQ(moves[0][2].toFloat(), float(caption.center().x() - caption.left()));
+    EXPECT_EQ(moves[0][0].value<PreviewMouseEvent>().pos.x(), caption.center().x() - caption.left());
 }
 
 TEST(Label, OnlyTheCaptionRaisesEvents) {
     ensure_fonts();
-    ellabel label;
+    PreviewLabel label;
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(9.75);
     label.setFont(font);
     label.resize(84, 20);
-    QSignalSpy down(&label, &ellabel::MouseDown);
-    QSignalSpy clicks(&label, &ellabel::Click);
-    const QRect caption = label.element_rect(ellabel::CaptionElementId);
+    QSignalSpy down(&label, &PreviewLabel::pressed);
+    QSignalSpy clicks(&label, &PreviewLabel::clicked);
+    const QRect caption = label.element_rect(PreviewLabel::CaptionElementId);
     ASSERT_EQ(caption, QRect(0, 2, 84, 16));
     click(label, QPoint(10, 0));
     click(label, QPoint(10, 19));
@@ -186,20 +186,20 @@ TEST(Label, OnlyTheCaptionRaisesEvents) {
     click(label, QPoint(10, 10));
     EXPECT_EQ(down.count(), 1);
     EXPECT_EQ(clicks.count(), 1);
-    EXPECT_FLOAT_EQ(down[0][3].toFloat(), 8);
+    EXPECT_EQ(down[0][0].value<PreviewMouseEvent>().pos.y(), 8);
 }
 
 TEST(TextBox, EmptyTextShowsOnlyTheSunkenField) {
     ensure_fonts();
-    eltexto texto;
+    PreviewTextBox texto;
     texto.resize(171, 20);
-    texto.setBackColor(ole(30, 30, 30));
-    texto.setColor3DLight(kLight);
-    texto.setColor3DDark(kDark);
-    EXPECT_TRUE(texto.Text().isEmpty());
+    texto.set_back_color(ole(30, 30, 30));
+    texto.set_border_bright(kLight);
+    texto.set_border_dark(kDark);
+    EXPECT_TRUE(texto.text().isEmpty());
     const QImage image = grab(texto);
     EXPECT_EQ(count_color(image, QRect(1, 1, 169, 18), QColor(30, 30, 30)), 169 * 18);
-    QSignalSpy down(&texto, &eltexto::MouseDown);
+    QSignalSpy down(&texto, &PreviewTextBox::pressed);
     click(texto, QPoint(1, 1));  // body
     click(texto, QPoint(50, 8)); // text
     EXPECT_EQ(down.count(), 2);

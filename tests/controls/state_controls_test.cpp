@@ -2,11 +2,11 @@
 
 #include "control_test_util.h"
 
-#include "controls/elcheck.h"
-#include "controls/elcombo.h"
-#include "controls/elprogress.h"
-#include "controls/elradio.h"
-#include "controls/elslider.h"
+#include "controls/preview_check_box.h"
+#include "controls/preview_combo_box.h"
+#include "controls/preview_progress_bar.h"
+#include "controls/preview_radio_button.h"
+#include "controls/preview_slider.h"
 
 #include <QSignalSpy>
 
@@ -20,20 +20,20 @@ constexpr OleColor kOver = ole(0, 0, 255);
 
 TEST(CheckBox, ClickOnCaptionOrSquareTogglesThenRaisesClick) {
     ensure_fonts();
-    elcheck check;
+    PreviewCheckBox check;
     check.resize(104, 18);
-    QSignalSpy clicks(&check, &elcheck::Click);
-    QSignalSpy down(&check, &elcheck::MouseDown);
+    QSignalSpy clicks(&check, &PreviewCheckBox::clicked);
+    QSignalSpy down(&check, &PreviewCheckBox::pressed);
     bool value_at_click = false;
-    QObject::connect(&check, &elcheck::Click, [&] { value_at_click = check.Value(); });
+    QObject::connect(&check, &PreviewCheckBox::clicked, [&] { value_at_click = check.checked(); });
 
     click(check, QPoint(5, 8)); // the square
-    EXPECT_TRUE(check.Value());
+    EXPECT_TRUE(check.checked());
     EXPECT_TRUE(value_at_click) << "Click follows the toggle";
     EXPECT_EQ(check.caption_color(), kChecked);
-    EXPECT_EQ(down.count(), 0) << "the square raises no MouseDown";
+    EXPECT_EQ(down.count(), 0) << "the square raises no pressed";
     click(check, QPoint(40, 9)); // the caption
-    EXPECT_FALSE(check.Value());
+    EXPECT_FALSE(check.checked());
     EXPECT_EQ(check.caption_color(), kUnchecked);
     EXPECT_EQ(down.count(), 1);
     EXPECT_EQ(clicks.count(), 2);
@@ -41,76 +41,76 @@ TEST(CheckBox, ClickOnCaptionOrSquareTogglesThenRaisesClick) {
 
 TEST(CheckBox, OverStateOnlyWhileUnchecked) {
     ensure_fonts();
-    elcheck check;
-    check.setOverColor(kOver);
-    check.set_over_state();
+    PreviewCheckBox check;
+    check.set_hover_color(kOver);
+    check.show_hover();
     EXPECT_EQ(check.caption_color(), kOver);
-    check.set_normal_state();
+    check.clear_hover();
     EXPECT_EQ(check.caption_color(), kUnchecked);
-    check.set_over_state();
-    check.setUncheckedColor(ole(1, 2, 3)); // a colour change ends the hover look
+    check.show_hover();
+    check.set_unchecked_color(ole(1, 2, 3)); // a colour change ends the hover look
     EXPECT_EQ(check.caption_color(), ole(1, 2, 3));
-    check.setValue(true);
-    check.set_over_state();
+    check.set_checked(true);
+    check.show_hover();
     EXPECT_EQ(check.caption_color(), kChecked);
 }
 
 TEST(RadioButton, ClickingACheckedRadioUnchecksIt) {
     ensure_fonts();
-    elradio radio;
+    PreviewRadioButton radio;
     radio.resize(104, 19);
-    radio.setBackColor2(ole(10, 10, 10));
-    radio.setValue(true);
+    radio.set_circle_color(ole(10, 10, 10));
+    radio.set_checked(true);
     EXPECT_EQ(pixel(grab(radio), 9, 9), rgb(kChecked));
-    QSignalSpy clicks(&radio, &elradio::Click);
+    QSignalSpy clicks(&radio, &PreviewRadioButton::clicked);
     click(radio, QPoint(9, 9)); // the dot area
-    EXPECT_FALSE(radio.Value());
+    EXPECT_FALSE(radio.checked());
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(radio.caption_color(), kUnchecked);
     EXPECT_EQ(pixel(grab(radio), 9, 9), QColor(10, 10, 10)) << "the dot is gone";
     click(radio, QPoint(60, 9)); // the caption
-    EXPECT_TRUE(radio.Value());
-    radio.set_over_state();
+    EXPECT_TRUE(radio.checked());
+    radio.show_hover();
     EXPECT_EQ(radio.caption_color(), kChecked) << "a set radio ignores the hover";
 }
 
 TEST(RadioButton, DotAreaShowsTheBodyAsAtTheLastPaint) {
     ensure_fonts();
-    elradio radio;
+    PreviewRadioButton radio;
     radio.resize(104, 19);
     QObject owner;
     const QImage source = test_background(QSize(200, 50));
-    radio.obtener_imagen_fondo(DrawingHandle(&owner, &source), 0, 0, 255);
+    radio.capture_background(SurfaceRef(&owner, &source), 0, 0, 255);
     const QImage stale = grab(radio);
     EXPECT_NE(pixel(stale, 1, 1), source.pixelColor(1, 1)) << "the capture leaves the dot area";
-    radio.setColor3DLight(ole(1, 1, 1)); // any colour repaints it from the body
+    radio.set_border_bright(ole(1, 1, 1)); // any colour repaints it from the body
     EXPECT_EQ(pixel(grab(radio), 1, 1), source.pixelColor(1, 1));
 }
 
 TEST(ComboBox, ListOperationsKeepNothingAndTheArrowLightsUp) {
     ensure_fonts();
-    elcombo combo;
+    PreviewComboBox combo;
     combo.resize(171, 20);
     for (int i = 1; i <= 4; ++i)
-        combo.AddItem(QStringLiteral("Item%1").arg(i));
-    combo.SetListIndex(2);
-    EXPECT_EQ(combo.ListCount(), 0);
-    EXPECT_EQ(combo.GetListIndex(), 0);
-    EXPECT_TRUE(combo.GetList(1).isEmpty());
+        combo.add_item(QStringLiteral("Item%1").arg(i));
+    combo.set_current_index(2);
+    EXPECT_EQ(combo.count(), 0);
+    EXPECT_EQ(combo.current_index(), 0);
+    EXPECT_TRUE(combo.item(1).isEmpty());
     EXPECT_TRUE(combo.text().isEmpty());
-    combo.setListBackColor(ole(1, 2, 3));
-    EXPECT_EQ(combo.ListBackColor(), 0u);
+    combo.set_list_back_color(ole(1, 2, 3));
+    EXPECT_EQ(combo.list_back_color(), 0u);
 
-    combo.setSymbolColor(ole(10, 10, 10));
-    combo.setSymbolOverColor(ole(250, 250, 250));
-    combo.set_over_state();
-    combo.set_over_state();
-    EXPECT_EQ(combo.arrow_color(), ole(250, 250, 250));
-    combo.set_normal_state();
-    EXPECT_EQ(combo.arrow_color(), ole(10, 10, 10));
+    combo.set_arrow_color(ole(10, 10, 10));
+    combo.set_arrow_hover_color(ole(250, 250, 250));
+    combo.show_hover();
+    combo.show_hover();
+    EXPECT_EQ(combo.shown_arrow_color(), ole(250, 250, 250));
+    combo.clear_hover();
+    EXPECT_EQ(combo.shown_arrow_color(), ole(10, 10, 10));
 
-    QSignalSpy down(&combo, &elcombo::MouseDown);
-    QSignalSpy clicks(&combo, &elcombo::Click);
+    QSignalSpy down(&combo, &PreviewComboBox::pressed);
+    QSignalSpy clicks(&combo, &PreviewComboBox::clicked);
     click(combo, QPoint(160, 10)); // arrow
     click(combo, QPoint(40, 10));  // text
     click(combo, QPoint(170, 1));  // right edge of the body
@@ -120,55 +120,55 @@ TEST(ComboBox, ListOperationsKeepNothingAndTheArrowLightsUp) {
 
 TEST(Slider, ValueRules) {
     ensure_fonts();
-    elslider slider;
+    PreviewSlider slider;
     slider.resize(253, 30);
-    slider.setMin(5);
-    EXPECT_EQ(slider.Min(), 0);
-    slider.setValue(7.5);
-    slider.setMax(-3);
-    EXPECT_EQ(slider.Max(), 0);
-    EXPECT_EQ(slider.Value(), 0) << "Value follows Max down";
+    slider.set_minimum(5);
+    EXPECT_EQ(slider.minimum(), 0);
+    slider.set_value(7.5);
+    slider.set_maximum(-3);
+    EXPECT_EQ(slider.maximum(), 0);
+    EXPECT_EQ(slider.value(), 0) << "Value follows Max down";
     EXPECT_EQ(slider.thumb_left(), 0) << "a maximum of 0 keeps the thumb at the left";
-    slider.setMax(10);
-    slider.setValue(42);
-    EXPECT_EQ(slider.Value(), 10);
+    slider.set_maximum(10);
+    slider.set_value(42);
+    EXPECT_EQ(slider.value(), 10);
     EXPECT_EQ(slider.thumb_left(), 245);
-    slider.setValue(-1);
-    EXPECT_EQ(slider.Value(), 0);
+    slider.set_value(-1);
+    EXPECT_EQ(slider.value(), 0);
 }
 
 TEST(Slider, TicCountIsKeptWithinOneAndAQuarterOfTheWidth) {
     ensure_fonts();
-    elslider slider;
+    PreviewSlider slider;
     slider.resize(253, 30);
-    slider.setTicCount(100);
-    EXPECT_EQ(slider.TicCount(), 63);
-    slider.setTicCount(0);
-    EXPECT_EQ(slider.TicCount(), 1);
-    slider.setTicCount(50);
+    slider.set_tick_count(100);
+    EXPECT_EQ(slider.tick_count(), 63);
+    slider.set_tick_count(0);
+    EXPECT_EQ(slider.tick_count(), 1);
+    slider.set_tick_count(50);
     slider.resize(100, 30);
-    EXPECT_EQ(slider.TicCount(), 25);
+    EXPECT_EQ(slider.tick_count(), 25);
 }
 
 TEST(Slider, DragOnTheTrackStepsToTheNearestHundredth) {
     ensure_fonts();
-    elslider slider;
+    PreviewSlider slider;
     slider.resize(253, 30);
-    QSignalSpy change(&slider, &elslider::Change);
-    QSignalSpy track(&slider, &elslider::TrackMouseDown);
-    QSignalSpy body(&slider, &elslider::MouseDown);
+    QSignalSpy change(&slider, &PreviewSlider::value_changed);
+    QSignalSpy track(&slider, &PreviewSlider::track_pressed);
+    QSignalSpy body(&slider, &PreviewSlider::pressed);
     double value_at_track_down = -1;
-    QObject::connect(&slider, &elslider::TrackMouseDown, [&] { value_at_track_down = slider.Value(); });
+    QObject::connect(&slider, &PreviewSlider::track_pressed, [&] { value_at_track_down = slider.value(); });
 
     press(slider, QPoint(100, 7));
     EXPECT_EQ(slider.thumb_left(), 100);
-    EXPECT_DOUBLE_EQ(slider.Value(), 4.08); // 10 * 100 / 245
-    EXPECT_DOUBLE_EQ(value_at_track_down, 4.08) << "TrackMouseDown follows the drag step";
+    EXPECT_DOUBLE_EQ(slider.value(), 4.08); // 10 * 100 / 245
+    EXPECT_DOUBLE_EQ(value_at_track_down, 4.08) << "track_pressed follows the drag step";
     move(slider, QPoint(900, 40), Qt::LeftButton); // far right, off the control
-    EXPECT_DOUBLE_EQ(slider.Value(), 10.0);
+    EXPECT_DOUBLE_EQ(slider.value(), 10.0);
     EXPECT_EQ(slider.thumb_left(), 245);
     move(slider, QPoint(-50, 7), Qt::LeftButton);
-    EXPECT_DOUBLE_EQ(slider.Value(), 0.0);
+    EXPECT_DOUBLE_EQ(slider.value(), 0.0);
     release(slider, QPoint(-50, 7));
     EXPECT_EQ(change.count(), 3);
     EXPECT_EQ(track.count(), 1);
@@ -184,50 +184,50 @@ TEST(Slider, DragOnTheTrackStepsToTheNearestHundredth) {
 
 TEST(Slider, LabelsRaiseTicksMouseDown) {
     ensure_fonts();
-    elslider slider;
+    PreviewSlider slider;
     slider.resize(253, 30);
-    QSignalSpy ticks(&slider, &elslider::TicksMouseDown);
+    QSignalSpy ticks(&slider, &PreviewSlider::tick_labels_pressed);
     click(slider, QPoint(5, 24));
     click(slider, QPoint(248, 24));
     EXPECT_EQ(ticks.count(), 2);
-    slider.setShowTics(false);
+    slider.show_ticks(false);
     EXPECT_EQ(slider.height(), 16);
 }
 
 TEST(Slider, HiddenTicksStayOnTheSurfaceUntilTheNextCapture) {
     ensure_fonts();
-    elslider slider;
+    PreviewSlider slider;
     slider.resize(253, 30);
-    slider.setBackColor(ole(0, 0, 0));
-    slider.setTextColor(ole(255, 255, 255));
-    slider.setTicCount(20);
+    slider.set_back_color(ole(0, 0, 0));
+    slider.set_tick_color(ole(255, 255, 255));
+    slider.set_tick_count(20);
     EXPECT_EQ(slider.surface().pixelColor(16, 15), QColor(Qt::white));
-    slider.setShowTics(false);
-    slider.setShowTics(true);
-    slider.setShowTics(false);
+    slider.show_ticks(false);
+    slider.show_ticks(true);
+    slider.show_ticks(false);
     EXPECT_EQ(slider.surface().pixelColor(16, 15), QColor(Qt::white));
-    slider.obtener_imagen_fondo(DrawingHandle(), 0, 0, 0);
+    slider.capture_background(SurfaceRef(), 0, 0, 0);
     EXPECT_EQ(slider.surface().pixelColor(16, 15), QColor(Qt::black));
 }
 
 TEST(Progress, BlocksFollowValueOverMax) {
     ensure_fonts();
-    elprogress progress;
+    PreviewProgressBar progress;
     progress.resize(252, 24);
-    progress.setForeColor(ole(255, 0, 0));
-    progress.setValue(10);
+    progress.set_block_color(ole(255, 0, 0));
+    progress.set_value(10);
     EXPECT_EQ(progress.block_count(), 21);
     const QImage full = grab(progress);
     EXPECT_EQ(pixel(full, 4 + 12 * 20, 10), QColor(255, 0, 0));
-    progress.setValue(0);
+    progress.set_value(0);
     EXPECT_EQ(count_color(grab(progress), progress.rect(), QColor(255, 0, 0)), 0);
-    progress.setValue(7);
-    progress.setMax(-5);
-    EXPECT_EQ(progress.Max(), 0);
-    EXPECT_EQ(progress.Value(), 0);
+    progress.set_value(7);
+    progress.set_maximum(-5);
+    EXPECT_EQ(progress.maximum(), 0);
+    EXPECT_EQ(progress.value(), 0);
     EXPECT_EQ(progress.block_count(), 0);
-    progress.setMin(3);
-    EXPECT_EQ(progress.Min(), 0);
+    progress.set_minimum(3);
+    EXPECT_EQ(progress.minimum(), 0);
 }
 
 } // namespace

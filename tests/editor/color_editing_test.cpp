@@ -106,7 +106,7 @@ ColorPicker* open_palette() {
 TEST_F(ColorStripTest, TheFilledListShowsItsFirstItem) {
     EXPECT_EQ(colors.Combo1->currentIndex(), 0);
     EXPECT_EQ(colors.Combo1->currentText(), "Base Text");
-    EXPECT_EQ(colors.Picture1->BackColor(), QColor(216, 222, 211));
+    EXPECT_EQ(colors.Picture1->back_color(), QColor(216, 222, 211));
     EXPECT_FALSE(transparency.Slider1->isEnabled());
     EXPECT_EQ(transparency.toolTip(), "Cant Edit Transparency For This Item.");
     EXPECT_TRUE(shown(*window.Picture2));
@@ -132,7 +132,7 @@ TEST_F(ColorStripTest, ChoosingAnItemShowsItsColourTransparencyAndScene) {
         SCOPED_TRACE(std::string(c.name) + (c.in_tracker ? " (Tracker)" : " (Client)"));
         choose(c.name, c.in_tracker);
         const ColorItem& chosen = item(c.name, c.in_tracker);
-        EXPECT_EQ(colors.Picture1->BackColor(), QColor(chosen.Red, chosen.Green, chosen.Blue));
+        EXPECT_EQ(colors.Picture1->back_color(), QColor(chosen.Red, chosen.Green, chosen.Blue));
         EXPECT_EQ(colors.Picture1->surface().pixelColor(5, 5), QColor(chosen.Red, chosen.Green, chosen.Blue));
 
         EXPECT_EQ(transparency.Slider1->value(), 255 - chosen.Alpha);
@@ -164,7 +164,7 @@ TEST_F(ColorStripTest, ThePlayersChoiceInTheListRunsTheSameHandling) {
     EXPECT_TRUE(shown(*window.Picture2));
     EXPECT_FALSE(shown(*window.Picture4));
     const ColorItem& selection = item("SelectionBG", true);
-    EXPECT_EQ(colors.Picture1->BackColor(), QColor(selection.Red, selection.Green, selection.Blue));
+    EXPECT_EQ(colors.Picture1->back_color(), QColor(selection.Red, selection.Green, selection.Blue));
 }
 
 TEST_F(ColorStripTest, TheSliderShowsEveryMoveButWritesOnlyOnRelease) {
@@ -201,7 +201,7 @@ TEST_F(ColorStripTest, FactoryColourKeepsTheCurrentTransparency) {
 
     colors.Command5->click();
     EXPECT_EQ(line("SelectionBG", false), "\"SelectionBG\" \"255 176 0 153\""); // factory alpha is 100
-    EXPECT_EQ(colors.Picture1->BackColor(), QColor(255, 176, 0));
+    EXPECT_EQ(colors.Picture1->back_color(), QColor(255, 176, 0));
     EXPECT_EQ(transparency.Label6->text(), "40 %");
     EXPECT_TRUE(session.SchemeModified);
 
@@ -287,7 +287,7 @@ TEST_F(ColorStripTest, ThePaletteWritesItsChoiceWithTheSlidersTransparency) {
         EXPECT_EQ(line("ControlBG", true), c.expected_line);
         EXPECT_EQ(session.SchemeModified, c.modified);
         const ColorItem& edited = item("ControlBG", true);
-        EXPECT_EQ(colors.Picture1->BackColor(), QColor(edited.Red, edited.Green, edited.Blue));
+        EXPECT_EQ(colors.Picture1->back_color(), QColor(edited.Red, edited.Green, edited.Blue));
     }
 }
 

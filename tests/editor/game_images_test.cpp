@@ -1,4 +1,4 @@
-#include "controls/elpanel.h"
+#include "controls/preview_panel.h"
 #include "editor/main_window.h"
 #include "editor/menu_scene.h"
 #include "images/codec/tga_codec.h"
@@ -68,7 +68,7 @@ TEST(BackgroundStartup, AMissingTileIsReportedAndTheSceneStaysBlack) {
 namespace {
 
 QImage shown_icon(MainWindow& window) {
-    return window.Picture2->elpanel1->get_icon_hdc()
+    return window.Picture2->elpanel1->icon_ref()
         .image()
         ->copy(0, 0, 16, 16)
         .convertToFormat(QImage::Format_RGB32);
@@ -131,7 +131,7 @@ TEST(PanelIconInEditor, TheButtonAndThePanelsIconOpenTheDialogOnlyWhenTheGameHas
         EXPECT_TRUE(window.isEnabled());
 
         // A press on the preview panel's icon does the same.
-        emit window.Picture2->elpanel1->IconMouseDown(1, 0, 3, 3);
+        emit window.Picture2->elpanel1->icon_pressed({Qt::LeftButton, Qt::NoModifier, QPoint(3, 3)});
         ASSERT_NE(window.icon_dialog(), nullptr);
         EXPECT_TRUE(window.icon_dialog()->isVisible());
         window.icon_dialog()->close();
@@ -142,10 +142,10 @@ TEST(PanelIconInEditor, TheButtonAndThePanelsIconOpenTheDialogOnlyWhenTheGameHas
 TEST(PanelIconInEditor, SavingInTheDialogShowsTheNewIconOnThePreview) {
     StartedEditor editor(0);
     MainWindow& window = *editor.window;
-    window.Picture2->elpanel1->setBackColor(0x102030); // red 0x30, green 0x20, blue 0x10
+    window.Picture2->elpanel1->set_back_color(0x102030); // red 0x30, green 0x20, blue 0x10
     window.Command6->click();
     SteamIconForm& dialog = *window.icon_dialog();
-    EXPECT_EQ(dialog.elpanel1->BackColor(), 0x102030u);
+    EXPECT_EQ(dialog.elpanel1->back_color(), 0x102030u);
     dialog.Option2[1]->click();
     dialog.Command3->click();
     EXPECT_TRUE(window.isEnabled());

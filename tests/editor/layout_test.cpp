@@ -124,10 +124,10 @@ TEST_F(Layout, TheControlsHoldTheirFixedSettings) {
     EXPECT_EQ(scene.Shape1->BorderColor(), QColor(192, 0, 0));
     EXPECT_EQ(scene.Shape3->BorderColor(), QColor(128, 0, 0));
     EXPECT_EQ(scene.Line2->BorderColor(), QColor(255, 0, 0));
-    EXPECT_EQ(scene.Label8->ForeColor(), QColor(255, 0, 0));
-    EXPECT_EQ(scene.Label14->ForeColor(), QColor(128, 128, 255));
-    EXPECT_EQ(scene.Label27->ForeColor(), QColor(192, 192, 0));
-    EXPECT_EQ(window.Picture2->Label5[1]->ForeColor(), QColor(200, 200, 200));
+    EXPECT_EQ(scene.Label8->fore_color(), QColor(255, 0, 0));
+    EXPECT_EQ(scene.Label14->fore_color(), QColor(128, 128, 255));
+    EXPECT_EQ(scene.Label27->fore_color(), QColor(192, 192, 0));
+    EXPECT_EQ(window.Picture2->Label5[1]->fore_color(), QColor(200, 200, 200));
     EXPECT_TRUE(window.Picture2->Label5[1]->wordWrap());
     EXPECT_FALSE(window.Picture2->Label5[0]->wordWrap());
 }

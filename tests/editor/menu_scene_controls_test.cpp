@@ -4,18 +4,18 @@
 #include "editor/menu_scene.h"
 #include "editor/plain_label.h"
 
-#include "controls/elboton.h"
-#include "controls/elcheck.h"
-#include "controls/elcombo.h"
-#include "controls/elframe.h"
-#include "controls/ellabel.h"
-#include "controls/elline3d.h"
-#include "controls/elpanel.h"
-#include "controls/elprogress.h"
-#include "controls/elradio.h"
-#include "controls/elslider.h"
-#include "controls/eltexto.h"
-#include "controls/lalista.h"
+#include "controls/preview_button.h"
+#include "controls/preview_check_box.h"
+#include "controls/preview_combo_box.h"
+#include "controls/preview_divider.h"
+#include "controls/preview_frame.h"
+#include "controls/preview_label.h"
+#include "controls/preview_list_box.h"
+#include "controls/preview_panel.h"
+#include "controls/preview_progress_bar.h"
+#include "controls/preview_radio_button.h"
+#include "controls/preview_slider.h"
+#include "controls/preview_text_box.h"
 #include "platform/qt_platform.h"
 
 #include <gtest/gtest.h>
@@ -56,32 +56,32 @@ TEST(MenuSceneControls, PlacedByNameInStackingOrder) {
 TEST(MenuSceneControls, CaptionsFontsShadowsAndSampleContents) {
     register_bundled_fonts();
     MenuScene scene;
-    EXPECT_EQ(scene.elpanel1->Title(), QStringLiteral("Panel"));
-    EXPECT_TRUE(scene.elpanel1->DropShadow());
-    EXPECT_EQ(scene.elcheck1->Caption(), QStringLiteral(" CheckBox"));
-    EXPECT_EQ(scene.elradio1->Caption(), QStringLiteral("RadioButton"));
-    const ellabel* labels[] = {scene.ellabel1, scene.ellabel2, scene.ellabel3, scene.ellabel4,
-                               scene.ellabel5};
+    EXPECT_EQ(scene.elpanel1->title(), QStringLiteral("Panel"));
+    EXPECT_TRUE(scene.elpanel1->drop_shadow());
+    EXPECT_EQ(scene.elcheck1->caption(), QStringLiteral(" CheckBox"));
+    EXPECT_EQ(scene.elradio1->caption(), QStringLiteral("RadioButton"));
+    const PreviewLabel* labels[] = {scene.ellabel1, scene.ellabel2, scene.ellabel3, scene.ellabel4,
+                                    scene.ellabel5};
     const char* captions[] = {"TextBox", "ComboBox", "ProgressBar", "Slider", "List"};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(labels[i]->Caption(), QString::fromLatin1(captions[i]));
-        EXPECT_TRUE(labels[i]->DropShadow());
-        EXPECT_EQ(labels[i]->FontName(), QStringLiteral("Tahoma"));
-        EXPECT_FLOAT_EQ(labels[i]->FontSize(), 9.75f);
+        EXPECT_EQ(labels[i]->caption(), QString::fromLatin1(captions[i]));
+        EXPECT_TRUE(labels[i]->drop_shadow());
+        EXPECT_EQ(labels[i]->font().family(), QStringLiteral("Tahoma"));
+        EXPECT_FLOAT_EQ(labels[i]->font().pointSizeF(), 9.75f);
     }
-    EXPECT_EQ(scene.elboton1->Caption(), QStringLiteral("Button"));
-    EXPECT_TRUE(scene.elboton1->DropShadow());
-    EXPECT_EQ(scene.eltexto1->Text(), QStringLiteral("Text"));
-    EXPECT_FLOAT_EQ(scene.elcombo1->FontSize(), 6.f);
-    EXPECT_TRUE(scene.elcombo1->DropShadow());
-    EXPECT_EQ(scene.elcombo1->ListCount(), 0); // the box keeps no items
-    EXPECT_FLOAT_EQ(scene.lalista1->FontSize(), 8.25f);
-    ASSERT_EQ(scene.lalista1->ListCount(), 5);
+    EXPECT_EQ(scene.elboton1->caption(), QStringLiteral("Button"));
+    EXPECT_TRUE(scene.elboton1->drop_shadow());
+    EXPECT_EQ(scene.eltexto1->text(), QStringLiteral("Text"));
+    EXPECT_FLOAT_EQ(scene.elcombo1->font().pointSizeF(), 6.f);
+    EXPECT_TRUE(scene.elcombo1->drop_shadow());
+    EXPECT_EQ(scene.elcombo1->count(), 0); // the box keeps no items
+    EXPECT_FLOAT_EQ(scene.lalista1->font().pointSizeF(), 8.25f);
+    ASSERT_EQ(scene.lalista1->count(), 5);
     EXPECT_EQ(scene.lalista1->item(4), QStringLiteral("Item5"));
-    EXPECT_EQ(scene.lalista1->GetListIndex(), 0);
-    EXPECT_EQ(scene.lalista1->VisibleRows(), 11);
-    EXPECT_EQ(scene.elprogress1->Value(), 4);
-    EXPECT_EQ(scene.elslider1->TicCount(), 20);
+    EXPECT_EQ(scene.lalista1->current_index(), 0);
+    EXPECT_EQ(scene.lalista1->visible_rows(), 11);
+    EXPECT_EQ(scene.elprogress1->value(), 4);
+    EXPECT_EQ(scene.elslider1->tick_count(), 20);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "controls/control_model.h"
-#include "controls/lalista.h"
+#include "controls/preview_control.h"
+#include "controls/preview_list_box.h"
 #include "editor/in_game_scene.h"
 #include "editor/main_window.h"
 #include "editor/menu_scene.h"
@@ -166,7 +166,7 @@ TEST_F(PreviewColors, TrackerAndClientSelectionBackgroundsColourDifferentThings)
 
     // The list's selected first row, beside its text.
     const QImage menu = menu_shot();
-    ASSERT_EQ(window.Picture2->lalista1->GetListIndex(), 0);
+    ASSERT_EQ(window.Picture2->lalista1->current_index(), 0);
     EXPECT_TRUE(near(menu.pixel(428, 272), tracker_red));
 
     // The highlighted command-menu entry, away from its text.
@@ -252,7 +252,7 @@ TEST_F(PreviewColors, MenuEntriesTakeTheMenuColourAndTheArmedColourIsKept) {
     EXPECT_EQ(window.MenuNormalColor, ole_color(1, 2, 3));
     EXPECT_EQ(window.MenuArmedColor, ole_color(4, 5, 6));
     for (const PlainLabel* entry : window.Picture2->Label5)
-        EXPECT_EQ(entry->ForeColor(), QColor(1, 2, 3)) << entry->text().toStdString();
+        EXPECT_EQ(entry->fore_color(), QColor(1, 2, 3)) << entry->text().toStdString();
 }
 
 } // namespace

@@ -1,12 +1,12 @@
-#include "controls/elboton.h"
-#include "controls/elcheck.h"
-#include "controls/elcombo.h"
-#include "controls/ellabel.h"
-#include "controls/elpanel.h"
-#include "controls/elradio.h"
-#include "controls/elslider.h"
-#include "controls/eltexto.h"
-#include "controls/lalista.h"
+#include "controls/preview_button.h"
+#include "controls/preview_check_box.h"
+#include "controls/preview_combo_box.h"
+#include "controls/preview_label.h"
+#include "controls/preview_list_box.h"
+#include "controls/preview_panel.h"
+#include "controls/preview_radio_button.h"
+#include "controls/preview_slider.h"
+#include "controls/preview_text_box.h"
 #include "editor/editing_strips.h"
 #include "editor/main_window.h"
 #include "editor/menu_scene.h"
@@ -76,7 +76,7 @@ TEST_F(PreviewFonts, EveryTallHasItsPointSize) {
     for (const auto& row : table) {
         item("DefaultVerySmall").Tall = row.tall;
         window.update_los_fonts();
-        EXPECT_EQ(menu.elslider1->FontSize(), row.points) << row.tall;
+        EXPECT_EQ(menu.elslider1->font().pointSizeF(), row.points) << row.tall;
     }
 }
 
@@ -91,22 +91,22 @@ TEST_F(PreviewFonts, DefaultGoesOntoThePanelTitleLabelsButtonAndBoxes) {
 
     for (PreviewControl* control : default_controls()) {
         const std::string name = control->objectName().toStdString();
-        EXPECT_EQ(control->FontName(), QStringLiteral("Verdana")) << name;
-        EXPECT_EQ(control->FontSize(), 12.0f) << name;
-        EXPECT_TRUE(control->FontItalic()) << name;
-        EXPECT_TRUE(control->FontUnderline()) << name;
+        EXPECT_EQ(control->font().family(), QStringLiteral("Verdana")) << name;
+        EXPECT_EQ(control->font().pointSizeF(), 12.0f) << name;
+        EXPECT_TRUE(control->font().italic()) << name;
+        EXPECT_TRUE(control->font().underline()) << name;
         if (auto* captioned = qobject_cast<CaptionedControl*>(control)) {
-            EXPECT_FALSE(captioned->DropShadow()) << name;
+            EXPECT_FALSE(captioned->drop_shadow()) << name;
         }
     }
     // The other fonts' controls keep theirs.
-    EXPECT_NE(menu.lalista1->FontName(), QStringLiteral("Verdana"));
-    EXPECT_NE(menu.elslider1->FontName(), QStringLiteral("Verdana"));
+    EXPECT_NE(menu.lalista1->font().family(), QStringLiteral("Verdana"));
+    EXPECT_NE(menu.elslider1->font().family(), QStringLiteral("Verdana"));
 
     font.DropShadow = true;
     window.update_los_fonts();
-    EXPECT_TRUE(menu.elpanel1->DropShadow());
-    EXPECT_TRUE(menu.ellabel5->DropShadow());
+    EXPECT_TRUE(menu.elpanel1->drop_shadow());
+    EXPECT_TRUE(menu.ellabel5->drop_shadow());
 }
 
 TEST_F(PreviewFonts, ListTakesDefaultSmallAndGoesBackToItsHeightInWholeRows) {
@@ -117,12 +117,12 @@ TEST_F(PreviewFonts, ListTakesDefaultSmallAndGoesBackToItsHeightInWholeRows) {
     for (const float tall : {24.0f, 12.0f}) {
         font.Tall = tall;
         window.update_los_fonts();
-        lalista& list = *menu.lalista1;
-        EXPECT_EQ(list.FontName(), QStringLiteral("Arial"));
+        PreviewListBox& list = *menu.lalista1;
+        EXPECT_EQ(list.font().family(), QStringLiteral("Arial"));
         const int rows = 165 / list.row_height();
         EXPECT_EQ(list.height(), rows * list.row_height()) << tall;
     }
-    EXPECT_EQ(menu.lalista1->FontSize(), 7.0f);
+    EXPECT_EQ(menu.lalista1->font().pointSizeF(), 7.0f);
 }
 
 TEST_F(PreviewFonts, MenuLargeSizesTheMenuEntriesToTheirCaptions) {
@@ -155,11 +155,11 @@ TEST_F(PreviewFonts, NothingChangesWithoutASelectionInEachOfTheThreeLists) {
         const int selected = combo->currentIndex();
         combo->setCurrentIndex(-1);
         window.update_los_fonts();
-        EXPECT_NE(menu.elpanel1->FontSize(), 15.0f) << combo->objectName().toStdString();
+        EXPECT_NE(menu.elpanel1->font().pointSizeF(), 15.0f) << combo->objectName().toStdString();
         combo->setCurrentIndex(selected);
     }
     window.update_los_fonts();
-    EXPECT_EQ(menu.elpanel1->FontSize(), 15.0f);
+    EXPECT_EQ(menu.elpanel1->font().pointSizeF(), 15.0f);
 }
 
 } // namespace

@@ -1,18 +1,18 @@
 #include "editor/preview_picking.h"
 
-#include "controls/elboton.h"
-#include "controls/elcheck.h"
-#include "controls/elcombo.h"
-#include "controls/elframe.h"
-#include "controls/ellabel.h"
-#include "controls/elline3d.h"
-#include "controls/elpanel.h"
-#include "controls/elprogress.h"
-#include "controls/elradio.h"
-#include "controls/elslider.h"
-#include "controls/eltexto.h"
-#include "controls/labarra.h"
-#include "controls/lalista.h"
+#include "controls/preview_button.h"
+#include "controls/preview_check_box.h"
+#include "controls/preview_combo_box.h"
+#include "controls/preview_divider.h"
+#include "controls/preview_frame.h"
+#include "controls/preview_label.h"
+#include "controls/preview_list_box.h"
+#include "controls/preview_panel.h"
+#include "controls/preview_progress_bar.h"
+#include "controls/preview_radio_button.h"
+#include "controls/preview_scroll_bar.h"
+#include "controls/preview_slider.h"
+#include "controls/preview_text_box.h"
 #include "editor/editing_strips.h"
 #include "editor/frame_box.h"
 #include "editor/in_game_scene.h"
@@ -81,12 +81,12 @@ struct PickingTest : ::testing::Test {
 TEST_F(PickingTest, EveryMenuElementSelectsItsColourAndFontWithAnyButton) {
     // A body point of the slider: on none of its track, thumb and end labels.
     const auto slider_body = [this] {
-        const elslider& slider = *menu.elslider1;
+        const PreviewSlider& slider = *menu.elslider1;
         for (int y = 0; y < slider.height(); ++y)
             for (int x = 0; x < slider.width(); ++x) {
                 bool free = true;
-                for (int element : {elslider::TrackElement, elslider::ThumbElement, elslider::MinLabelElement,
-                                    elslider::MaxLabelElement})
+                for (int element : {PreviewSlider::TrackElement, PreviewSlider::ThumbElement,
+                                    PreviewSlider::MinLabelElement, PreviewSlider::MaxLabelElement})
                     free = free && !slider.element_rect(element).contains(x, y);
                 if (free)
                     return QPoint(x, y);
@@ -104,37 +104,37 @@ TEST_F(PickingTest, EveryMenuElementSelectsItsColourAndFontWithAnyButton) {
         const char* font;
     } cases[] = {
         {"panel body", menu.elpanel1, QPoint(200, 420), Qt::LeftButton, "ControlBG", "Default"},
-        {"panel title", menu.elpanel1, center_of(menu.elpanel1, elpanel::TitleElement), Qt::RightButton,
+        {"panel title", menu.elpanel1, center_of(menu.elpanel1, PreviewPanel::TitleElement), Qt::RightButton,
          "TitleText", "Default"},
-        {"panel close box", menu.elpanel1, center_of(menu.elpanel1, elpanel::CloseBoxElement), Qt::LeftButton,
-         "ControlBG", "Default"},
+        {"panel close box", menu.elpanel1, center_of(menu.elpanel1, PreviewPanel::CloseBoxElement),
+         Qt::LeftButton, "ControlBG", "Default"},
         {"frame", menu.elframe1, QPoint(300, 160), Qt::MiddleButton, "ControlBG", "Default"},
         {"button", menu.elboton1, menu.elboton1->rect().center(), Qt::LeftButton, "ControlBG", "Default"},
-        {"check box", menu.elcheck1, center_of(menu.elcheck1, elcheck::CaptionElementId), Qt::RightButton,
-         "ControlText", "Default"},
-        {"radio button", menu.elradio1, center_of(menu.elradio1, elradio::CaptionElementId), Qt::RightButton,
+        {"check box", menu.elcheck1, center_of(menu.elcheck1, PreviewCheckBox::CaptionElementId),
+         Qt::RightButton, "ControlText", "Default"},
+        {"radio button", menu.elradio1, center_of(menu.elradio1, PreviewRadioButton::CaptionElementId),
+         Qt::RightButton, "BaseText", "Default"},
+        {"label 1", menu.ellabel1, center_of(menu.ellabel1, PreviewLabel::CaptionElementId), Qt::LeftButton,
          "BaseText", "Default"},
-        {"label 1", menu.ellabel1, center_of(menu.ellabel1, ellabel::CaptionElementId), Qt::LeftButton,
+        {"label 2", menu.ellabel2, center_of(menu.ellabel2, PreviewLabel::CaptionElementId), Qt::LeftButton,
          "BaseText", "Default"},
-        {"label 2", menu.ellabel2, center_of(menu.ellabel2, ellabel::CaptionElementId), Qt::LeftButton,
+        {"label 3", menu.ellabel3, center_of(menu.ellabel3, PreviewLabel::CaptionElementId), Qt::LeftButton,
          "BaseText", "Default"},
-        {"label 3", menu.ellabel3, center_of(menu.ellabel3, ellabel::CaptionElementId), Qt::LeftButton,
+        {"label 4", menu.ellabel4, center_of(menu.ellabel4, PreviewLabel::CaptionElementId), Qt::LeftButton,
          "BaseText", "Default"},
-        {"label 4", menu.ellabel4, center_of(menu.ellabel4, ellabel::CaptionElementId), Qt::LeftButton,
-         "BaseText", "Default"},
-        {"label 5", menu.ellabel5, center_of(menu.ellabel5, ellabel::CaptionElementId), Qt::MiddleButton,
+        {"label 5", menu.ellabel5, center_of(menu.ellabel5, PreviewLabel::CaptionElementId), Qt::MiddleButton,
          "BaseText", "Default"},
         {"text box", menu.eltexto1, menu.eltexto1->rect().center(), Qt::LeftButton, "WindowBG", "Default"},
-        {"drop-down box", menu.elcombo1, center_of(menu.elcombo1, elcombo::ArrowElement), Qt::LeftButton,
-         "WindowBG", "Default"},
+        {"drop-down box", menu.elcombo1, center_of(menu.elcombo1, PreviewComboBox::ArrowElement),
+         Qt::LeftButton, "WindowBG", "Default"},
         {"progress bar", menu.elprogress1, menu.elprogress1->rect().center(), Qt::RightButton, "WindowBG",
          "Default"},
         {"divider line", menu.elline3d1, QPoint(300, 1), Qt::LeftButton, "BorderBright", "Default"},
         {"list", menu.lalista1, QPoint(40, 20), Qt::RightButton, "ListBG", "DefaultSmall"},
         {"slider body", menu.elslider1, slider_body, Qt::LeftButton, "SliderTickColor", "DefaultVerySmall"},
-        {"slider track", menu.elslider1, center_of(menu.elslider1, elslider::TrackElement), Qt::LeftButton,
-         "SliderTrackColor", "DefaultVerySmall"},
-        {"slider maximum", menu.elslider1, center_of(menu.elslider1, elslider::MaxLabelElement),
+        {"slider track", menu.elslider1, center_of(menu.elslider1, PreviewSlider::TrackElement),
+         Qt::LeftButton, "SliderTrackColor", "DefaultVerySmall"},
+        {"slider maximum", menu.elslider1, center_of(menu.elslider1, PreviewSlider::MaxLabelElement),
          Qt::MiddleButton, "SliderTickColor", "DefaultVerySmall"},
         {"New Game", menu.Label5[0], QPoint(5, 5), Qt::LeftButton, "MenuColor", "MenuLarge"},
         {"Find Servers", menu.Label5[1], QPoint(5, 5), Qt::LeftButton, "MenuColor", "MenuLarge"},
@@ -173,7 +173,7 @@ TEST_F(PickingTest, PressingTheListSelectsTrackerListBgWithTheSliderUsable) {
 
 TEST_F(PickingTest, ThePanelIconOpensTheIconDialogAsTheButtonDoes) {
     const QString folder = editor.game.game_folder() + QStringLiteral("/platform/resource/");
-    const QPoint icon = center_of(menu.elpanel1, elpanel::IconElement);
+    const QPoint icon = center_of(menu.elpanel1, PreviewPanel::IconElement);
 
     // Without the game's icon file: the button's message, no dialog and no item picked.
     ASSERT_TRUE(QFile::remove(folder + QStringLiteral("icon_steam.tga")));
@@ -301,47 +301,49 @@ struct HoverTest : PickingTest {
 
     void SetUp() override {
         choose_color("BaseText", kTracker);
-        window.MenuNormalColor = color_to_ole(normal);
-        window.MenuArmedColor = color_to_ole(armed);
+        window.MenuNormalColor = from_qcolor(normal);
+        window.MenuArmedColor = from_qcolor(armed);
         reset_menu_entries(window);
         // Distinct normal and over looks for the three controls that keep a hover look.
-        menu.elcombo1->setSymbolColor(0x00FF00);
-        menu.elcombo1->setSymbolOverColor(0x0000FF);
-        menu.lalista1->setSymbolColor(0x00FF00);
-        menu.lalista1->setSymbolOverColor(0x0000FF);
-        menu.elcheck1->setValue(false);
+        menu.elcombo1->set_arrow_color(0x00FF00);
+        menu.elcombo1->set_arrow_hover_color(0x0000FF);
+        menu.lalista1->set_arrow_color(0x00FF00);
+        menu.lalista1->set_arrow_hover_color(0x0000FF);
+        menu.elcheck1->set_checked(false);
     }
     int armed_entries() const {
         int count = 0;
         for (const PlainLabel* entry : menu.Label5)
-            count += entry->ForeColor() == armed ? 1 : 0;
+            count += entry->fore_color() == armed ? 1 : 0;
         return count;
     }
     int normal_entries() const {
         int count = 0;
         for (const PlainLabel* entry : menu.Label5)
-            count += entry->ForeColor() == normal ? 1 : 0;
+            count += entry->fore_color() == normal ? 1 : 0;
         return count;
     }
     void put_controls_over() {
-        menu.elcheck1->set_over_state();
-        menu.elcombo1->set_over_state();
-        menu.lalista1->scroll_bar()->set_over_state();
+        menu.elcheck1->show_hover();
+        menu.elcombo1->show_hover();
+        menu.lalista1->scroll_bar()->show_hover();
     }
-    bool check_over() const { return menu.elcheck1->caption_color() == menu.elcheck1->OverColor(); }
-    bool combo_over() const { return menu.elcombo1->arrow_color() == menu.elcombo1->SymbolOverColor(); }
+    bool check_over() const { return menu.elcheck1->caption_color() == menu.elcheck1->hover_color(); }
+    bool combo_over() const {
+        return menu.elcombo1->shown_arrow_color() == menu.elcombo1->arrow_hover_color();
+    }
     bool list_over() const {
-        return menu.lalista1->scroll_bar()->up_glyph_color() == menu.lalista1->SymbolOverColor();
+        return menu.lalista1->scroll_bar()->up_glyph_color() == menu.lalista1->arrow_hover_color();
     }
 };
 
 TEST_F(HoverTest, MovingFromNewGameToQuitLeavesOneArmedEntryAndTheBackgroundNone) {
     move(menu.Label5[0], QPoint(5, 5));
-    EXPECT_EQ(menu.Label5[0]->ForeColor(), armed);
+    EXPECT_EQ(menu.Label5[0]->fore_color(), armed);
     EXPECT_EQ(armed_entries(), 1);
 
     move(menu.Label5[3], QPoint(5, 5));
-    EXPECT_EQ(menu.Label5[3]->ForeColor(), armed);
+    EXPECT_EQ(menu.Label5[3]->fore_color(), armed);
     EXPECT_EQ(armed_entries(), 1);
     EXPECT_EQ(normal_entries(), 3);
 
@@ -363,20 +365,20 @@ TEST_F(HoverTest, LeavingTheHoveredControls) {
         {"frame", menu.elframe1, QPoint(300, 160), true, Normal, Normal, Normal},
         {"main window", &window, QPoint(400, 12), false, Normal, Normal, Normal},
         {"preview frame", window.Frame3, QPoint(400, 5), false, Normal, Normal, Normal},
-        {"label", menu.ellabel3, center_of(menu.ellabel3, ellabel::CaptionElementId), false, Normal, Normal,
-         Normal},
-        {"text box", menu.eltexto1, QPoint(20, 10), false, Normal, Normal, Normal},
-        {"radio button", menu.elradio1, center_of(menu.elradio1, elradio::CaptionElementId), false, Normal,
+        {"label", menu.ellabel3, center_of(menu.ellabel3, PreviewLabel::CaptionElementId), false, Normal,
          Normal, Normal},
-        {"check box", menu.elcheck1, center_of(menu.elcheck1, elcheck::CaptionElementId), false, Over, Normal,
-         Over},
-        {"button", menu.elboton1, center_of(menu.elboton1, elboton::CaptionElementId), false, Normal, Normal,
-         Over},
-        {"drop-down box", menu.elcombo1, center_of(menu.elcombo1, elcombo::TextElement), false, Normal, Over,
-         Normal},
+        {"text box", menu.eltexto1, QPoint(20, 10), false, Normal, Normal, Normal},
+        {"radio button", menu.elradio1, center_of(menu.elradio1, PreviewRadioButton::CaptionElementId), false,
+         Normal, Normal, Normal},
+        {"check box", menu.elcheck1, center_of(menu.elcheck1, PreviewCheckBox::CaptionElementId), false, Over,
+         Normal, Over},
+        {"button", menu.elboton1, center_of(menu.elboton1, PreviewButton::CaptionElementId), false, Normal,
+         Normal, Over},
+        {"drop-down box", menu.elcombo1, center_of(menu.elcombo1, PreviewComboBox::TextElement), false,
+         Normal, Over, Normal},
         {"divider line", menu.elline3d1, QPoint(300, 1), false, Over, Over, Over},
         {"progress bar", menu.elprogress1, QPoint(100, 10), false, Over, Over, Over},
-        {"slider", menu.elslider1, center_of(menu.elslider1, elslider::TrackElement), false, Over, Over,
+        {"slider", menu.elslider1, center_of(menu.elslider1, PreviewSlider::TrackElement), false, Over, Over,
          Over},
     };
     for (const auto& c : cases) {

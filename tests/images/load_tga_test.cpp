@@ -186,9 +186,9 @@ TEST_F(LoadTgaTest, TheCurrentBitmapIsSharedByAllReaders) {
         red.bgr(0xFF0000);
     ASSERT_TRUE(second.Load(write("b.tga", red)));
 
-    // The first reader still sizes to 6 x 6 but draws the 2 x 2 bitmap; the rest is BackColor.
+    // The first reader still sizes to 6 x 6 but draws the 2 x 2 bitmap; the rest is the back colour.
     PictureBox target;
-    target.setBackColor(QColor(0, 0, 255));
+    target.set_back_color(QColor(0, 0, 255));
     first.DrawTGA(target);
     ASSERT_EQ(target.size(), QSize(6, 6));
     EXPECT_EQ(target.surface().pixel(1, 1), qRgb(255, 0, 0));
@@ -200,7 +200,7 @@ TEST_F(LoadTgaTest, DrawingClearsToBackColorFirst) {
     LoadTGA reader(platform);
     reader.setAutoscale(false);
     PictureBox target;
-    target.setBackColor(QColor(10, 20, 30));
+    target.set_back_color(QColor(10, 20, 30));
     target.setOuterSize(QSize(4, 4));
     target.surface().fill(Qt::white);
     reader.DrawTGA(target); // no current bitmap: only the clearing

@@ -6,7 +6,7 @@
 
 TEST(PictureBox, DrawingKeepsItsTopLeftWhenResizedAndShowsInsideTheBorder) {
     PictureBox pic;
-    pic.setBackColor(QColor(0, 0, 255));
+    pic.set_back_color(QColor(0, 0, 255));
     pic.setBorderWidth(2);
     pic.setOuterSize(QSize(8, 7));
     EXPECT_EQ(pic.innerSize(), QSize(4, 3));

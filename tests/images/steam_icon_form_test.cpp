@@ -1,4 +1,4 @@
-#include "controls/elpanel.h"
+#include "controls/preview_panel.h"
 #include "images/cbitmap.h"
 #include "images/panel_icon.h"
 #include "images/picture_box.h"
@@ -28,8 +28,8 @@ constexpr OleColor ole(int r, int g, int b) {
 }
 
 // The icon the panel shows.
-QImage panel_icon_of(const elpanel& panel) {
-    return panel.get_icon_hdc().image()->copy(0, 0, 16, 16).convertToFormat(QImage::Format_RGB32);
+QImage panel_icon_of(const PreviewPanel& panel) {
+    return panel.icon_ref().image()->copy(0, 0, 16, 16).convertToFormat(QImage::Format_RGB32);
 }
 
 void send_mouse(QWidget* widget, QEvent::Type type, QPoint at) {
@@ -57,13 +57,15 @@ protected:
         for (int y = 0; y < 600; ++y)
             for (int x = 0; x < 800; ++x)
                 background.setPixel(x, y, qRgb(x / 4, y / 4, 99));
-        preview_panel.setBackColor(ole(200, 10, 20));
-        preview_panel.setForeColor(ole(1, 2, 3));
-        preview_panel.setColor3DDark(ole(4, 5, 6));
-        preview_panel.setColor3DLight(ole(7, 8, 9));
-        preview_panel.setDropShadow(true);
-        preview_panel.setFontName(QStringLiteral("Tahoma"));
-        preview_panel.setFontSize(9.75f);
+        preview_panel.set_back_color(ole(200, 10, 20));
+        preview_panel.set_fore_color(ole(1, 2, 3));
+        preview_panel.set_border_dark(ole(4, 5, 6));
+        preview_panel.set_border_bright(ole(7, 8, 9));
+        preview_panel.set_drop_shadow(true);
+        QFont panel_font = preview_panel.font();
+        panel_font.setFamily(QStringLiteral("Tahoma"));
+        panel_font.setPointSizeF(9.75);
+        preview_panel.setFont(panel_font);
     }
 
     QString icon_folder() const { return game.game_folder() + QStringLiteral("/platform/resource"); }
@@ -91,7 +93,7 @@ protected:
     SchemeSession session{platform, view};
     QWidget main;
     QImage background;
-    elpanel preview_panel;
+    PreviewPanel preview_panel;
     int icon_loads = 0;
 };
 
@@ -149,8 +151,8 @@ TEST_F(SteamIconFormTest, LayoutAndTextsInBothLanguages) {
         EXPECT_FALSE(form->Frame3->isEnabled());
         EXPECT_FALSE(form->Command4->isChecked());
         EXPECT_FALSE(main.isEnabled());
-        EXPECT_FALSE(form->elpanel1->Cerrar());
-        EXPECT_EQ(form->elpanel1->Title(), "Panel");
+        EXPECT_FALSE(form->elpanel1->close_box_shown());
+        EXPECT_EQ(form->elpanel1->title(), "Panel");
         if (const char* dir = std::getenv("PALETRIX_SHOTS"))
             form->grab().save(
                 QStringLiteral("%1/steam_icon_form_%2.png").arg(QString::fromLocal8Bit(dir)).arg(l.idioma));
@@ -174,14 +176,14 @@ TEST_F(SteamIconFormTest, OpensWithTheDefaultIconOnAPanelLikeThePreviewsOnTheSam
     EXPECT_EQ(copy.pixel(185, 152), background.pixel(42 + 185, 152));
     EXPECT_EQ(copy.pixel(67, 52), background.pixel(109, 52)); // where both panels stand
 
-    const elpanel& panel = *form->elpanel1;
-    EXPECT_EQ(panel.BackColor(), ole(200, 10, 20));
-    EXPECT_EQ(panel.ForeColor(), ole(1, 2, 3));
-    EXPECT_EQ(panel.Color3DDark(), ole(4, 5, 6));
-    EXPECT_EQ(panel.Color3DLight(), ole(7, 8, 9));
-    EXPECT_TRUE(panel.DropShadow());
-    EXPECT_EQ(panel.Font().family(), preview_panel.Font().family());
-    EXPECT_EQ(panel.FontSize(), 9.75f);
+    const PreviewPanel& panel = *form->elpanel1;
+    EXPECT_EQ(panel.back_color(), ole(200, 10, 20));
+    EXPECT_EQ(panel.fore_color(), ole(1, 2, 3));
+    EXPECT_EQ(panel.border_dark(), ole(4, 5, 6));
+    EXPECT_EQ(panel.border_bright(), ole(7, 8, 9));
+    EXPECT_TRUE(panel.drop_shadow());
+    EXPECT_EQ(panel.font().family(), preview_panel.font().family());
+    EXPECT_EQ(panel.font().pointSizeF(), 9.75f);
 }
 
 TEST_F(SteamIconFormTest, TransparentReplacesExactlyTheTransparentColourAndSaveWritesIt) {

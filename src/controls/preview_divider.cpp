@@ -1,6 +1,6 @@
-#include "controls/elline3d.h"
+#include "controls/preview_divider.h"
 
-elline3d::elline3d(QWidget* parent) : PreviewControl(parent) {
+PreviewDivider::PreviewDivider(QWidget* parent) : PreviewControl(parent) {
     setFixedHeight(twips_to_pixels(30));
     setMinimumWidth(twips_to_pixels(30));
     upper_.color = dark_;
@@ -11,19 +11,19 @@ elline3d::elline3d(QWidget* parent) : PreviewControl(parent) {
     ensure_layout();
 }
 
-void elline3d::setColor3DLight(OleColor color) {
+void PreviewDivider::set_border_bright(OleColor color) {
     light_ = color;
     lower_.color = color;
     update();
 }
 
-void elline3d::setColor3DDark(OleColor color) {
+void PreviewDivider::set_border_dark(OleColor color) {
     dark_ = color;
     upper_.color = color;
     update();
 }
 
-void elline3d::layout(QSize size) {
+void PreviewDivider::layout(QSize size) {
     upper_.rect = QRect(0, 0, size.width(), 1);
     lower_.rect = QRect(0, 1, size.width(), 1);
     update();

@@ -1,6 +1,6 @@
-#include "controls/elcheck.h"
+#include "controls/preview_check_box.h"
 
-elcheck::elcheck(QWidget* parent) : CaptionedControl(parent) {
+PreviewCheckBox::PreviewCheckBox(QWidget* parent) : CaptionedControl(parent) {
     inset_ = 0;
     setFixedHeight(twips_to_pixels(270));
     setMinimumWidth(twips_to_pixels(500));
@@ -24,57 +24,57 @@ elcheck::elcheck(QWidget* parent) : CaptionedControl(parent) {
     square_.captions = {&glyph_};
     add_sub_surface(square_);
 
-    setBackColor(0x44584C);
+    set_back_color(0x44584C);
     apply_check_colors();
     glyph_.color = checked_color_;
     resize(165, 18);
     ensure_layout();
 }
 
-void elcheck::setBackColor2(OleColor color) {
+void PreviewCheckBox::set_box_color(OleColor color) {
     square_.back = color;
     square_.clear();
     update();
 }
 
-void elcheck::setCheckedColor(OleColor color) {
+void PreviewCheckBox::set_checked_color(OleColor color) {
     checked_color_ = color;
     apply_check_colors();
 }
 
-void elcheck::setUncheckedColor(OleColor color) {
+void PreviewCheckBox::set_unchecked_color(OleColor color) {
     unchecked_color_ = color;
     apply_check_colors();
 }
 
-void elcheck::setOverColor(OleColor color) {
-    over_color_ = color;
+void PreviewCheckBox::set_hover_color(OleColor color) {
+    hover_color_ = color;
     apply_check_colors();
 }
 
-void elcheck::setColor3DLight(OleColor color) {
+void PreviewCheckBox::set_border_bright(OleColor color) {
     light_ = color;
     square_border_.set_colors(dark_, light_);
     update();
 }
 
-void elcheck::setColor3DDark(OleColor color) {
+void PreviewCheckBox::set_border_dark(OleColor color) {
     dark_ = color;
     square_border_.set_colors(dark_, light_);
     update();
 }
 
-void elcheck::setCaption(const QString& text) {
+void PreviewCheckBox::set_caption(const QString& text) {
     set_caption_text(text);
     layout(size());
 }
 
-void elcheck::setValue(bool checked) {
+void PreviewCheckBox::set_checked(bool checked) {
     glyph_.visible = checked;
     apply_check_colors();
 }
 
-void elcheck::apply_check_colors() {
+void PreviewCheckBox::apply_check_colors() {
     if (glyph_.visible) {
         glyph_.color = checked_color_;
         caption_.color = checked_color_;
@@ -84,23 +84,23 @@ void elcheck::apply_check_colors() {
     update();
 }
 
-void elcheck::set_over_state() {
-    if (!glyph_.visible && caption_.color != over_color_) {
-        caption_.color = over_color_;
+void PreviewCheckBox::show_hover() {
+    if (!glyph_.visible && caption_.color != hover_color_) {
+        caption_.color = hover_color_;
         update();
     }
 }
 
-void elcheck::layout(QSize size) {
+void PreviewCheckBox::layout(QSize size) {
     caption_.rect = QRect(19, caption_.rect.top(), size.width(), 16);
     shadow_.rect = QRect(20, shadow_.rect.top(), size.width(), 15);
     layout_caption(caption_, &shadow_, size.height());
     update();
 }
 
-void elcheck::on_mouse(MouseAction action, int element, const MouseArgs& args) {
+void PreviewCheckBox::on_mouse(MouseAction action, int element, const PreviewMouseEvent& args) {
     if (action == MouseAction::Click) {
-        setValue(!Value());
+        set_checked(!checked());
         raise(action, args);
         return;
     }

@@ -1,4 +1,4 @@
-#include "controls/elslider.h"
+#include "controls/preview_slider.h"
 
 #include "controls/blend.h"
 
@@ -16,7 +16,7 @@ QString two_decimals(double value) {
 
 } // namespace
 
-elslider::elslider(QWidget* parent) : PreviewControl(parent) {
+PreviewSlider::PreviewSlider(QWidget* parent) : PreviewControl(parent) {
     inset_ = 0;
     QFont label_font(QStringLiteral("Tahoma"));
     label_font.setPointSizeF(6.75);
@@ -38,65 +38,65 @@ elslider::elslider(QWidget* parent) : PreviewControl(parent) {
     color_thumb();
     add_sub_surface(thumb_);
 
-    left_tick_.color = right_tick_.color = text_color_;
+    left_tick_.color = right_tick_.color = tick_color_;
     add_line(left_tick_);
     add_line(right_tick_);
 
     min_label_.id = MinLabelElement;
     max_label_.id = MaxLabelElement;
     max_label_.alignment = Qt::AlignRight;
-    min_label_.color = max_label_.color = text_color_;
+    min_label_.color = max_label_.color = tick_color_;
     add_caption(min_label_);
     add_caption(max_label_);
 
     setFixedHeight(twips_to_pixels(450));
-    setBackColor(0x44584C);
+    set_back_color(0x44584C);
     resize(270, 30);
     ensure_layout();
 }
 
-void elslider::color_thumb() {
+void PreviewSlider::color_thumb() {
     thumb_border_.set_colors(light_, dark_);
     update();
 }
 
-void elslider::setBackColor(OleColor color) {
-    PreviewControl::setBackColor(color);
+void PreviewSlider::set_back_color(OleColor color) {
+    PreviewControl::set_back_color(color);
     paint_slider();
 }
 
-void elslider::setForeColor(OleColor color) {
+void PreviewSlider::set_thumb_color(OleColor color) {
     thumb_.back = color;
     thumb_.clear();
     update();
 }
 
-void elslider::setTrackColor(OleColor color) {
+void PreviewSlider::set_track_color(OleColor color) {
     track_.back = color;
     track_.clear();
     paint_slider();
 }
 
-void elslider::setTextColor(OleColor color) {
-    text_color_ = color;
+void PreviewSlider::set_tick_color(OleColor color) {
+    tick_color_ = color;
     min_label_.color = max_label_.color = color;
     left_tick_.color = right_tick_.color = color;
     paint_slider();
 }
 
-void elslider::setColor3DLight(OleColor color) {
+void PreviewSlider::set_border_bright(OleColor color) {
     light_ = color;
     track_bottom_.color = track_right_.color = color;
     color_thumb();
 }
 
-void elslider::setColor3DDark(OleColor color) {
+void PreviewSlider::set_border_dark(OleColor color) {
     dark_ = color;
     color_thumb();
 }
 
-void elslider::setShowTics(bool shown) {
-    show_tics_ = shown;
+void PreviewSlider::show_ticks(bool shown) {
+    ticks_shown_ = shown;
     min_label_.visible = max_label_.visible = shown;
     left_tick_.visible = right_tick_.visible = shown;
     setFixedHeight(twips_to_pixels(shown ? 450 : 240));
@@ -104,43 +104,38 @@ void elslider::setShowTics(bool shown) {
     paint_slider();
 }
 
-void elslider::setTicCount(int count) {
+void PreviewSlider::set_tick_count(int count) {
     ensure_layout();
-    tic_count_ = std::clamp(count, 1, std::max(1, width() / 4));
+    tick_count_ = std::clamp(count, 1, std::max(1, width() / 4));
     paint_slider();
 }
 
-void elslider::setFollowTics(bool on) {
-    follow_tics_ = on;
-    paint_slider();
-}
-
-void elslider::setMin(double) {
+void PreviewSlider::set_minimum(double) {
     min_ = 0; // the minimum is always 0
     value_ = std::max(value_, min_);
     paint_slider();
 }
 
-void elslider::setMax(double value) {
+void PreviewSlider::set_maximum(double value) {
     max_ = std::max(value, min_);
     value_ = std::min(value_, max_);
     paint_slider();
 }
 
-void elslider::setValue(double value) {
+void PreviewSlider::set_value(double value) {
     value_ = std::clamp(value, min_, max_);
     paint_slider();
 }
 
-void elslider::obtener_imagen_fondo(const DrawingHandle& origen, int X, int Y, int cantidad) {
-    capture_source_ = origen;
-    capture_x_ = X;
-    capture_y_ = Y;
-    capture_amount_ = cantidad;
-    capture_body(origen, X, Y, cantidad, 0);
+void PreviewSlider::capture_background(const SurfaceRef& source, int x, int y, int amount) {
+    capture_source_ = source;
+    capture_x_ = x;
+    capture_y_ = y;
+    capture_amount_ = amount;
+    capture_body(source, x, y, amount, 0);
 }
 
-void elslider::layout(QSize size) {
+void PreviewSlider::layout(QSize size) {
     const int w = size.width();
     track_.set_geometry(QRect(0, 6, w, 4));
     track_bottom_.rect = QRect(0, 3, w, 1);
@@ -149,62 +144,62 @@ void elslider::layout(QSize size) {
     right_tick_.rect = QRect(w - 4, 14, 1, 5);
     min_label_.rect = QRect(0, 19, 38, 11);
     max_label_.rect = QRect(w - 38, 19, 38, 11);
-    if (tic_count_ > w / 4)
-        tic_count_ = std::max(1, w / 4);
+    if (tick_count_ > w / 4)
+        tick_count_ = std::max(1, w / 4);
     paint_slider();
 }
 
-void elslider::paint_slider() {
+void PreviewSlider::paint_slider() {
     const int w = width();
     const int left = max_ > 0 ? int(std::floor((w - 8) * value_ / max_)) : 0;
     thumb_.rect.moveLeft(left);
     update();
-    if (!show_tics_)
+    if (!ticks_shown_)
         return;
     min_label_.text = two_decimals(min_);
     max_label_.text = two_decimals(max_);
     request_repaint();
 }
 
-void elslider::repaint_surface() {
+void PreviewSlider::repaint_surface() {
     QImage& surface = body();
-    surface.fill(ole_to_color(BackColor()));
+    surface.fill(to_qcolor(back_color()));
     if (const QImage* source = capture_source_.image())
         blend_constant_alpha(*source, QPoint(capture_x_, capture_y_), surface, surface.rect(),
                              capture_amount_);
-    if (tic_count_ <= 0)
+    if (tick_count_ <= 0)
         return;
-    const int step = (surface.width() - 8) / tic_count_;
+    const int step = (surface.width() - 8) / tick_count_;
     QPainter painter(&surface);
-    const QColor color = ole_to_color(text_color_);
-    for (int i = 1; i < tic_count_; ++i)
+    const QColor color = to_qcolor(tick_color_);
+    for (int i = 1; i < tick_count_; ++i)
         painter.fillRect(QRect(4 + step * i, 14, 1, 3), color); // from y = 14 to y = 17
 }
 
-void elslider::drag_step(float x) {
+void PreviewSlider::drag_step(int x) {
     const int span = width() - 8;
-    const int left = std::clamp(int(std::floor(x)), 0, std::max(0, span));
+    const int left = std::clamp(x, 0, std::max(0, span));
     thumb_.rect.moveLeft(left);
     value_ = span > 0 ? std::round(max_ * left / span * 100.0) / 100.0 : 0.0;
     update();
-    emit Change();
+    emit value_changed();
 }
 
-void elslider::on_mouse(MouseAction action, int element, const MouseArgs& args) {
+void PreviewSlider::on_mouse(MouseAction action, int element, const PreviewMouseEvent& args) {
     switch (element) {
     case TrackElement:
-        if (action == MouseAction::Down || action == MouseAction::DblClick) {
-            if (args.Button == 1)
-                drag_step(args.X);
-            emit TrackMouseDown(args.Button, args.Shift, args.X, args.Y);
-        } else if (action == MouseAction::Move && args.Button == 1) {
-            drag_step(args.X);
+        if (action == MouseAction::Down || action == MouseAction::DoubleClick) {
+            if (args.buttons == Qt::LeftButton)
+                drag_step(args.pos.x());
+            emit track_pressed(args);
+        } else if (action == MouseAction::Move && args.buttons == Qt::LeftButton) {
+            drag_step(args.pos.x());
         }
         break;
     case MinLabelElement:
     case MaxLabelElement:
-        if (action == MouseAction::Down || action == MouseAction::DblClick)
-            emit TicksMouseDown(args.Button, args.Shift, args.X, args.Y);
+        if (action == MouseAction::Down || action == MouseAction::DoubleClick)
+            emit tick_labels_pressed(args);
         break;
     default:
         raise(action, args);

@@ -1,6 +1,6 @@
-#include "controls/eltexto.h"
+#include "controls/preview_text_box.h"
 
-eltexto::eltexto(QWidget* parent) : PreviewControl(parent) {
+PreviewTextBox::PreviewTextBox(QWidget* parent) : PreviewControl(parent) {
     inset_ = 1;
     setFixedHeight(twips_to_pixels(300));
     border_.right_from_y = 1;
@@ -9,34 +9,34 @@ eltexto::eltexto(QWidget* parent) : PreviewControl(parent) {
     text_.id = TextElement;
     text_.color = 0xD3DED8;
     add_caption(text_);
-    setBackColor(0x37463E);
+    set_back_color(0x37463E);
     resize(95, 20);
     ensure_layout();
 }
 
-void eltexto::setForeColor(OleColor color) {
+void PreviewTextBox::set_fore_color(OleColor color) {
     text_.color = color;
     update();
 }
 
-void eltexto::setText(const QString& text) {
+void PreviewTextBox::set_text(const QString& text) {
     text_.text = text;
     update();
 }
 
-void eltexto::setColor3DLight(OleColor color) {
+void PreviewTextBox::set_border_bright(OleColor color) {
     light_ = color;
     border_.set_colors(dark_, light_);
     update();
 }
 
-void eltexto::setColor3DDark(OleColor color) {
+void PreviewTextBox::set_border_dark(OleColor color) {
     dark_ = color;
     border_.set_colors(dark_, light_);
     update();
 }
 
-void eltexto::layout(QSize size) {
+void PreviewTextBox::layout(QSize size) {
     border_.place(QRect(QPoint(), size));
     text_.rect = QRect(3, 2, size.width() - 2, 17);
     update();

@@ -1,4 +1,4 @@
-#include "controls/elradio.h"
+#include "controls/preview_radio_button.h"
 
 #include "controls/blend.h"
 
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-elradio::elradio(QWidget* parent) : CaptionedControl(parent) {
+PreviewRadioButton::PreviewRadioButton(QWidget* parent) : CaptionedControl(parent) {
     inset_ = 0;
     setFixedHeight(twips_to_pixels(285));
     setMinimumWidth(twips_to_pixels(500));
@@ -17,76 +17,76 @@ elradio::elradio(QWidget* parent) : CaptionedControl(parent) {
     dot_.id = DotElement;
     dot_.rect = QRect(0, 0, 18, 18);
     add_sub_surface(dot_);
-    setBackColor(0x44584C);
+    set_back_color(0x44584C);
     resize(165, 19);
     ensure_layout();
 }
 
-void elradio::setBackColor(OleColor color) {
-    PreviewControl::setBackColor(color);
+void PreviewRadioButton::set_back_color(OleColor color) {
+    PreviewControl::set_back_color(color);
     dot_.back = color;
     paint_radio();
 }
 
-void elradio::obtener_imagen_fondo(const DrawingHandle& origen, int X, int Y, int cantidad) {
+void PreviewRadioButton::capture_background(const SurfaceRef& source, int x, int y, int amount) {
     repaint_elements();
-    PreviewControl::obtener_imagen_fondo(origen, X, Y, cantidad);
+    PreviewControl::capture_background(source, x, y, amount);
 }
 
-void elradio::setBackColor2(OleColor color) {
-    back2_ = color;
+void PreviewRadioButton::set_circle_color(OleColor color) {
+    circle_color_ = color;
     paint_radio();
 }
 
-void elradio::setCheckedColor(OleColor color) {
+void PreviewRadioButton::set_checked_color(OleColor color) {
     checked_color_ = color;
     paint_radio();
 }
 
-void elradio::setUncheckedColor(OleColor color) {
+void PreviewRadioButton::set_unchecked_color(OleColor color) {
     unchecked_color_ = color;
     paint_radio();
 }
 
-void elradio::setOverColor(OleColor color) {
-    over_color_ = color;
+void PreviewRadioButton::set_hover_color(OleColor color) {
+    hover_color_ = color;
     paint_radio();
 }
 
-void elradio::setColor3DLight(OleColor color) {
+void PreviewRadioButton::set_border_bright(OleColor color) {
     light_ = color;
     paint_radio();
 }
 
-void elradio::setColor3DDark(OleColor color) {
+void PreviewRadioButton::set_border_dark(OleColor color) {
     dark_ = color;
     paint_radio();
 }
 
-void elradio::setCaption(const QString& text) {
+void PreviewRadioButton::set_caption(const QString& text) {
     set_caption_text(text);
     layout(size());
 }
 
-void elradio::setValue(bool on) {
+void PreviewRadioButton::set_checked(bool on) {
     value_ = on;
     paint_radio();
 }
 
-void elradio::set_over_state() {
-    if (!value_ && caption_.color != over_color_) {
-        caption_.color = over_color_;
+void PreviewRadioButton::show_hover() {
+    if (!value_ && caption_.color != hover_color_) {
+        caption_.color = hover_color_;
         update();
     }
 }
 
-void elradio::paint_radio() {
+void PreviewRadioButton::paint_radio() {
     caption_.color = value_ ? checked_color_ : unchecked_color_;
     dot_pending_ = true;
     update();
 }
 
-const QImage& elradio::dot_area() const {
+const QImage& PreviewRadioButton::dot_area() const {
     surface(); // settles pending drawing
     return dot_.image;
 }
@@ -145,7 +145,7 @@ const RadioShapes& radio_shapes() {
 
 } // namespace
 
-void elradio::repaint_elements() {
+void PreviewRadioButton::repaint_elements() {
     if (!dot_pending_)
         return;
     dot_pending_ = false;
@@ -154,9 +154,9 @@ void elradio::repaint_elements() {
     blend_constant_alpha(surface, QPoint(0, 0), dot_.image, QRect(0, 0, 18, 18), 255);
 
     const RadioShapes& shapes = radio_shapes();
-    const QRgb colours[4] = {0, ole_to_color(back2_).rgb(), ole_to_color(dark_).rgb(),
-                             ole_to_color(light_).rgb()};
-    const QRgb dot = ole_to_color(checked_color_).rgb();
+    const QRgb colours[4] = {0, to_qcolor(circle_color_).rgb(), to_qcolor(dark_).rgb(),
+                             to_qcolor(light_).rgb()};
+    const QRgb dot = to_qcolor(checked_color_).rgb();
     for (int y = 0; y < 18; ++y) {
         auto* line = reinterpret_cast<QRgb*>(dot_.image.scanLine(y));
         for (int x = 0; x < 18; ++x) {
@@ -169,16 +169,16 @@ void elradio::repaint_elements() {
     }
 }
 
-void elradio::layout(QSize size) {
+void PreviewRadioButton::layout(QSize size) {
     caption_.rect = QRect(28, caption_.rect.top(), size.width(), 16);
     shadow_.rect = QRect(29, shadow_.rect.top(), size.width(), 18);
     layout_caption(caption_, &shadow_, size.height());
     paint_radio();
 }
 
-void elradio::on_mouse(MouseAction action, int element, const MouseArgs& args) {
+void PreviewRadioButton::on_mouse(MouseAction action, int element, const PreviewMouseEvent& args) {
     if (action == MouseAction::Click) {
-        setValue(!value_);
+        set_checked(!value_);
         raise(action, args);
         return;
     }

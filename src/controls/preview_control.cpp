@@ -1,4 +1,4 @@
-#include "controls/control_model.h"
+#include "controls/preview_control.h"
 
 #include "controls/blend.h"
 #include "controls/glyphs.h"
@@ -14,7 +14,7 @@
 
 // ---- colours -----------------------------------------------------------------------------------
 
-QColor ole_to_color(OleColor color) {
+QColor to_qcolor(OleColor color) {
     if (color & 0x80000000u) {
         // System colours: only the window text is used by the controls; the rest fall back to
         // the palette's closest role.
@@ -30,13 +30,13 @@ QColor ole_to_color(OleColor color) {
     return QColor(int(color & 0xFFu), int((color >> 8) & 0xFFu), int((color >> 16) & 0xFFu));
 }
 
-OleColor color_to_ole(const QColor& color) {
+OleColor from_qcolor(const QColor& color) {
     return OleColor(color.red()) | (OleColor(color.green()) << 8) | (OleColor(color.blue()) << 16);
 }
 
-// ---- drawing handles ---------------------------------------------------------------------------
+// ---- surface references -------------------------------------------------------------------------
 
-const QImage* DrawingHandle::image() const {
+const QImage* SurfaceRef::image() const {
     if (owner_.isNull())
         return nullptr;
     if (control_)
@@ -66,13 +66,13 @@ void Border3D::set_visible(bool visible) {
 void SubSurface::clear() {
     if (image.size() != rect.size())
         image = QImage(rect.size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
-    image.fill(ole_to_color(back));
+    image.fill(to_qcolor(back));
 }
 
 void SubSurface::set_geometry(const QRect& new_rect) {
     if (new_rect.size() != image.size()) {
         QImage resized(new_rect.size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
-        resized.fill(ole_to_color(back));
+        resized.fill(to_qcolor(back));
         if (!image.isNull() && !resized.isNull()) {
             QPainter painter(&resized);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -83,7 +83,7 @@ void SubSurface::set_geometry(const QRect& new_rect) {
     rect = new_rect;
 }
 
-void SubSurface::capture(const DrawingHandle& source, QPoint from, int amount, int inset) {
+void SubSurface::capture(const SurfaceRef& source, QPoint from, int amount, int inset) {
     clear();
     if (const QImage* src = source.image())
         blend_constant_alpha(*src, from, image,
@@ -98,19 +98,19 @@ PreviewControl::PreviewControl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PreviewControl::setBackColor(OleColor color) {
+void PreviewControl::set_back_color(OleColor color) {
     back_ = color;
     clear_body();
 }
 
-DrawingHandle PreviewControl::get_the_hdc() const {
-    DrawingHandle handle(this, &surface_);
+SurfaceRef PreviewControl::surface_ref() const {
+    SurfaceRef handle(this, &surface_);
     handle.control_ = this;
     return handle;
 }
 
-void PreviewControl::obtener_imagen_fondo(const DrawingHandle& origen, int X, int Y, int cantidad) {
-    capture_body(origen, X, Y, cantidad, inset_);
+void PreviewControl::capture_background(const SurfaceRef& source, int x, int y, int amount) {
+    capture_body(source, x, y, amount, inset_);
 }
 
 const QImage& PreviewControl::surface() const {
@@ -132,7 +132,7 @@ void PreviewControl::flush() const {
 QImage& PreviewControl::body() {
     if (clear_pending_) {
         clear_pending_ = false;
-        surface_.fill(ole_to_color(back_));
+        surface_.fill(to_qcolor(back_));
     }
     return surface_;
 }
@@ -142,13 +142,13 @@ void PreviewControl::clear_body() {
     update();
 }
 
-void PreviewControl::capture_body(const DrawingHandle& origen, int x, int y, int amount, int inset) {
+void PreviewControl::capture_body(const SurfaceRef& source, int x, int y, int amount, int inset) {
     ensure_layout();
     clear_pending_ = false;
     repaint_pending_ = false;
-    surface_.fill(ole_to_color(back_));
-    if (const QImage* source = origen.image()) {
-        blend_constant_alpha(*source, QPoint(x, y), surface_,
+    surface_.fill(to_qcolor(back_));
+    if (const QImage* picture = source.image()) {
+        blend_constant_alpha(*picture, QPoint(x, y), surface_,
                              QRect(inset, inset, surface_.width() - 2 * inset, surface_.height() - 2 * inset),
                              amount);
     }
@@ -158,32 +158,6 @@ void PreviewControl::capture_body(const DrawingHandle& origen, int x, int y, int
 void PreviewControl::request_repaint() {
     repaint_pending_ = true;
     update();
-}
-
-void PreviewControl::setFontName(const QString& name) {
-    QFont f = font();
-    f.setFamily(name);
-    setFont(f);
-}
-
-void PreviewControl::setFontSize(float points) {
-    if (!(points > 0))
-        return;
-    QFont f = font();
-    f.setPointSizeF(points);
-    setFont(f);
-}
-
-void PreviewControl::setFontItalic(bool on) {
-    QFont f = font();
-    f.setItalic(on);
-    setFont(f);
-}
-
-void PreviewControl::setFontUnderline(bool on) {
-    QFont f = font();
-    f.setUnderline(on);
-    setFont(f);
 }
 
 void PreviewControl::add_border(Border3D& border) {
@@ -210,7 +184,7 @@ void PreviewControl::ensure_layout() {
         laid_out_size_ = size();
         if (surface_.size() != size()) {
             QImage resized(size(), QImage::Format_RGB32);
-            resized.fill(ole_to_color(back_));
+            resized.fill(to_qcolor(back_));
             if (!surface_.isNull() && !clear_pending_) {
                 QPainter painter(&resized);
                 painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -248,7 +222,7 @@ void PreviewControl::draw_caption(QPainter& painter, const CaptionElement& capti
     const QRect rect = caption.rect.translated(offset);
     if (!caption.visible || rect.isEmpty())
         return;
-    const QColor color = ole_to_color(caption.color);
+    const QColor color = to_qcolor(caption.color);
     if (caption.kind == CaptionElement::Kind::MarlettGlyph) {
         if (!caption.text.isEmpty())
             draw_marlett_glyph(painter, rect, caption.text.at(0), color);
@@ -279,7 +253,7 @@ void PreviewControl::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, surface_);
     for (const BorderLine* line : lines_)
         if (line->visible)
-            painter.fillRect(line->rect, ole_to_color(line->color));
+            painter.fillRect(line->rect, to_qcolor(line->color));
     for (const SubSurface* sub : subs_) {
         if (!sub->visible || sub->rect.isEmpty())
             continue;
@@ -288,7 +262,7 @@ void PreviewControl::paintEvent(QPaintEvent*) {
         painter.drawImage(sub->rect.topLeft(), sub->image);
         for (const BorderLine* line : sub->lines)
             if (line->visible)
-                painter.fillRect(line->rect.translated(sub->rect.topLeft()), ole_to_color(line->color));
+                painter.fillRect(line->rect.translated(sub->rect.topLeft()), to_qcolor(line->color));
         for (const CaptionElement* caption : sub->captions)
             draw_caption(painter, *caption, sub->rect.topLeft());
         painter.restore();
@@ -362,21 +336,13 @@ QPoint PreviewControl::element_origin(int element) const {
     return element == kBody ? QPoint() : element_rect(element).topLeft();
 }
 
-static int vb_buttons(Qt::MouseButtons buttons) {
-    return ((buttons & Qt::LeftButton) ? 1 : 0) | ((buttons & Qt::RightButton) ? 2 : 0) |
-           ((buttons & Qt::MiddleButton) ? 4 : 0);
-}
-
-PreviewControl::MouseArgs PreviewControl::args_for(const QMouseEvent* event, int element,
-                                                   Qt::MouseButtons buttons) const {
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    MouseArgs args;
-    args.Button = vb_buttons(buttons);
-    args.Shift = ((mods & Qt::ShiftModifier) ? 1 : 0) | ((mods & Qt::ControlModifier) ? 2 : 0) |
-                 ((mods & Qt::AltModifier) ? 4 : 0);
+PreviewMouseEvent PreviewControl::args_for(const QMouseEvent* event, int element,
+                                           Qt::MouseButtons buttons) const {
+    PreviewMouseEvent args;
+    args.buttons = buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+    args.modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const QPointF local = event->position() - QPointF(element_origin(element));
-    args.X = float(std::floor(local.x()));
-    args.Y = float(std::floor(local.y()));
+    args.pos = QPoint(int(std::floor(local.x())), int(std::floor(local.y())));
     return args;
 }
 
@@ -389,8 +355,8 @@ void PreviewControl::press(QMouseEvent* event, bool double_click) {
         captured_element_ = hit_test(event->position().toPoint()).element;
         press_was_double_ = double_click && takes_double_click(captured_element_);
     }
-    const MouseArgs args = args_for(event, captured_element_, event->button());
-    on_mouse(press_was_double_ ? MouseAction::DblClick : MouseAction::Down, captured_element_, args);
+    const PreviewMouseEvent args = args_for(event, captured_element_, event->button());
+    on_mouse(press_was_double_ ? MouseAction::DoubleClick : MouseAction::Down, captured_element_, args);
 }
 
 void PreviewControl::mousePressEvent(QMouseEvent* event) {
@@ -419,7 +385,7 @@ void PreviewControl::mouseReleaseEvent(QMouseEvent* event) {
         captured_element_ = -1;
         press_was_double_ = false;
     }
-    const MouseArgs args = args_for(event, element, event->button());
+    const PreviewMouseEvent args = args_for(event, element, event->button());
     on_mouse(MouseAction::Up, element, args);
     // A click: the left button went down and up on the same element.
     if (event->button() == Qt::LeftButton && !was_double) {
@@ -429,27 +395,27 @@ void PreviewControl::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void PreviewControl::on_mouse(MouseAction action, int element, const MouseArgs& args) {
+void PreviewControl::on_mouse(MouseAction action, int element, const PreviewMouseEvent& args) {
     if (element == kBody)
         raise(action, args);
 }
 
-void PreviewControl::raise(MouseAction action, const MouseArgs& args) {
+void PreviewControl::raise(MouseAction action, const PreviewMouseEvent& args) {
     switch (action) {
     case MouseAction::Down:
-        emit MouseDown(args.Button, args.Shift, args.X, args.Y);
+        emit pressed(args);
         break;
     case MouseAction::Move:
-        emit MouseMove(args.Button, args.Shift, args.X, args.Y);
+        emit moved(args);
         break;
     case MouseAction::Up:
-        emit MouseUp(args.Button, args.Shift, args.X, args.Y);
+        emit released(args);
         break;
     case MouseAction::Click:
-        emit Click();
+        emit clicked();
         break;
-    case MouseAction::DblClick:
-        emit DblClick();
+    case MouseAction::DoubleClick:
+        emit double_clicked();
         break;
     }
 }
@@ -464,7 +430,7 @@ CaptionedControl::CaptionedControl(QWidget* parent) : PreviewControl(parent) {
     add_caption(caption_);
 }
 
-void CaptionedControl::setDropShadow(bool on) {
+void CaptionedControl::set_drop_shadow(bool on) {
     shadow_.visible = on;
     update();
 }

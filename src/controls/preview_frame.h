@@ -1,17 +1,17 @@
 #pragma once
 
-#include "controls/control_model.h"
+#include "controls/preview_control.h"
 
 // A plain translucent rectangle with a sunken border, the inner area of the preview panel.
-class elframe : public PreviewControl {
+class PreviewFrame : public PreviewControl {
     Q_OBJECT
 public:
-    explicit elframe(QWidget* parent = nullptr);
+    explicit PreviewFrame(QWidget* parent = nullptr);
 
-    OleColor Color3DLight() const { return light_; }
-    void setColor3DLight(OleColor color);
-    OleColor Color3DDark() const { return dark_; }
-    void setColor3DDark(OleColor color);
+    OleColor border_bright() const { return light_; }
+    void set_border_bright(OleColor color);
+    OleColor border_dark() const { return dark_; }
+    void set_border_dark(OleColor color);
 
 protected:
     void layout(QSize size) override { border_.place(QRect(QPoint(), size)); }

@@ -18,13 +18,13 @@
 
 // ---- colours and units -------------------------------------------------------------------------
 
-// The system's window-text colour, the default of every Color3DDark.
+// The system's window-text colour, the default of every border_dark.
 inline constexpr OleColor kSystemWindowText = 0x80000008u;
 
 // An OleColor (red + green * 256 + blue * 65536, or a system colour) as a QColor.
-QColor ole_to_color(OleColor color);
+QColor to_qcolor(OleColor color);
 // A QColor as an OleColor.
-OleColor color_to_ole(const QColor& color);
+OleColor from_qcolor(const QColor& color);
 
 // Fixed sizes are defined in twips; the pixel figures assume 15 twips per pixel (96 dpi).
 inline constexpr int kTwipsPerPixel = 15;
@@ -33,20 +33,20 @@ constexpr int twips_to_pixels(int twips) {
     return (twips + (twips >= 0 ? kTwipsPerPixel / 2 : -kTwipsPerPixel / 2)) / kTwipsPerPixel;
 }
 
-// ---- drawing handles ---------------------------------------------------------------------------
+// ---- surface references -------------------------------------------------------------------------
 
 class PreviewControl;
 
 // A reference to a drawing surface, used as the source of a background capture: a control's
-// surface (get_the_hdc) or any picture owned by an object (the preview's background). It turns
-// invalid when its owner is destroyed; an invalid handle yields no image.
-class DrawingHandle {
+// surface (surface_ref) or any picture owned by an object (the preview's background). It turns
+// invalid when its owner is destroyed; an invalid reference yields no image.
+class SurfaceRef {
 public:
-    DrawingHandle() = default;
+    SurfaceRef() = default;
     // A picture owned by `owner`; `image` must live as long as the owner.
-    DrawingHandle(const QObject* owner, const QImage* image) : owner_(owner), image_(image) {}
+    SurfaceRef(const QObject* owner, const QImage* image) : owner_(owner), image_(image) {}
 
-    // The surface's current pixels, or nullptr when the handle is empty or its owner is gone.
+    // The surface's current pixels, or nullptr when the reference is empty or its owner is gone.
     const QImage* image() const;
     bool valid() const { return image() != nullptr; }
 
@@ -116,7 +116,19 @@ struct SubSurface {
     void set_geometry(const QRect& new_rect);
     // Clears, then blends the source rectangle at `from` into (inset, inset) with size
     // (width - 2 * inset) x (height - 2 * inset).
-    void capture(const DrawingHandle& source, QPoint from, int amount, int inset);
+    void capture(const SurfaceRef& source, QPoint from, int amount, int inset);
+};
+
+// ---- mouse events ------------------------------------------------------------------------------
+
+// A mouse action on a preview control, as its signals report it.
+struct PreviewMouseEvent {
+    // The button pressed or released; on moves, the buttons held. Left, right and middle only.
+    Qt::MouseButtons buttons;
+    // Shift, Control and Alt only.
+    Qt::KeyboardModifiers modifiers;
+    // Relative to the top-left corner of the element the action happened on, in whole pixels.
+    QPoint pos;
 };
 
 // ---- the control base ----------------------------------------------------------------------------
@@ -127,32 +139,18 @@ public:
     explicit PreviewControl(QWidget* parent = nullptr);
 
     // ---- surface and background
-    OleColor BackColor() const { return back_; }
+    OleColor back_color() const { return back_; }
     // Sets the back colour and clears the surface to it.
-    virtual void setBackColor(OleColor color);
+    virtual void set_back_color(OleColor color);
     // The control's surface as a capture source for a control lying over it.
-    DrawingHandle get_the_hdc() const;
-    // Clears the surface to BackColor and blends the source rectangle at (X, Y) into it at
-    // (inset, inset), W - 2 * inset wide and H - 2 * inset high, with constant alpha `cantidad`.
-    virtual void obtener_imagen_fondo(const DrawingHandle& origen, int X, int Y, int cantidad);
+    SurfaceRef surface_ref() const;
+    // Clears the surface to the back colour and blends the source rectangle at (x, y) into it at
+    // (inset, inset), W - 2 * inset wide and H - 2 * inset high, with constant alpha `amount`.
+    virtual void capture_background(const SurfaceRef& source, int x, int y, int amount);
     // The surface as it is now (pending repaints done).
     const QImage& surface() const;
     // The inset of the background capture (0 or 1).
     int capture_inset() const { return inset_; }
-
-    // ---- fonts: Font is the widget's font; each part can be changed on its own.
-    QFont Font() const { return font(); }
-    QString FontName() const { return font().family(); }
-    void setFontName(const QString& name);
-    float FontSize() const { return static_cast<float>(font().pointSizeF()); }
-    void setFontSize(float points);
-    bool FontItalic() const { return font().italic(); }
-    void setFontItalic(bool on);
-    bool FontUnderline() const { return font().underline(); }
-    void setFontUnderline(bool on);
-
-    // ---- Enabled: a disabled control takes no mouse input and looks the same.
-    bool Enabled() const { return isEnabled(); }
 
     // Element rectangles in control coordinates, for the window and for tests (empty: unknown).
     QRect element_rect(int element) const;
@@ -165,19 +163,14 @@ public:
     void setGeometry(int x, int y, int w, int h) { setGeometry(QRect(x, y, w, h)); }
 
 signals:
-    void Click();
-    void DblClick();
-    void MouseDown(int Button, int Shift, float X, float Y);
-    void MouseMove(int Button, int Shift, float X, float Y);
-    void MouseUp(int Button, int Shift, float X, float Y);
+    void clicked();
+    void double_clicked();
+    void pressed(const PreviewMouseEvent& event);
+    void moved(const PreviewMouseEvent& event);
+    void released(const PreviewMouseEvent& event);
 
 protected:
-    enum class MouseAction { Down, Move, Up, Click, DblClick };
-    struct MouseArgs {
-        int Button = 0;     // 1 left, 2 right, 4 middle (on moves: the buttons held)
-        int Shift = 0;      // 1 Shift, 2 Ctrl, 4 Alt, added
-        float X = 0, Y = 0; // relative to the element
-    };
+    enum class MouseAction { Down, Move, Up, Click, DoubleClick };
     static constexpr int kBody = 0;
 
     // Elements paint in the order registered: the surface, its border lines, the sub-surfaces
@@ -198,22 +191,22 @@ protected:
     // Brings sub-surfaces drawn by the control up to date before they are shown or read.
     virtual void repaint_elements() {}
     // Handles a mouse action on an element; the default raises the body's events.
-    virtual void on_mouse(MouseAction action, int element, const MouseArgs& args);
-    // Whether a double click on `element` raises DblClick (otherwise it counts as a press).
+    virtual void on_mouse(MouseAction action, int element, const PreviewMouseEvent& args);
+    // Whether a double click on `element` raises double_clicked (otherwise it counts as a press).
     virtual bool takes_double_click(int element) const {
         Q_UNUSED(element);
         return false;
     }
 
-    // Raises Click/DblClick/MouseDown/MouseMove/MouseUp.
-    void raise(MouseAction action, const MouseArgs& args);
+    // Raises clicked, double_clicked, pressed, moved or released for `action`.
+    void raise(MouseAction action, const PreviewMouseEvent& args);
 
     // The surface for drawing on, with a pending clearing done.
     QImage& body();
-    // Clears the surface to BackColor (done when it is next used).
+    // Clears the surface to the back colour (done when it is next used).
     void clear_body();
     // Clears the surface and blends the source at (x, y) into it at (inset, inset) now.
-    void capture_body(const DrawingHandle& origen, int x, int y, int amount, int inset);
+    void capture_body(const SurfaceRef& source, int x, int y, int amount, int inset);
     // Marks the surface for repaint_surface() before it is next shown or read.
     void request_repaint();
     // Cancels a pending repaint (a capture that follows makes it moot).
@@ -221,8 +214,8 @@ protected:
     // Applies the size rules and the layout when the size changed since the last layout.
     void ensure_layout();
     // Vertical centring of a caption and its shadow on a surface `height` high: when the
-    // surface is higher than the caption element, the caption's top becomes
-    // Int(height / 2 - T / 2) with T the caption font's line height, the shadow's one more.
+    // surface is higher than the caption element, the caption's top becomes height / 2 - T / 2
+    // rounded down, with T the caption font's line height; the shadow's is one more.
     void layout_caption(CaptionElement& caption, CaptionElement* shadow, int height);
     // Draws a text caption's text in `painter` (already clipped by the caller).
     static void draw_caption(QPainter& painter, const CaptionElement& caption, QPoint offset);
@@ -244,7 +237,7 @@ private:
     };
     Hit hit_test(QPoint pos) const;
     QPoint element_origin(int element) const;
-    MouseArgs args_for(const QMouseEvent* event, int element, Qt::MouseButtons buttons) const;
+    PreviewMouseEvent args_for(const QMouseEvent* event, int element, Qt::MouseButtons buttons) const;
     void press(QMouseEvent* event, bool double_click);
     void flush() const;
 
@@ -264,14 +257,15 @@ private:
 };
 
 // A control whose caption is drawn twice: the caption and, beneath it, a black shadow one pixel
-// to the right and below (elpanel, elboton, ellabel, elcheck, elradio, elcombo).
+// to the right and below (PreviewPanel, PreviewButton, PreviewLabel, PreviewCheckBox, PreviewRadioButton,
+// PreviewComboBox).
 class CaptionedControl : public PreviewControl {
     Q_OBJECT
 public:
     explicit CaptionedControl(QWidget* parent = nullptr);
 
-    bool DropShadow() const { return shadow_.visible; }
-    void setDropShadow(bool on);
+    bool drop_shadow() const { return shadow_.visible; }
+    void set_drop_shadow(bool on);
 
 protected:
     // Sets the text of caption and shadow alike.

@@ -1,6 +1,6 @@
-#include "controls/elcombo.h"
+#include "controls/preview_combo_box.h"
 
-elcombo::elcombo(QWidget* parent) : CaptionedControl(parent) {
+PreviewComboBox::PreviewComboBox(QWidget* parent) : CaptionedControl(parent) {
     inset_ = 0;
     setFixedHeight(twips_to_pixels(300));
     setMinimumWidth(twips_to_pixels(1425));
@@ -14,51 +14,51 @@ elcombo::elcombo(QWidget* parent) : CaptionedControl(parent) {
     arrow_.kind = CaptionElement::Kind::MarlettGlyph;
     arrow_.text = QStringLiteral("6");
     arrow_.follows_font = false;
-    arrow_.color = symbol_color_;
+    arrow_.color = arrow_color_;
     add_caption(arrow_);
-    setBackColor(0x37463E);
+    set_back_color(0x37463E);
     resize(95, 20);
     ensure_layout();
 }
 
-void elcombo::setForeColor(OleColor color) {
+void PreviewComboBox::set_fore_color(OleColor color) {
     caption_.color = color;
     update();
 }
 
-void elcombo::setColor3DLight(OleColor color) {
+void PreviewComboBox::set_border_bright(OleColor color) {
     light_ = color;
     border_.set_colors(dark_, light_);
     update();
 }
 
-void elcombo::setColor3DDark(OleColor color) {
+void PreviewComboBox::set_border_dark(OleColor color) {
     dark_ = color;
     border_.set_colors(dark_, light_);
     update();
 }
 
-void elcombo::setSymbolColor(OleColor color) {
-    symbol_color_ = color;
+void PreviewComboBox::set_arrow_color(OleColor color) {
+    arrow_color_ = color;
     arrow_.color = color;
     update();
 }
 
-void elcombo::set_over_state() {
-    if (arrow_.color != symbol_over_color_) {
-        arrow_.color = symbol_over_color_;
+void PreviewComboBox::show_hover() {
+    if (arrow_.color != arrow_hover_color_) {
+        arrow_.color = arrow_hover_color_;
         update();
     }
 }
 
-void elcombo::set_normal_state() {
-    if (arrow_.color != symbol_color_) {
-        arrow_.color = symbol_color_;
+void PreviewComboBox::clear_hover() {
+    if (arrow_.color != arrow_color_) {
+        arrow_.color = arrow_color_;
         update();
     }
 }
 
-void elcombo::layout(QSize size) {
+void PreviewComboBox::layout(QSize size) {
     border_.place(QRect(QPoint(), size));
     // Text and shadow: the width less 325 twips; the arrow: 280 twips from the right, 40 down.
     const int text_width = twips_to_pixels(size.width() * kTwipsPerPixel - 325);
@@ -69,9 +69,9 @@ void elcombo::layout(QSize size) {
     update();
 }
 
-void elcombo::on_mouse(MouseAction action, int element, const MouseArgs& args) {
+void PreviewComboBox::on_mouse(MouseAction action, int element, const PreviewMouseEvent& args) {
     if (action == MouseAction::Click)
-        return; // the box never raises Click
+        return; // the box never raises clicked
     if (element == TextElement || element == ArrowElement)
         raise(action, args);
 }

@@ -1,34 +1,34 @@
-#include "controls/ellabel.h"
+#include "controls/preview_label.h"
 
-ellabel::ellabel(QWidget* parent) : CaptionedControl(parent) {
+PreviewLabel::PreviewLabel(QWidget* parent) : CaptionedControl(parent) {
     inset_ = 0;
     setFixedHeight(twips_to_pixels(300));
     caption_.id = CaptionElementId;
     caption_.color = 0xD3DED8;
     set_caption_text(QStringLiteral("Caption"));
-    setBackColor(0x37463E);
+    set_back_color(0x37463E);
     resize(320, 20);
     ensure_layout();
 }
 
-void ellabel::setForeColor(OleColor color) {
+void PreviewLabel::set_fore_color(OleColor color) {
     caption_.color = color;
     update();
 }
 
-void ellabel::setCaption(const QString& text) {
+void PreviewLabel::set_caption(const QString& text) {
     set_caption_text(text);
     layout(size());
 }
 
-void ellabel::layout(QSize size) {
+void PreviewLabel::layout(QSize size) {
     caption_.rect = QRect(0, caption_.rect.top(), size.width(), 16);
     shadow_.rect = QRect(1, shadow_.rect.top(), size.width(), 20);
     layout_caption(caption_, &shadow_, size.height());
     update();
 }
 
-void ellabel::on_mouse(MouseAction action, int element, const MouseArgs& args) {
+void PreviewLabel::on_mouse(MouseAction action, int element, const PreviewMouseEvent& args) {
     if (element == CaptionElementId)
         raise(action, args);
 }

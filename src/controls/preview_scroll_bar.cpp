@@ -1,4 +1,4 @@
-#include "controls/labarra.h"
+#include "controls/preview_scroll_bar.h"
 
 #include "controls/blend.h"
 
@@ -29,7 +29,7 @@ void set_up_button(SubSurface& button, Border3D& border, CaptionElement& glyph, 
 
 } // namespace
 
-labarra::labarra(QWidget* parent) : PreviewControl(parent) {
+PreviewScrollBar::PreviewScrollBar(QWidget* parent) : PreviewControl(parent) {
     inset_ = 0;
     setFixedWidth(twips_to_pixels(255));
     setMinimumHeight(twips_to_pixels(810));
@@ -42,13 +42,13 @@ labarra::labarra(QWidget* parent) : PreviewControl(parent) {
     thumb_border_.right_from_y = 1;
     thumb_.lines = {&thumb_border_.top, &thumb_border_.left, &thumb_border_.bottom, &thumb_border_.right};
     add_sub_surface(thumb_);
-    color_lines();
-    setBackColor(0x506A5A);
+    paint_borders();
+    set_back_color(0x506A5A);
     resize(17, 153);
     ensure_layout();
 }
 
-void labarra::setForeColor(OleColor color) {
+void PreviewScrollBar::set_parts_color(OleColor color) {
     up_.back = down_.back = thumb_.back = color;
     up_.clear();
     down_.clear();
@@ -56,72 +56,72 @@ void labarra::setForeColor(OleColor color) {
     update();
 }
 
-void labarra::color_lines() {
+void PreviewScrollBar::paint_borders() {
     up_border_.set_colors(up_pressed_ ? dark_ : light_, up_pressed_ ? light_ : dark_);
     down_border_.set_colors(down_pressed_ ? dark_ : light_, down_pressed_ ? light_ : dark_);
     thumb_border_.set_colors(light_, dark_);
     update();
 }
 
-void labarra::setColor3DLight(OleColor color) {
+void PreviewScrollBar::set_border_bright(OleColor color) {
     light_ = color;
-    color_lines();
+    paint_borders();
 }
 
-void labarra::setColor3DDark(OleColor color) {
+void PreviewScrollBar::set_border_dark(OleColor color) {
     dark_ = color;
-    color_lines();
+    paint_borders();
 }
 
-void labarra::setSymbolColor(OleColor color) {
-    symbol_color_ = color;
+void PreviewScrollBar::set_arrow_color(OleColor color) {
+    arrow_color_ = color;
     set_glyph_colors(color, color);
 }
 
-void labarra::set_glyph_colors(OleColor up, OleColor down) {
+void PreviewScrollBar::set_glyph_colors(OleColor up, OleColor down) {
     up_glyph_.color = up;
     down_glyph_.color = down;
     update();
 }
 
-void labarra::set_over_state() {
-    set_glyph_colors(symbol_over_color_, symbol_over_color_);
+void PreviewScrollBar::show_hover() {
+    set_glyph_colors(arrow_hover_color_, arrow_hover_color_);
 }
 
-void labarra::set_normal_state() {
-    set_glyph_colors(symbol_color_, symbol_color_);
+void PreviewScrollBar::clear_hover() {
+    set_glyph_colors(arrow_color_, arrow_color_);
 }
 
-void labarra::setMin(int) {
+void PreviewScrollBar::set_minimum(int) {
     min_ = 0; // the minimum is always 0
     value_ = std::max(value_, min_);
     place_thumb();
 }
 
-void labarra::setMax(int value) {
+void PreviewScrollBar::set_maximum(int value) {
     max_ = std::max(value, min_);
     value_ = std::min(value_, max_);
     place_thumb();
 }
 
-void labarra::setValue(int value) {
+void PreviewScrollBar::set_value(int value) {
     value_ = std::clamp(value, min_, max_);
     place_thumb();
-    emit Changed();
+    emit value_changed();
 }
 
-void labarra::obtener_imagen_fondo2(const DrawingHandle& origen, int X, int Y, int cantidad) {
+void PreviewScrollBar::capture_parts_background(const SurfaceRef& source, int x, int y, int amount) {
     ensure_layout();
-    capture_source_ = origen;
-    capture_x_ = X;
-    capture_y_ = Y;
-    capture_amount_ = cantidad;
+    capture_source_ = source;
+    capture_x_ = x;
+    capture_y_ = y;
+    capture_amount_ = amount;
     for (SubSurface* part : {&up_, &down_, &thumb_})
-        part->capture(origen, QPoint(X, Y + part->rect.top()) + QPoint(1, 1), cantidad, 1);
+        part->capture(source, QPoint(x, y + part->rect.top()) + QPoint(1, 1), amount, 1);
     update();
 }
 
-void labarra::place_thumb() {
+void PreviewScrollBar::place_thumb() {
     ensure_layout();
     if (max_ == min_) {
         thumb_.visible = false; // a hidden thumb takes no mouse input either
@@ -148,76 +148,76 @@ void labarra::place_thumb() {
     update();
 }
 
-void labarra::layout(QSize size) {
+void PreviewScrollBar::layout(QSize size) {
     down_.set_geometry(QRect(0, size.height() - 18, 17, 18));
     place_thumb();
 }
 
-void labarra::button_mouse(bool up, MouseAction action, const MouseArgs& args) {
+void PreviewScrollBar::button_mouse(bool up, MouseAction action, const PreviewMouseEvent& args) {
     bool& pressed = up ? up_pressed_ : down_pressed_;
     switch (action) {
     case MouseAction::Down:
-    case MouseAction::DblClick:
-        if (args.Button == 1) {
+    case MouseAction::DoubleClick:
+        if (args.buttons == Qt::LeftButton) {
             pressed = true;
-            color_lines();
+            paint_borders();
         }
         raise(MouseAction::Down, args);
         break;
     case MouseAction::Up:
         pressed = false;
-        color_lines();
+        paint_borders();
         raise(action, args);
         break;
     case MouseAction::Move:
         if (up)
-            set_glyph_colors(symbol_over_color_, symbol_color_);
+            set_glyph_colors(arrow_hover_color_, arrow_color_);
         else
-            set_glyph_colors(symbol_color_, symbol_over_color_);
+            set_glyph_colors(arrow_color_, arrow_hover_color_);
         raise(action, args);
         break;
     case MouseAction::Click:
         if (up && min_ < value_) {
             --value_;
             place_thumb();
-            emit Changed();
+            emit value_changed();
         } else if (!up && value_ < max_) {
             ++value_;
             place_thumb();
-            emit Changed();
+            emit value_changed();
         }
         raise(action, args);
         break;
     }
 }
 
-void labarra::thumb_mouse(MouseAction action, const MouseArgs& args) {
+void PreviewScrollBar::thumb_mouse(MouseAction action, const PreviewMouseEvent& args) {
     switch (action) {
     case MouseAction::Down:
-    case MouseAction::DblClick:
-        if (args.Button == 1)
-            drag_anchor_y_ = args.Y;
+    case MouseAction::DoubleClick:
+        if (args.buttons == Qt::LeftButton)
+            drag_anchor_y_ = args.pos.y();
         raise(MouseAction::Down, args);
         break;
     case MouseAction::Move: {
-        set_glyph_colors(symbol_color_, symbol_color_);
-        if (args.Button == 1) {
+        set_glyph_colors(arrow_color_, arrow_color_);
+        if (args.buttons == Qt::LeftButton) {
             // The anchor stays where the press was: the thumb moves under the pointer, so the
             // next move measures from the anchor in the thumb's new place.
-            const float up_by = drag_anchor_y_ - args.Y;
-            const float down_by = args.Y - drag_anchor_y_;
+            const int up_by = drag_anchor_y_ - args.pos.y();
+            const int down_by = args.pos.y() - drag_anchor_y_;
             if (up_by >= 1) {
-                value_ = std::max(min_, value_ - int(up_by));
+                value_ = std::max(min_, value_ - up_by);
                 place_thumb();
-                emit Changed();
+                emit value_changed();
             } else if (down_by >= 1) {
-                value_ = std::min(max_, value_ + int(down_by));
+                value_ = std::min(max_, value_ + down_by);
                 place_thumb();
-                emit Changed();
+                emit value_changed();
             }
         }
         raise(action, args);
-        emit Scroll();
+        emit thumb_moved();
         break;
     }
     case MouseAction::Up:
@@ -228,7 +228,7 @@ void labarra::thumb_mouse(MouseAction action, const MouseArgs& args) {
     }
 }
 
-void labarra::on_mouse(MouseAction action, int element, const MouseArgs& args) {
+void PreviewScrollBar::on_mouse(MouseAction action, int element, const PreviewMouseEvent& args) {
     switch (element) {
     case UpButton:
     case UpGlyph:
@@ -243,8 +243,8 @@ void labarra::on_mouse(MouseAction action, int element, const MouseArgs& args) {
         break;
     default: // the track: no paging
         if (action == MouseAction::Move)
-            set_glyph_colors(symbol_color_, symbol_color_);
-        raise(action == MouseAction::DblClick ? MouseAction::Down : action, args);
+            set_glyph_colors(arrow_color_, arrow_color_);
+        raise(action == MouseAction::DoubleClick ? MouseAction::Down : action, args);
         break;
     }
 }

@@ -1,6 +1,6 @@
-#include "controls/elboton.h"
+#include "controls/preview_button.h"
 
-elboton::elboton(QWidget* parent) : CaptionedControl(parent) {
+PreviewButton::PreviewButton(QWidget* parent) : CaptionedControl(parent) {
     inset_ = 1;
     setFixedHeight(twips_to_pixels(360));
     setMinimumWidth(twips_to_pixels(500));
@@ -9,34 +9,34 @@ elboton::elboton(QWidget* parent) : CaptionedControl(parent) {
     caption_.color = 0xFFFFFF;
     set_caption_text(QStringLiteral("Boton"));
     paint_border();
-    setBackColor(0x44584C);
+    set_back_color(0x44584C);
     resize(80, 24);
     ensure_layout();
 }
 
-void elboton::setForeColor(OleColor color) {
+void PreviewButton::set_fore_color(OleColor color) {
     caption_.color = color;
     update();
 }
 
-void elboton::setCaption(const QString& text) {
+void PreviewButton::set_caption(const QString& text) {
     set_caption_text(text);
     layout(size());
 }
 
-void elboton::setColor3DLight(OleColor color) {
+void PreviewButton::set_border_bright(OleColor color) {
     light_ = color;
     pressed_ = false;
     paint_border();
 }
 
-void elboton::setColor3DDark(OleColor color) {
+void PreviewButton::set_border_dark(OleColor color) {
     dark_ = color;
     pressed_ = false;
     paint_border();
 }
 
-void elboton::paint_border() {
+void PreviewButton::paint_border() {
     if (pressed_)
         border_.set_colors(dark_, light_);
     else
@@ -44,7 +44,7 @@ void elboton::paint_border() {
     update();
 }
 
-void elboton::layout(QSize size) {
+void PreviewButton::layout(QSize size) {
     border_.place(QRect(QPoint(), size));
     // Caption and shadow are the control's width less 200 twips wide.
     const int width = twips_to_pixels(size.width() * kTwipsPerPixel - 200);
@@ -54,11 +54,11 @@ void elboton::layout(QSize size) {
     update();
 }
 
-void elboton::on_mouse(MouseAction action, int element, const MouseArgs& args) {
-    if (action == MouseAction::Down && args.Button == 1) {
+void PreviewButton::on_mouse(MouseAction action, int element, const PreviewMouseEvent& args) {
+    if (action == MouseAction::Down && args.buttons == Qt::LeftButton) {
         pressed_ = true;
         paint_border();
-    } else if (action == MouseAction::Up && args.Button == 1) {
+    } else if (action == MouseAction::Up && args.buttons == Qt::LeftButton) {
         pressed_ = false;
         paint_border();
     }

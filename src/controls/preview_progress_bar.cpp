@@ -1,4 +1,4 @@
-#include "controls/elprogress.h"
+#include "controls/preview_progress_bar.h"
 
 #include "controls/blend.h"
 
@@ -6,85 +6,85 @@
 
 #include <algorithm>
 
-elprogress::elprogress(QWidget* parent) : PreviewControl(parent) {
+PreviewProgressBar::PreviewProgressBar(QWidget* parent) : PreviewControl(parent) {
     inset_ = 1;
     setFixedHeight(twips_to_pixels(360));
     setMinimumWidth(twips_to_pixels(360));
     add_border(border_);
     color_border();
-    setBackColor(0x37463E);
+    set_back_color(0x37463E);
     resize(260, 24);
     ensure_layout();
 }
 
-void elprogress::color_border() {
+void PreviewProgressBar::color_border() {
     border_.set_colors(dark_, light_);
     update();
 }
 
-void elprogress::setBackColor(OleColor color) {
-    PreviewControl::setBackColor(color);
+void PreviewProgressBar::set_back_color(OleColor color) {
+    PreviewControl::set_back_color(color);
     paint_progress();
 }
 
-void elprogress::setForeColor(OleColor color) {
-    fore_ = color;
+void PreviewProgressBar::set_block_color(OleColor color) {
+    block_color_ = color;
     paint_progress();
 }
 
-void elprogress::setColor3DLight(OleColor color) {
+void PreviewProgressBar::set_border_bright(OleColor color) {
     light_ = color;
     color_border();
 }
 
-void elprogress::setColor3DDark(OleColor color) {
+void PreviewProgressBar::set_border_dark(OleColor color) {
     dark_ = color;
     color_border();
 }
 
-void elprogress::setMin(int) {
+void PreviewProgressBar::set_minimum(int) {
     min_ = 0; // the minimum is always 0
     value_ = std::max(value_, min_);
     paint_progress();
 }
 
-void elprogress::setMax(int value) {
+void PreviewProgressBar::set_maximum(int value) {
     max_ = std::max(value, min_);
     value_ = std::min(value_, max_);
     paint_progress();
 }
 
-void elprogress::setValue(int value) {
+void PreviewProgressBar::set_value(int value) {
     value_ = std::clamp(value, min_, max_);
     paint_progress();
 }
 
-int elprogress::block_count() const {
+int PreviewProgressBar::block_count() const {
     // A maximum of 0 leaves the value at 0 too: no block.
     return max_ > 0 ? int(qint64(slot_count()) * value_ / max_) : 0;
 }
 
-void elprogress::obtener_imagen_fondo(const DrawingHandle& origen, int X, int Y, int cantidad) {
-    capture_source_ = origen;
-    capture_x_ = X;
-    capture_y_ = Y;
-    capture_amount_ = cantidad;
-    capture_body(origen, X, Y, cantidad, 1);
+void PreviewProgressBar::capture_background(const SurfaceRef& source, int x, int y, int amount) {
+    capture_source_ = source;
+    capture_x_ = x;
+    capture_y_ = y;
+    capture_amount_ = amount;
+    capture_body(source, x, y, amount, 1);
 }
 
-void elprogress::layout(QSize size) {
+void PreviewProgressBar::layout(QSize size) {
     border_.place(QRect(QPoint(), size));
     paint_progress();
 }
 
-void elprogress::repaint_surface() {
+void PreviewProgressBar::repaint_surface() {
     QImage& surface = body();
-    surface.fill(ole_to_color(BackColor()));
+    surface.fill(to_qcolor(back_color()));
     if (const QImage* source = capture_source_.image())
         blend_constant_alpha(*source, QPoint(capture_x_, capture_y_), surface,
                              surface.rect().adjusted(1, 1, -1, -1), capture_amount_);
     QPainter painter(&surface);
-    const QColor color = ole_to_color(fore_);
+    const QColor color = to_qcolor(block_color_);
     for (int j = 0; j < block_count(); ++j)
         painter.fillRect(QRect(4 + 12 * j, 4, 8, 16), color);
 }

@@ -1,4 +1,4 @@
-#include "controls/elpanel.h"
+#include "controls/preview_panel.h"
 
 #include "controls/blend.h"
 
@@ -23,7 +23,7 @@ QImage default_icon() {
 
 } // namespace
 
-elpanel::elpanel(QWidget* parent) : CaptionedControl(parent) {
+PreviewPanel::PreviewPanel(QWidget* parent) : CaptionedControl(parent) {
     inset_ = 1;
     caption_.id = TitleElement;
     caption_.color = 0xFFFFFF;
@@ -48,40 +48,35 @@ elpanel::elpanel(QWidget* parent) : CaptionedControl(parent) {
     close_box_.captions = {&close_glyph_};
     add_sub_surface(close_box_);
 
-    setBackColor(0x44584C);
-    paint_close_border();
+    set_back_color(0x44584C);
+    paint_borders();
     resize(516, 490);
     ensure_layout();
 }
 
-void elpanel::setBackColor(OleColor color) {
-    PreviewControl::setBackColor(color);
+void PreviewPanel::set_back_color(OleColor color) {
+    PreviewControl::set_back_color(color);
     close_box_.back = color;
     close_box_.clear();
     update();
 }
 
-void elpanel::setForeColor(OleColor color) {
+void PreviewPanel::set_fore_color(OleColor color) {
     caption_.color = color;
     update();
 }
 
-void elpanel::setCloseColor(OleColor color) {
-    close_glyph_.color = color;
-    update();
-}
-
-void elpanel::setColor3DLight(OleColor color) {
+void PreviewPanel::set_border_bright(OleColor color) {
     light_ = color;
-    paint_close_border();
+    paint_borders();
 }
 
-void elpanel::setColor3DDark(OleColor color) {
+void PreviewPanel::set_border_dark(OleColor color) {
     dark_ = color;
-    paint_close_border();
+    paint_borders();
 }
 
-void elpanel::paint_close_border() {
+void PreviewPanel::paint_borders() {
     border_.set_colors(light_, dark_);
     if (close_pressed_)
         close_border_.set_colors(dark_, light_);
@@ -90,80 +85,72 @@ void elpanel::paint_close_border() {
     update();
 }
 
-void elpanel::setIcon(bool shown) {
+void PreviewPanel::show_icon(bool shown) {
     icon_.visible = shown;
     update();
 }
 
-void elpanel::setCerrar(bool shown) {
+void PreviewPanel::show_close_box(bool shown) {
     close_box_.visible = shown;
     update();
 }
 
-void elpanel::layout(QSize size) {
+void PreviewPanel::layout(QSize size) {
     border_.place(QRect(QPoint(), size));
     close_box_.rect.moveLeft(size.width() - 26);
     caption_.rect = QRect(30, 9, size.width() - 55, 18);
     shadow_.rect = QRect(31, 10, size.width() - 55, 18);
 }
 
-void elpanel::obtener_imagen_fondo(const DrawingHandle& origen, int X, int Y, int cantidad) {
-    capture_body(origen, X, Y, cantidad, 1);
-    // The close box is cleared by BackColor only; the capture blends over what it shows.
-    if (const QImage* source = origen.image())
-        blend_constant_alpha(*source, QPoint(X, Y) + close_box_.rect.topLeft(), close_box_.image,
-                             QRect(1, 1, 16, 16), cantidad);
+void PreviewPanel::capture_background(const SurfaceRef& source, int x, int y, int amount) {
+    capture_body(source, x, y, amount, 1);
+    // The close box is cleared by set_back_color only; the capture blends over what it shows.
+    if (const QImage* picture = source.image())
+        blend_constant_alpha(*picture, QPoint(x, y) + close_box_.rect.topLeft(), close_box_.image,
+                             QRect(1, 1, 16, 16), amount);
     update();
 }
 
-void elpanel::set_icon(const DrawingHandle& hdc) {
-    if (const QImage* source = hdc.image())
-        blend_constant_alpha(*source, QPoint(0, 0), icon_.image, QRect(0, 0, 16, 16), 255);
+void PreviewPanel::set_icon(const SurfaceRef& source) {
+    if (const QImage* picture = source.image())
+        blend_constant_alpha(*picture, QPoint(0, 0), icon_.image, QRect(0, 0, 16, 16), 255);
     update();
 }
 
-void elpanel::set_the_hdc(const DrawingHandle& hdc) {
+void PreviewPanel::copy_to_body(const SurfaceRef& source) {
     ensure_layout();
-    if (const QImage* source = hdc.image()) {
+    if (const QImage* picture = source.image()) {
         QImage& surface = body();
-        blend_constant_alpha(*source, QPoint(0, 0), surface, surface.rect(), 255);
+        blend_constant_alpha(*picture, QPoint(0, 0), surface, surface.rect(), 255);
     }
     update();
 }
 
-void elpanel::on_mouse(MouseAction action, int element, const MouseArgs& args) {
+void PreviewPanel::on_mouse(MouseAction action, int element, const PreviewMouseEvent& args) {
     switch (element) {
     case kBody:
         raise(action, args);
         break;
     case TitleElement:
         if (action == MouseAction::Down)
-            emit TitleMouseDown(args.Button, args.Shift, args.X, args.Y);
-        else if (action == MouseAction::Move)
-            emit TitleMouseMove(args.Button, args.Shift, args.X, args.Y);
-        else if (action == MouseAction::Up)
-            emit TitleMouseUp(args.Button, args.Shift, args.X, args.Y);
-        else
-            raise(action, args); // Click and DblClick of the title are the panel's
+            emit title_pressed(args);
+        else if (action == MouseAction::Click || action == MouseAction::DoubleClick)
+            raise(action, args); // clicks on the title are the panel's
         break;
     case IconElement:
         if (action == MouseAction::Down)
-            emit IconMouseDown(args.Button, args.Shift, args.X, args.Y);
-        else if (action == MouseAction::Move)
-            emit IconMouseMove(args.Button, args.Shift, args.X, args.Y);
-        else if (action == MouseAction::Up)
-            emit IconMouseUp(args.Button, args.Shift, args.X, args.Y);
+            emit icon_pressed(args);
         break;
     case CloseBoxElement:
     case CloseGlyphElement:
-        if (action == MouseAction::Down && args.Button == 1) {
+        if (action == MouseAction::Down && args.buttons == Qt::LeftButton) {
             close_pressed_ = true;
-            paint_close_border();
-        } else if (action == MouseAction::Up && args.Button == 1) {
+            paint_borders();
+        } else if (action == MouseAction::Up && args.buttons == Qt::LeftButton) {
             close_pressed_ = false;
-            paint_close_border();
+            paint_borders();
         } else if (action == MouseAction::Click) {
-            emit CloseClick();
+            emit close_clicked();
         }
         break;
     default:

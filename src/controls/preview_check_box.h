@@ -1,0 +1,53 @@
+#pragma once
+
+#include "controls/preview_control.h"
+
+// A check box: a sunken square with a Marlett check mark, and a caption whose colour tells the
+// state (checked, unchecked, unchecked under the pointer). A click toggles the value.
+class PreviewCheckBox : public CaptionedControl {
+    Q_OBJECT
+public:
+    enum Element { CaptionElementId = 1, SquareElement, GlyphElement };
+
+    explicit PreviewCheckBox(QWidget* parent = nullptr);
+
+    OleColor box_color() const { return square_.back; }
+    void set_box_color(OleColor color);
+    OleColor checked_color() const { return checked_color_; }
+    void set_checked_color(OleColor color);
+    OleColor unchecked_color() const { return unchecked_color_; }
+    void set_unchecked_color(OleColor color);
+    OleColor hover_color() const { return hover_color_; }
+    void set_hover_color(OleColor color);
+    OleColor border_bright() const { return light_; }
+    void set_border_bright(OleColor color);
+    OleColor border_dark() const { return dark_; }
+    void set_border_dark(OleColor color);
+    QString caption() const { return caption_text(); }
+    void set_caption(const QString& text);
+    bool checked() const { return glyph_.visible; }
+    void set_checked(bool checked);
+
+    // The caption takes hover_color while unchecked; a checked box ignores it.
+    void show_hover();
+    void clear_hover() { apply_check_colors(); }
+    // Glyph and caption in checked_color when checked, else the caption in unchecked_color.
+    void apply_check_colors();
+
+    OleColor caption_color() const { return caption_.color; }
+
+protected:
+    void layout(QSize size) override;
+    void fonts_changed() override { layout(size()); }
+    void on_mouse(MouseAction action, int element, const PreviewMouseEvent& args) override;
+
+private:
+    SubSurface square_;
+    Border3D square_border_;
+    CaptionElement glyph_;
+    OleColor checked_color_ = 0x50B5C4;
+    OleColor unchecked_color_ = 0xD3DED8;
+    OleColor hover_color_ = 0xFF0000;
+    OleColor light_ = 0x95AAA0;
+    OleColor dark_ = kSystemWindowText;
+};

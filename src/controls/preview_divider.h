@@ -1,0 +1,31 @@
+#pragma once
+
+#include "controls/preview_control.h"
+
+// A two-pixel divider: a dark upper row over a light lower row. It has no surface of its own to
+// show and takes no background.
+class PreviewDivider : public PreviewControl {
+    Q_OBJECT
+public:
+    explicit PreviewDivider(QWidget* parent = nullptr);
+
+    OleColor border_bright() const { return light_; }
+    void set_border_bright(OleColor color);
+    OleColor border_dark() const { return dark_; }
+    void set_border_dark(OleColor color);
+
+protected:
+    void layout(QSize size) override;
+    bool takes_double_click(int) const override { return true; }
+
+private:
+    // The divider has no back colour and no background capture.
+    using PreviewControl::back_color;
+    using PreviewControl::capture_background;
+    using PreviewControl::set_back_color;
+    using PreviewControl::surface_ref;
+
+    BorderLine upper_, lower_;
+    OleColor light_ = 0x95AAA0;
+    OleColor dark_ = kSystemWindowText;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "controls/preview_control.h"
+
+// The game's progress bar: a sunken field filled from the left with separate 8 x 16 blocks, one
+// per 12 pixels. It repaints itself over the background it last captured.
+class PreviewProgressBar : public PreviewControl {
+    Q_OBJECT
+public:
+    explicit PreviewProgressBar(QWidget* parent = nullptr);
+
+    void set_back_color(OleColor color) override;
+    OleColor block_color() const { return block_color_; } // the blocks
+    void set_block_color(OleColor color);
+    OleColor border_bright() const { return light_; }
+    void set_border_bright(OleColor color);
+    OleColor border_dark() const { return dark_; }
+    void set_border_dark(OleColor color);
+    int minimum() const { return min_; }
+    void set_minimum(int value);
+    int maximum() const { return max_; }
+    void set_maximum(int value);
+    int value() const { return value_; }
+    void set_value(int value);
+
+    // Inset 1; the arguments are remembered for every later repaint.
+    void capture_background(const SurfaceRef& source, int x, int y, int amount) override;
+    // Remembered background, then n * value / maximum blocks (rounded down) of the n = W / 12
+    // slots (rounded down).
+    void paint_progress() { request_repaint(); }
+
+    int slot_count() const { return width() / 12; }
+    int block_count() const;
+
+protected:
+    void layout(QSize size) override;
+    void repaint_surface() override;
+    bool takes_double_click(int) const override { return true; }
+
+private:
+    void color_border();
+
+    Border3D border_;
+    OleColor block_color_ = 0x50B5C4;
+    OleColor light_ = 0x95AAA0;
+    OleColor dark_ = kSystemWindowText;
+    int min_ = 0, max_ = 10, value_ = 0;
+
+    SurfaceRef capture_source_;
+    int capture_x_ = 0, capture_y_ = 0, capture_amount_ = 0;
+};
