@@ -1,4 +1,4 @@
-// Speed of the preview's colour repaint: one update_los_colors on a real main window (every
+// Speed of the preview's colour repaint: one repaint_preview_colors on a real main window (every
 // property write and the twenty see-through blends of the menu scene and the mock-ups, with the
 // self-repainting controls brought up to date as the next paint would), against the sixteen
 // blends of the menu scene alone done as bare QPainter::drawImage calls on images of the same
@@ -36,9 +36,9 @@ struct Preview {
     Preview() {
         SchemeSession& session = window.session();
         session.add_missing_colors();
-        for (ColorItem& item : session.ColorItems)
-            if (!item.Name.isEmpty())
-                item.Alpha = kAlpha;
+        for (ColorItem& item : session.color_items)
+            if (!item.name.isEmpty())
+                item.alpha = kAlpha;
         window.Picture2->set_background(pattern(QSize(MenuScene::kWidth, MenuScene::kHeight)));
     }
 
@@ -49,14 +49,14 @@ struct Preview {
     }
 };
 
-void BM_UpdateLosColors(benchmark::State& state) {
+void BM_RepaintPreviewColors(benchmark::State& state) {
     Preview preview;
     for (auto _ : state) {
-        preview.window.update_los_colors();
+        preview.window.repaint_preview_colors();
         preview.bring_surfaces_up_to_date();
     }
 }
-BENCHMARK(BM_UpdateLosColors)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintPreviewColors)->Unit(benchmark::kMicrosecond);
 
 // The menu scene's sixteen captures as bare blends between images of the controls' sizes, in
 // the same chain: the panel from the background, the frame and three controls from the panel,

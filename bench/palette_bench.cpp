@@ -28,7 +28,7 @@ BENCHMARK(BM_FieldRedraw)->Unit(benchmark::kMillisecond);
 struct OpenPalette {
     QtPlatform platform;
     QWidget main_window;
-    ColorPicker picker{platform, 0};
+    ColorPicker picker{platform, Language::English};
     OpenPalette() {
         main_window.resize(300, 200);
         main_window.show();

@@ -39,11 +39,11 @@ public:
     void color_list_filled() override {}
     void font_list_filled() override {}
     void paint_swatch(OleColor) override {}
-    void update_los_colors() override {}
-    void update_los_fonts() override {}
-    void load_the_icon() override {}
+    void repaint_preview_colors() override {}
+    void repaint_preview_fonts() override {}
+    void load_panel_icon() override {}
     void show_background_loader() override {}
-    void set_main_texts() override {}
+    void apply_language_texts() override {}
 };
 
 // In memory where the system offers it: every Save syncs its files to disk.
@@ -88,17 +88,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write(client, cut < 0 ? QByteArray() : input.mid(cut + 1));
 
     SchemeSession session(platform, view);
-    session.HlPath = game.dir.path() + QStringLiteral("/Half-Life/hl.exe");
-    session.ResourceDir = game.resource;
-    session.fill_installed_fonts();
+    session.game_executable = game.dir.path() + QStringLiteral("/Half-Life/hl.exe");
+    session.resource_folder = game.resource;
+    session.load_installed_fonts();
 
-    session.load_command();
-    check(session.save_command(), "Save failed");
+    session.load_scheme();
+    check(session.save_scheme(), "Save failed");
     const QByteArray saved_tracker = read(tracker);
     const QByteArray saved_client = read(client);
 
-    session.load_command();
-    check(session.save_command(), "second Save failed");
+    session.load_scheme();
+    check(session.save_scheme(), "second Save failed");
     check(read(tracker) == saved_tracker, "TrackerScheme.res changed on the second save");
     check(read(client) == saved_client, "ClientScheme.res changed on the second save");
 

@@ -5,6 +5,7 @@
 #include "editor/in_game_scene.h"
 #include "editor/main_window.h"
 #include "editor/menu_scene.h"
+#include "scheme/scheme_text.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,6 +32,19 @@ InGameMockups mockups_for_client_item(const QString& name) {
 QString palette_text(OleColor color) {
     const Rgb rgb = split_color(color);
     return QStringLiteral("%1/%2/%3").arg(rgb.red).arg(rgb.green).arg(rgb.blue);
+}
+
+std::optional<ColorItem> factory_color(const SchemeSession& session, const ColorItem& item,
+                                       const QStringList& factory_lines) {
+    const LineList factory{item.in_tracker ? SchemeFile::Tracker : SchemeFile::Client, factory_lines};
+    const int position = find_line_with_prefix(factory, QLatin1Char('"') + item.name + QStringLiteral("\" "));
+    if (position < 0)
+        return std::nullopt;
+    ColorItem colour;
+    if (session.parse_color_line(factory.lines.at(position), colour, factory) !=
+        SchemeSession::LineParse::Accepted)
+        return std::nullopt;
+    return colour;
 }
 
 Rgb channels_from_palette_text(const QString& text) {
@@ -79,25 +93,25 @@ void MainWindow::combo1_click() {
     const int slot = selected_color_slot(*this);
     if (slot < 0)
         return;
-    const ColorItem& item = session_.ColorItems[slot];
-    paint_swatch(ole_color(item.Red, item.Green, item.Blue));
+    const ColorItem& item = session_.color_items[slot];
+    paint_swatch(ole_color(item.red, item.green, item.blue));
 
-    const bool editable = item.AlphaEditable;
+    const bool editable = item.alpha_editable;
     Frame4->Slider1->setEnabled(editable);
     Frame4->Label3_1->setEnabled(editable);
     Frame4->Label6->setEnabled(editable);
     // The same text in both languages.
     Frame4->setToolTip(editable ? QString() : QStringLiteral("Cant Edit Transparency For This Item."));
-    Frame4->Slider1->setValue(255 - item.Alpha); // Label6 follows through the Change handling
+    Frame4->Slider1->setValue(255 - item.alpha); // Label6 follows through the Change handling
 
     // The scene in which the item can be seen.
-    if (item.InTracker) {
+    if (item.in_tracker) {
         show_menu_scene();
         return;
     }
     set_shown(*Picture2, false);
     set_shown(*Picture4, true);
-    const InGameMockups mockups = mockups_for_client_item(item.Name);
+    const InGameMockups mockups = mockups_for_client_item(item.name);
     set_shown(*Picture4->Picture5, mockups.command_menu);
     set_shown(*Picture4->Picture6, mockups.scoreboard);
 }
@@ -110,49 +124,44 @@ void MainWindow::slider1_mouse_up() {
     const int slot = selected_color_slot(*this);
     if (slot < 0)
         return;
-    const ColorItem& item = session_.ColorItems[slot];
-    write_color_item(slot, item.Red, item.Green, item.Blue, 255 - Frame4->Slider1->value());
-    session_.SchemeModified = true;
-    update_los_colors();
+    const ColorItem& item = session_.color_items[slot];
+    write_color_item(slot, item.red, item.green, item.blue, 255 - Frame4->Slider1->value());
+    session_.modified = true;
+    repaint_preview_colors();
 }
 
 void MainWindow::picture1_click() {
     setEnabled(false);
     const int slot = selected_color_slot(*this);
-    const std::optional<OleColor> chosen =
-        slot < 0 ? std::nullopt
-                 : GetColor(*this, platform(), session_.Idioma, ole_color_of(Frame2->Picture1->back_color()));
+    const std::optional<OleColor> chosen = slot < 0 ? std::nullopt
+                                                    : GetColor(*this, platform(), session_.language,
+                                                               ole_color_of(Frame2->Picture1->back_color()));
     setEnabled(true);
     // A cancelled palette leaves the item, its line and the modified flag as they were.
     if (!chosen)
         return;
-    session_.SchemeModified = true; // also when the same colour was confirmed
+    session_.modified = true; // also when the same colour was confirmed
     const Rgb rgb = channels_from_palette_text(palette_text(*chosen));
     write_color_item(slot, rgb.red, rgb.green, rgb.blue, 255 - Frame4->Slider1->value());
-    update_los_colors();
+    repaint_preview_colors();
 }
 
 void MainWindow::command5_click() {
     const int slot = selected_color_slot(*this);
     if (slot < 0)
         return;
-    const ColorItem& item = session_.ColorItems[slot];
-    const LineList& factory = item.InTracker ? session_.List2 : session_.List4;
-    const int position = find_line_with_prefix(factory, QLatin1Char('"') + item.Name + QStringLiteral("\" "));
-    if (position < 0)
-        return;
-    ColorItem factory_color;
-    if (session_.parse_color_line(factory.lines.at(position), factory_color, factory) !=
-        SchemeSession::LineParse::Accepted)
+    const ColorItem& item = session_.color_items[slot];
+    const std::optional<ColorItem> factory =
+        factory_color(session_, item, item.in_tracker ? factory_tracker_lines() : factory_client_lines());
+    if (!factory)
         return;
     // The factory colour with the transparency the strip shows now; the factory alpha is not used.
-    write_color_item(slot, factory_color.Red, factory_color.Green, factory_color.Blue,
-                     255 - Frame4->Slider1->value());
-    session_.SchemeModified = true;
-    update_los_colors();
+    write_color_item(slot, factory->red, factory->green, factory->blue, 255 - Frame4->Slider1->value());
+    session_.modified = true;
+    repaint_preview_colors();
 }
 
 void MainWindow::write_color_item(int slot, int red, int green, int blue, int alpha) {
     const auto channel = [](int value) { return static_cast<int16_t>(std::clamp(value, 0, 255)); };
-    session_.update_color_line(slot, channel(red), channel(green), channel(blue), channel(alpha), true);
+    session_.set_color_item(slot, channel(red), channel(green), channel(blue), channel(alpha));
 }

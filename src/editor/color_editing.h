@@ -4,6 +4,11 @@
 #include "scheme/scheme_items.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class SchemeSession;
 
 // The colour strip (Frame2) and the transparency strip (Frame4) of the main window. Their
 // handlers are members of MainWindow and live in color_editing.cpp; these are the rules they
@@ -20,6 +25,11 @@ struct InGameMockups {
     friend bool operator==(const InGameMockups&, const InGameMockups&) = default;
 };
 InGameMockups mockups_for_client_item(const QString& name);
+
+// The factory colour of `item`: its line among `factory_lines` (the factory text of the item's
+// file) read as a colour line. Nothing when there is no such line or it does not parse.
+std::optional<ColorItem> factory_color(const SchemeSession& session, const ColorItem& item,
+                                       const QStringList& factory_lines);
 
 // The palette's choice as the strip takes it: red, green and blue in decimal joined by "/"
 // ("255/128/0").

@@ -176,7 +176,7 @@ QRgb qrgb_of(OleColor color) {
 
 } // namespace
 
-ColorPicker::ColorPicker(Platform& platform, int idioma) : platform_(platform), idioma_(idioma) {
+ColorPicker::ColorPicker(Platform& platform, Language language) : platform_(platform), language_(language) {
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     setFont(tahoma);
@@ -292,18 +292,18 @@ void ColorPicker::build_controls() {
 }
 
 void ColorPicker::set_texts() {
-    setWindowTitle(ui_text(idioma_, "Color Palette", "Paleta De Colores"));
-    lblSelect->setText(ui_text(idioma_, "Select Color:", "Seleccione Un Color:"));
-    Label1->setText(ui_text(idioma_, "  Color Information  ", "  Información  "));
-    lblBlah->setText(ui_text(idioma_, "  System Colors  ", "  Colores Del Sistema  "));
-    lblR->setText(ui_text(idioma_, "Red:", "Rojo:"));
-    lblG->setText(ui_text(idioma_, "Green:", "Verde:"));
-    lblB->setText(ui_text(idioma_, "Blue:", "Azul:"));
-    txtR->setToolTip(ui_text(idioma_, "Red", "Rojo"));
-    txtG->setToolTip(ui_text(idioma_, "Green", "Verde"));
-    txtB->setToolTip(ui_text(idioma_, "Blue", "Azul"));
-    cmdOk->setText(ui_text(idioma_, "Ok", "Aceptar"));
-    cmdCancel->setText(ui_text(idioma_, "Cancel", "Cancelar"));
+    setWindowTitle(ui_text(language_, "Color Palette", "Paleta De Colores"));
+    lblSelect->setText(ui_text(language_, "Select Color:", "Seleccione Un Color:"));
+    Label1->setText(ui_text(language_, "  Color Information  ", "  Información  "));
+    lblBlah->setText(ui_text(language_, "  System Colors  ", "  Colores Del Sistema  "));
+    lblR->setText(ui_text(language_, "Red:", "Rojo:"));
+    lblG->setText(ui_text(language_, "Green:", "Verde:"));
+    lblB->setText(ui_text(language_, "Blue:", "Azul:"));
+    txtR->setToolTip(ui_text(language_, "Red", "Rojo"));
+    txtG->setToolTip(ui_text(language_, "Green", "Verde"));
+    txtB->setToolTip(ui_text(language_, "Blue", "Azul"));
+    cmdOk->setText(ui_text(language_, "Ok", "Aceptar"));
+    cmdCancel->setText(ui_text(language_, "Cancel", "Cancelar"));
     for (QLabel* l : {lblSelect, Label1, lblBlah, lblR, lblG, lblB})
         l->adjustSize();
 }
@@ -434,7 +434,8 @@ void ColorPicker::ok_clicked() {
     confirmed_ = true;
 }
 
-std::optional<OleColor> GetColor(QWidget& main_window, Platform& platform, int idioma, OleColor old_color) {
-    ColorPicker picker(platform, idioma);
+std::optional<OleColor> GetColor(QWidget& main_window, Platform& platform, Language language,
+                                 OleColor old_color) {
+    ColorPicker picker(platform, language);
     return picker.run(main_window, old_color);
 }

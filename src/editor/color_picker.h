@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/color_picker_field.h"
+#include "platform/language.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -55,7 +56,7 @@ std::array<OleColor, 35> system_colors();
 class ColorPicker : public QDialog {
     Q_OBJECT
 public:
-    ColorPicker(Platform& platform, int idioma);
+    ColorPicker(Platform& platform, Language language);
 
     // Shows the dialog for `lngOldColor` over `main_window` (which is disabled while the
     // dialog is open) and draws the field so that the pick point, at the top-right corner, is
@@ -94,7 +95,7 @@ private:
     void ok_clicked();
 
     Platform& platform_;
-    int idioma_;
+    Language language_;
 
     OleColor lngOldColor = 0;
     bool confirmed_ = false;
@@ -131,8 +132,9 @@ private:
 };
 
 // Opens the colour palette for the colour `old_color` over `main_window` in the language
-// `idioma` and waits for the user. Returns the chosen colour (every channel within 0..255), or
+// `language` and waits for the user. Returns the chosen colour (every channel within 0..255), or
 // nothing when the palette was cancelled or closed without Ok: the caller then changes nothing.
 // The wait runs on platform.pump_events(); a test answers the palette from its pump (the open
 // palette is the visible ColorPicker among the top-level widgets, waiting() once it waits).
-std::optional<OleColor> GetColor(QWidget& main_window, Platform& platform, int idioma, OleColor old_color);
+std::optional<OleColor> GetColor(QWidget& main_window, Platform& platform, Language language,
+                                 OleColor old_color);

@@ -54,8 +54,8 @@ void MainWindow::combo2_click() {
     const int slot = session_.find_font_by_label(strip.Combo2->currentText());
     if (slot >= 0) {
         // A copy: each toggle set below writes the strip's state into the item at once.
-        const FontItem item = session_.FontItems[slot];
-        const int font_index = strip.Combo3->findText(item.FontName);
+        const FontItem item = session_.font_items[slot];
+        const int font_index = strip.Combo3->findText(item.typeface);
         if (font_index < 0) {
             // The strip keeps showing what it showed; the item keeps its own font.
             platform().message_box(session_.text("Font Not Found.\rSetting Default Font.",
@@ -64,24 +64,24 @@ void MainWindow::combo2_click() {
                                    Platform::Buttons::Ok, QStringLiteral("Error"));
         } else {
             strip.Combo3->setCurrentIndex(font_index);
-            strip.Combo4->setCurrentIndex(strip.Combo4->findText(size_entry_text(item.Tall)));
-            strip.Check1->setChecked(item.Antialias);
-            strip.Check2->setChecked(item.Italic);
-            strip.Check3->setChecked(item.Underline);
-            strip.Check4->setChecked(item.DropShadow);
+            strip.Combo4->setCurrentIndex(strip.Combo4->findText(size_entry_text(item.tall)));
+            strip.Check1->setChecked(item.antialias);
+            strip.Check2->setChecked(item.italic);
+            strip.Check3->setChecked(item.underline);
+            strip.Check4->setChecked(item.drop_shadow);
             // A symbol font has no typeface, size or text styles to choose; its drop shadow stays.
             for (QWidget* control : {static_cast<QWidget*>(strip.Combo3), static_cast<QWidget*>(strip.Combo4),
                                      static_cast<QWidget*>(strip.Check1), static_cast<QWidget*>(strip.Check2),
                                      static_cast<QWidget*>(strip.Check3)})
-                control->setEnabled(!item.Symbol);
-            if (item.Symbol) {
+                control->setEnabled(!item.symbol);
+            if (item.symbol) {
                 strip.Check1->setChecked(false);
                 strip.Check2->setChecked(false);
                 strip.Check3->setChecked(false);
             }
         }
     }
-    update_los_fonts();
+    repaint_preview_fonts();
 }
 
 void MainWindow::combo3_click() {
@@ -89,7 +89,7 @@ void MainWindow::combo3_click() {
         return; // chosen with the keyboard in the closed list: shown, not applied
     show_menu_scene();
     FontNameDropped = false;
-    session_.SchemeModified = true;
+    session_.modified = true;
     setear_los_fonts();
 }
 
@@ -98,13 +98,13 @@ void MainWindow::combo4_click() {
         return;
     show_menu_scene();
     FontSizeDropped = false;
-    session_.SchemeModified = true;
+    session_.modified = true;
     setear_los_fonts();
 }
 
 void MainWindow::check_click() {
     show_menu_scene();
-    session_.SchemeModified = true;
+    session_.modified = true;
     setear_los_fonts();
 }
 
@@ -116,16 +116,16 @@ void MainWindow::setear_los_fonts() {
     const bool drop_shadow = strip.Check4->isChecked();
     const int slot = session_.find_font_by_label(strip.Combo2->currentText());
     if (slot >= 0) {
-        const FontItem& item = session_.FontItems[slot];
+        const FontItem& item = session_.font_items[slot];
         // A list without a selection keeps the item's own value rather than writing an empty one.
         const QString font_name =
-            strip.Combo3->currentIndex() >= 0 ? strip.Combo3->currentText() : item.FontName;
+            strip.Combo3->currentIndex() >= 0 ? strip.Combo3->currentText() : item.typeface;
         const QString size_entry =
             strip.Combo4->currentIndex() >= 0 ? strip.Combo4->currentText() : QString();
-        const float tall = strip_font_size(size_entry, item.Tall);
-        session_.update_font_block(slot, font_name, tall, italic, underline, antialias, drop_shadow, true);
+        const float tall = strip_font_size(size_entry, item.tall);
+        session_.set_font_item(slot, font_name, tall, italic, underline, antialias, drop_shadow);
     }
-    update_los_fonts();
+    repaint_preview_fonts();
 }
 
 void MainWindow::show_menu_scene() {

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 LangForm::LangForm(SchemeSession& session, QWidget& main_window)
-    : QWidget(nullptr), LanguageAtOpen(session.Idioma), session_(session), main_window_(main_window) {
+    : QWidget(nullptr), LanguageAtOpen(session.language), session_(session), main_window_(main_window) {
     setObjectName(QStringLiteral("LangForm"));
     setWindowTitle(QStringLiteral("Language / Idioma"));
     setFont(main_window.font());
@@ -31,8 +31,8 @@ LangForm::LangForm(SchemeSession& session, QWidget& main_window)
     connect(Command1, &QPushButton::clicked, this, &LangForm::command1_click);
 }
 
-void LangForm::show_for(int16_t idioma) {
-    Option1[idioma == 0 ? 0 : 1]->setChecked(true);
+void LangForm::show_for(Language language) {
+    Option1[language == Language::English ? 0 : 1]->setChecked(true);
     option_selected();
     open_dialog(main_window_, *this, DialogFrame::NoCloseBox);
     Command1->setFocus();
@@ -44,16 +44,16 @@ void LangForm::option_selected() {
 }
 
 void LangForm::command1_click() {
-    session_.Idioma = Option1[0]->isChecked() ? 0 : 1;
+    session_.language = Option1[0]->isChecked() ? Language::English : Language::Spanish;
     // The window comes back first: refilling the lists runs the item choices, which may talk
     // to the player.
     main_window_.setEnabled(true);
-    if (session_.Idioma != LanguageAtOpen) {
-        session_.fill_color_list();
-        session_.fill_font_list();
-        session_.view.set_main_texts();
+    if (session_.language != LanguageAtOpen) {
+        session_.rebuild_color_labels();
+        session_.rebuild_font_labels();
+        session_.view.apply_language_texts();
     }
-    if (!session_.save_config(session_.HlPath))
+    if (!session_.save_config(session_.game_executable))
         session_.show_message(session_
                                   .text("Unable To Save The Language In:\r%1\rThe Next Start Will Use The "
                                         "Language Saved Before.",

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/language.h"
 
-#include <cstdint>
+#include <QWidget>
 
 class QPushButton;
 class QRadioButton;
@@ -18,10 +18,10 @@ public:
     // was opened in.
     LangForm(SchemeSession& session, QWidget& main_window);
 
-    // Selects the option of `idioma` and opens the dialog without blocking.
-    void show_for(int16_t idioma);
+    // Selects the option of `language` and opens the dialog without blocking.
+    void show_for(Language language);
 
-    int16_t LanguageAtOpen = 0;
+    Language LanguageAtOpen = Language::English;
 
     QRadioButton* Option1[2] = {};   // "English", "Español"
     QPushButton* Command1 = nullptr; // "Ok" / "Aceptar"

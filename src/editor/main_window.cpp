@@ -64,7 +64,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QWidget(parent), s
     connect_font_strip();
     install_preview_picking(*this);
 
-    set_main_texts();
+    apply_language_texts();
 }
 
 MainWindow::~MainWindow() = default;
@@ -106,10 +106,10 @@ void MainWindow::build_bottom_row() {
     Command3 = push_button("Command3", QRect(484, 714, 110, 23), this);
     Command2 = push_button("Command2", QRect(598, 714, 110, 23), this);
     Command1 = push_button("Command1", QRect(712, 714, 110, 23), this);
-    connect(Command4, &QPushButton::clicked, this, [this] { session_.run_cs_command(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { session_.factory_default_command(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { session_.save_command(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { session_.load_command(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { session_.run_game(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { session_.restore_factory_scheme(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { session_.save_scheme(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { session_.load_scheme(); });
 }
 
 SchemeSession::Start MainWindow::start() {
@@ -117,7 +117,7 @@ SchemeSession::Start MainWindow::start() {
     if (result == SchemeSession::Start::Go) {
         QComboBox& fonts = *Frame1->Combo3;
         fonts.clear();
-        fonts.addItems(session_.Combo3);
+        fonts.addItems(session_.installed_fonts);
         fonts.setCurrentIndex(-1);
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->geometry().center() - rect().center());
@@ -166,7 +166,7 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
 void MainWindow::color_list_filled() {
     QComboBox& combo = *Frame2->Combo1;
     combo.clear();
-    combo.addItems(session_.Combo1);
+    combo.addItems(session_.color_labels);
     combo.setCurrentIndex(0);
     combo1_click();
 }
@@ -174,15 +174,15 @@ void MainWindow::color_list_filled() {
 void MainWindow::font_list_filled() {
     QComboBox& combo = *Frame1->Combo2;
     combo.clear();
-    combo.addItems(session_.Combo2);
+    combo.addItems(session_.font_labels);
     combo.setCurrentIndex(0);
     combo2_click();
 }
 
 // ---- preview ----------------------------------------------------------------------------------------
 
-void MainWindow::load_the_icon() {
-    panel_icon::load_game_icon(session_.platform, game_folder(session_.HlPath), *Picture3);
+void MainWindow::load_panel_icon() {
+    panel_icon::load_game_icon(session_.platform, game_folder(session_.game_executable), *Picture3);
     Picture2->elpanel1->set_icon(SurfaceRef(Picture3.get(), &Picture3->surface()));
 }
 
@@ -198,31 +198,31 @@ void MainWindow::show_background_loader() {
 // ---- top row ----------------------------------------------------------------------------------------
 
 void MainWindow::command6_clicked() {
-    const QString folder = panel_icon::folder_text(game_folder(session_.HlPath));
+    const QString folder = panel_icon::folder_text(game_folder(session_.game_executable));
     if (!session_.platform.file_exists(
-            native_path(panel_icon::icon_path_text(game_folder(session_.HlPath))))) {
+            native_path(panel_icon::icon_path_text(game_folder(session_.game_executable))))) {
         session_.show_message(session_
                                   .text("Cant find file icon_steam.tga should be in \"%1\"",
                                         "No se encuentra icon_steam.tga deberia estar en \"%1\"")
                                   .arg(native_path(folder)));
         return;
     }
-    steam_icon_form_ = std::make_unique<SteamIconForm>(session_, *this, [this] { load_the_icon(); });
+    steam_icon_form_ = std::make_unique<SteamIconForm>(session_, *this, [this] { load_panel_icon(); });
     steam_icon_form_->show_for(Picture2->background(), *Picture2->elpanel1);
 }
 
 void MainWindow::command8_clicked() {
-    mp3_form_ = std::make_unique<Mp3Form>(session_.platform, session_.Idioma, session_.HlPath);
+    mp3_form_ = std::make_unique<Mp3Form>(session_.platform, session_.language, session_.game_executable);
     mp3_form_->open_over(*this);
 }
 
 void MainWindow::command9_clicked() {
     lang_form_ = std::make_unique<LangForm>(session_, *this);
-    lang_form_->show_for(session_.Idioma);
+    lang_form_->show_for(session_.language);
 }
 
 void MainWindow::command11_clicked() {
-    notes_form_ = std::make_unique<NotesForm>(session_.Idioma);
+    notes_form_ = std::make_unique<NotesForm>(session_.language);
     open_dialog(*this, *notes_form_, DialogFrame::CloseBox);
 }
 
@@ -233,7 +233,7 @@ void MainWindow::command12_clicked() {
 
 // ---- texts --------------------------------------------------------------------------------------------
 
-void MainWindow::set_main_texts() {
+void MainWindow::apply_language_texts() {
     const auto set = [this](QPushButton* button, const char* en, const char* es, const char* tip_en,
                             const char* tip_es) {
         button->setText(session_.text(en, es));

@@ -50,12 +50,12 @@ public:
     void font_list_filled() override;
     void paint_swatch(OleColor color) override;
     // Repaints every scheme colour onto both preview scenes (preview_colors.cpp).
-    void update_los_colors() override;
+    void repaint_preview_colors() override;
     // Repaints the four scheme fonts the preview shows (preview_fonts.cpp).
-    void update_los_fonts() override;
-    void load_the_icon() override;
+    void repaint_preview_fonts() override;
+    void load_panel_icon() override;
     void show_background_loader() override;
-    void set_main_texts() override;
+    void apply_language_texts() override;
 
     // Colour strip: selects entry `list_index` of Combo1 and runs its Click handling, as a choice
     // of the player would (color_editing.cpp).

@@ -95,9 +95,9 @@ QPlainTextEdit* notes_box(const char* name, const char* text, QWidget* parent) {
 
 } // namespace
 
-NotesForm::NotesForm(int16_t idioma) : QWidget(nullptr) {
+NotesForm::NotesForm(Language language) : QWidget(nullptr) {
     setObjectName(QStringLiteral("NotesForm"));
-    setWindowTitle(ui_text(idioma, "Author Notes", "Notas Del Autor"));
+    setWindowTitle(ui_text(language, "Author Notes", "Notas Del Autor"));
     QFont dialog_font(QStringLiteral("Tahoma"));
     dialog_font.setPointSizeF(8.25);
     setFont(dialog_font);
@@ -105,7 +105,7 @@ NotesForm::NotesForm(int16_t idioma) : QWidget(nullptr) {
 
     Frame1 = new FrameBox(this);
     Frame1->setGeometry(8, 1, 439, 100);
-    Label1 = new QLabel(ui_text(idioma, kCreditsEnglish, kCreditsSpanish), Frame1);
+    Label1 = new QLabel(ui_text(language, kCreditsEnglish, kCreditsSpanish), Frame1);
     Label1->setGeometry(6, 14, 426, 80);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);
@@ -115,7 +115,7 @@ NotesForm::NotesForm(int16_t idioma) : QWidget(nullptr) {
 
     Text1 = notes_box("Text1", kNotesEnglish, this);
     Text2 = notes_box("Text2", kNotesSpanish, this);
-    QPlainTextEdit* shown = idioma == 0 ? Text1 : Text2;
+    QPlainTextEdit* shown = language == Language::English ? Text1 : Text2;
     shown->setEnabled(true);
     shown->show();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/language.h"
 
-#include <cstdint>
+#include <QWidget>
 
 class FrameBox;
 class QLabel;
@@ -13,7 +13,7 @@ class QPlainTextEdit;
 class NotesForm : public QWidget {
     Q_OBJECT
 public:
-    explicit NotesForm(int16_t idioma);
+    explicit NotesForm(Language language);
 
     FrameBox* Frame1 = nullptr;
     QLabel* Label1 = nullptr;        // credits

@@ -40,8 +40,8 @@ PreviewColor preview_color(const SchemeSession& session, const char* name, bool 
     // could only come from a broken table, and then shows as opaque black.
     if (slot < 0)
         return {0, 0};
-    const ColorItem& item = session.ColorItems[slot];
-    return {ole_color(item.Red, item.Green, item.Blue), 255 - std::clamp<int>(item.Alpha, 0, 255)};
+    const ColorItem& item = session.color_items[slot];
+    return {ole_color(item.red, item.green, item.blue), 255 - std::clamp<int>(item.alpha, 0, 255)};
 }
 
 // Where `control` lies relative to `source` (both on the same scene), plus `extra` on both
@@ -72,7 +72,7 @@ void paint_backdrop(PictureBox& target, const QImage& source, const PreviewColor
 
 } // namespace
 
-void MainWindow::update_los_colors() {
+void MainWindow::repaint_preview_colors() {
     MenuScene& menu = *Picture2;
     const auto tracker = [this](const char* name) { return preview_color(session_, name, true); };
     const auto client = [this](const char* name) { return preview_color(session_, name, false); };

@@ -43,10 +43,10 @@ bool has_selection(const QComboBox& combo) {
 
 // `base` with the item's typeface, the point size and the item's italic and underline.
 QFont item_font(QFont base, const FontItem& item, int points) {
-    base.setFamily(item.FontName);
+    base.setFamily(item.typeface);
     base.setPointSizeF(points);
-    base.setItalic(item.Italic);
-    base.setUnderline(item.Underline);
+    base.setItalic(item.italic);
+    base.setUnderline(item.underline);
     return base;
 }
 
@@ -58,23 +58,23 @@ void set_font(QWidget& control, const FontItem& item, int points) {
 // The same with the item's drop shadow, for the controls whose caption casts one.
 void set_font_and_shadow(CaptionedControl& control, const FontItem& item, int points) {
     set_font(control, item, points);
-    control.set_drop_shadow(item.DropShadow);
+    control.set_drop_shadow(item.drop_shadow);
 }
 
 } // namespace
 
-void MainWindow::update_los_fonts() {
+void MainWindow::repaint_preview_fonts() {
     const FontStrip& strip = *Frame1;
     if (!has_selection(*strip.Combo2) || !has_selection(*strip.Combo3) || !has_selection(*strip.Combo4))
         return;
     MenuScene& menu = *Picture2;
     const auto item = [this](const char* name) -> const FontItem* {
         const int slot = session_.find_font_item(QString::fromLatin1(name), true);
-        return slot < 0 ? nullptr : &session_.FontItems[slot];
+        return slot < 0 ? nullptr : &session_.font_items[slot];
     };
 
     if (const FontItem* font = item("Default")) {
-        const int points = point_size(font->Tall);
+        const int points = point_size(font->tall);
         for (CaptionedControl* control :
              {static_cast<CaptionedControl*>(menu.elpanel1), static_cast<CaptionedControl*>(menu.elboton1),
               static_cast<CaptionedControl*>(menu.elcheck1), static_cast<CaptionedControl*>(menu.elradio1)})
@@ -89,19 +89,19 @@ void MainWindow::update_los_fonts() {
 
     if (const FontItem* font = item("DefaultSmall")) {
         PreviewListBox& list = *menu.lalista1;
-        set_font(list, *font, point_size(font->Tall));
+        set_font(list, *font, point_size(font->tall));
         // A font change snaps the list to whole rows of the new font, from its current height;
         // starting again from the preview's height keeps it from shrinking step by step.
         list.resize(list.width(), kListHeight);
     }
 
     if (const FontItem* font = item("DefaultVerySmall"))
-        set_font(*menu.elslider1, *font, point_size(font->Tall));
+        set_font(*menu.elslider1, *font, point_size(font->tall));
 
     if (const FontItem* font = item("MenuLarge")) {
         // Each main-menu entry is sized to its caption, measured in the entry's new font. The
         // width is rounded up so that a word-wrapping entry never breaks its one line.
-        const int points = point_size(font->Tall);
+        const int points = point_size(font->tall);
         for (PlainLabel* entry : menu.Label5) {
             entry->setFont(item_font(entry->font(), *font, points));
             const QFontMetricsF metrics(entry->font());

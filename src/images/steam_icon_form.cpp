@@ -61,9 +61,9 @@ QRgb panel_back(const PreviewPanel& panel) {
 } // namespace
 
 SteamIconForm::SteamIconForm(SchemeSession& session, QWidget& main_window,
-                             std::function<void()> load_the_icon)
+                             std::function<void()> load_panel_icon)
     : QWidget(nullptr), session_(session), main_window_(main_window),
-      load_the_icon_(std::move(load_the_icon)) {
+      load_the_icon_(std::move(load_panel_icon)) {
     setObjectName(QStringLiteral("SteamIconForm"));
     setFont(main_window.font());
     resize(380, 280);
@@ -295,7 +295,7 @@ void SteamIconForm::command2_click() {
 
 void SteamIconForm::command3_click() {
     Platform& platform = session_.platform;
-    const QString game = game_folder(session_.HlPath);
+    const QString game = game_folder(session_.game_executable);
     const QString icon = native_path(panel_icon::icon_path_text(game));
     const QString disabled = native_path(panel_icon::disabled_path_text(game));
     // Each file is replaced as a whole (written beside it, then renamed over it),

@@ -24,9 +24,9 @@ class PreviewPanel;
 class SteamIconForm : public QWidget {
     Q_OBJECT
 public:
-    // A parentless dialog for `main_window` (see open_dialog). `load_the_icon` is
+    // A parentless dialog for `main_window` (see open_dialog). `load_panel_icon` is
     // the main window's icon loading, run after Save.
-    SteamIconForm(SchemeSession& session, QWidget& main_window, std::function<void()> load_the_icon);
+    SteamIconForm(SchemeSession& session, QWidget& main_window, std::function<void()> load_panel_icon);
 
     // Opens the dialog without blocking: starts from Default and Opaque with the
     // default icon, copies 186x153 pixels of `background` from (42, 0) as its own

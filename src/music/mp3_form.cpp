@@ -84,8 +84,8 @@ void set_glyph(QPushButton& button, Glyph glyph) {
 
 } // namespace
 
-Mp3Form::Mp3Form(Platform& platform, int idioma, const QString& hl_path)
-    : QWidget(nullptr), platform_(platform), idioma_(idioma), hl_path_(hl_path) {
+Mp3Form::Mp3Form(Platform& platform, Language language, const QString& hl_path)
+    : QWidget(nullptr), platform_(platform), language_(language), hl_path_(hl_path) {
     setObjectName(QStringLiteral("Mp3Form"));
     setFixedSize(kClientWidth, kClientHeight);
     QFont form_font(QStringLiteral("Tahoma"));
@@ -174,7 +174,7 @@ void Mp3Form::open_over(QWidget& main_window) {
 }
 
 QString Mp3Form::text(const char* english, const char* spanish) const {
-    return ui_text(idioma_, english, spanish);
+    return ui_text(language_, english, spanish);
 }
 
 void Mp3Form::show_message(const QString& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "music/multimedia.h"
+#include "platform/language.h"
 
 #include <QString>
 #include <QWidget>
@@ -25,9 +26,9 @@ class QTimer;
 class Mp3Form : public QWidget {
     Q_OBJECT
 public:
-    // `hl_path` is the game executable's path as the player chose it (HlPath); `idioma` the
-    // interface language (0 English, anything else Spanish).
-    Mp3Form(Platform& platform, int idioma, const QString& hl_path);
+    // `hl_path` is the game executable's path as the player chose it; `language` the interface
+    // language.
+    Mp3Form(Platform& platform, Language language, const QString& hl_path);
     ~Mp3Form() override;
 
     // Shows the dialog over `main_window` following the dialog convention (main window disabled
@@ -76,7 +77,7 @@ private:
     void copy_over_game_song(const QString& from);
 
     Platform& platform_;
-    const int idioma_;
+    const Language language_;
     const QString hl_path_;
     ModuleMultimedia media_;
     bool song_open_ = false;

@@ -104,45 +104,45 @@ bool SchemeSession::is_catalogued_font(const QString& name, bool in_tracker) {
 bool SchemeSession::label_color_item(int slot) {
     if (!valid_slot(slot))
         return false;
-    ColorItem& item = ColorItems[slot];
-    item.AlphaEditable = false;
-    const CatalogueColor* entry = catalogue_color(item.Name, item.InTracker);
+    ColorItem& item = color_items[slot];
+    item.alpha_editable = false;
+    const CatalogueColor* entry = catalogue_color(item.name, item.in_tracker);
     if (!entry)
         return false;
-    item.Label = text(entry->english, entry->spanish);
-    item.AlphaEditable = entry->alpha_editable;
+    item.label = text(entry->english, entry->spanish);
+    item.alpha_editable = entry->alpha_editable;
     return true;
 }
 
 bool SchemeSession::label_font_item(int slot) {
     if (!valid_slot(slot))
         return false;
-    FontItem& item = FontItems[slot];
-    const CatalogueFont* entry = catalogue_font(item.Name, item.InTracker);
+    FontItem& item = font_items[slot];
+    const CatalogueFont* entry = catalogue_font(item.name, item.in_tracker);
     if (!entry)
         return false;
-    item.Label = text(entry->english, entry->spanish);
+    item.label = text(entry->english, entry->spanish);
     return true;
 }
 
 void SchemeSession::complete_font_item(int slot) {
     if (!valid_slot(slot))
         return;
-    FontItem& item = FontItems[slot];
-    const CatalogueFont* entry = catalogue_font(item.Name, item.InTracker);
+    FontItem& item = font_items[slot];
+    const CatalogueFont* entry = catalogue_font(item.name, item.in_tracker);
     if (!entry)
         return;
-    if (item.FontName.isEmpty()) {
+    if (item.typeface.isEmpty()) {
         const QString font_name = QString::fromLatin1(entry->font_name);
-        if (combo_contains(Combo3, font_name) || Combo3.isEmpty())
-            item.FontName = font_name;
-        else if (combo_contains(Combo3, QStringLiteral("Tahoma")))
-            item.FontName = QStringLiteral("Tahoma");
+        if (installed_fonts.contains(font_name) || installed_fonts.isEmpty())
+            item.typeface = font_name;
+        else if (installed_fonts.contains(QStringLiteral("Tahoma")))
+            item.typeface = QStringLiteral("Tahoma");
         else
-            item.FontName = Combo3.first();
+            item.typeface = installed_fonts.first();
     }
-    if (item.Tall == 0)
-        item.Tall = entry->tall;
+    if (item.tall == 0)
+        item.tall = entry->tall;
 }
 
 // ---- the tables -------------------------------------------------------------------------------------
@@ -155,15 +155,15 @@ bool SchemeSession::add_missing_colors() {
             continue;
         if (slot >= kItemSlots)
             return false;
-        ColorItem& item = ColorItems[slot];
+        ColorItem& item = color_items[slot];
         item = ColorItem{};
-        item.Name = name;
-        item.Red = entry.red;
-        item.Green = entry.green;
-        item.Blue = entry.blue;
-        item.Alpha = entry.alpha;
-        item.AlphaEditable = entry.alpha_editable;
-        item.InTracker = entry.in_tracker;
+        item.name = name;
+        item.red = entry.red;
+        item.green = entry.green;
+        item.blue = entry.blue;
+        item.alpha = entry.alpha;
+        item.alpha_editable = entry.alpha_editable;
+        item.in_tracker = entry.in_tracker;
         label_color_item(slot);
         ++slot;
     }
@@ -178,14 +178,14 @@ bool SchemeSession::add_missing_fonts() {
             continue;
         if (slot >= kItemSlots)
             return false;
-        FontItem& item = FontItems[slot];
+        FontItem& item = font_items[slot];
         item = FontItem{};
-        item.Name = name;
-        item.FontName = QString::fromLatin1(entry.font_name);
-        item.Tall = entry.tall;
-        item.Weight = entry.weight;
-        item.Antialias = entry.antialias;
-        item.InTracker = true;
+        item.name = name;
+        item.typeface = QString::fromLatin1(entry.font_name);
+        item.tall = entry.tall;
+        item.weight = entry.weight;
+        item.antialias = entry.antialias;
+        item.in_tracker = true;
         label_font_item(slot);
         ++slot;
     }
@@ -194,81 +194,81 @@ bool SchemeSession::add_missing_fonts() {
 
 void SchemeSession::clear_color_items() {
     // A default item is the emptied one: no texts, zeros, flags off, InTracker on.
-    ColorItems.fill(ColorItem{});
+    color_items.fill(ColorItem{});
 }
 
 void SchemeSession::clear_font_items() {
-    FontItems.fill(FontItem{});
+    font_items.fill(FontItem{});
 }
 
 int SchemeSession::first_free_color_slot() const {
     for (int slot = 0; slot < kItemSlots; ++slot)
-        if (ColorItems[slot].Name.isEmpty())
+        if (color_items[slot].name.isEmpty())
             return slot;
     return kItemSlots;
 }
 
 int SchemeSession::first_free_font_slot() const {
     for (int slot = 0; slot < kItemSlots; ++slot)
-        if (FontItems[slot].Name.isEmpty())
+        if (font_items[slot].name.isEmpty())
             return slot;
     return kItemSlots;
 }
 
 // ---- the editor's lists -------------------------------------------------------------------------------
 
-void SchemeSession::fill_color_list() {
-    Combo1.clear();
-    for (int slot = 0; slot < kItemSlots && !ColorItems[slot].Name.isEmpty(); ++slot) {
+void SchemeSession::rebuild_color_labels() {
+    color_labels.clear();
+    for (int slot = 0; slot < kItemSlots && !color_items[slot].name.isEmpty(); ++slot) {
         label_color_item(slot); // brings the label into the current language
-        insert_sorted(Combo1, ColorItems[slot].Label);
+        insert_sorted(color_labels, color_items[slot].label);
     }
-    if (!Combo1.isEmpty())
+    if (!color_labels.isEmpty())
         view.color_list_filled();
 }
 
-void SchemeSession::fill_font_list() {
-    Combo2.clear();
-    for (int slot = 0; slot < kItemSlots && !FontItems[slot].Name.isEmpty(); ++slot) {
+void SchemeSession::rebuild_font_labels() {
+    font_labels.clear();
+    for (int slot = 0; slot < kItemSlots && !font_items[slot].name.isEmpty(); ++slot) {
         label_font_item(slot);
-        insert_sorted(Combo2, FontItems[slot].Label);
+        insert_sorted(font_labels, font_items[slot].label);
     }
-    if (!Combo2.isEmpty())
+    if (!font_labels.isEmpty())
         view.font_list_filled();
 }
 
-void SchemeSession::fill_installed_fonts() {
-    Combo3.clear();
+void SchemeSession::load_installed_fonts() {
+    installed_fonts.clear();
     for (const QString& font : platform.installed_fonts())
-        insert_sorted(Combo3, font);
+        insert_sorted(installed_fonts, font);
 }
 
 // ---- lookups ------------------------------------------------------------------------------------------
 
 int SchemeSession::find_color_by_label(const QString& label) const {
-    for (int slot = 0; slot < kItemSlots && !ColorItems[slot].Name.isEmpty(); ++slot)
-        if (ColorItems[slot].Label == label)
+    for (int slot = 0; slot < kItemSlots && !color_items[slot].name.isEmpty(); ++slot)
+        if (color_items[slot].label == label)
             return slot;
     return -1;
 }
 
 int SchemeSession::find_font_by_label(const QString& label) const {
-    for (int slot = 0; slot < kItemSlots && !FontItems[slot].Name.isEmpty(); ++slot)
-        if (FontItems[slot].Label == label)
+    for (int slot = 0; slot < kItemSlots && !font_items[slot].name.isEmpty(); ++slot)
+        if (font_items[slot].label == label)
             return slot;
     return -1;
 }
 
 int SchemeSession::find_color_item(const QString& name, bool in_tracker) const {
-    for (int slot = 0; slot < kItemSlots && !ColorItems[slot].Name.isEmpty(); ++slot)
-        if (ColorItems[slot].Name == name && ColorItems[slot].InTracker == in_tracker)
+    for (int slot = 0; slot < kItemSlots && !color_items[slot].name.isEmpty(); ++slot)
+        if (color_items[slot].name == name && color_items[slot].in_tracker == in_tracker)
             return slot;
     return -1;
 }
 
 int SchemeSession::find_font_item(const QString& name, bool in_tracker) const {
-    for (int slot = 0; slot < kItemSlots && !FontItems[slot].Name.isEmpty(); ++slot)
-        if (FontItems[slot].Name == name && FontItems[slot].InTracker == in_tracker)
+    for (int slot = 0; slot < kItemSlots && !font_items[slot].name.isEmpty(); ++slot)
+        if (font_items[slot].name == name && font_items[slot].in_tracker == in_tracker)
             return slot;
     return -1;
 }
@@ -277,22 +277,14 @@ int SchemeSession::color_list_index(const QString& name, bool in_tracker) const 
     const int slot = find_color_item(name, in_tracker);
     if (slot < 0)
         return 0;
-    return std::max(0, combo_index_of(Combo1, ColorItems[slot].Label));
+    return std::max(0, static_cast<int>(color_labels.indexOf(color_items[slot].label)));
 }
 
 int SchemeSession::font_list_index(const QString& name, bool in_tracker) const {
     const int slot = find_font_item(name, in_tracker);
     if (slot < 0)
         return 0;
-    return std::max(0, combo_index_of(Combo2, FontItems[slot].Label));
-}
-
-int combo_index_of(const QStringList& combo, const QString& text) {
-    return static_cast<int>(combo.indexOf(text));
-}
-
-bool combo_contains(const QStringList& combo, const QString& text) {
-    return combo.contains(text);
+    return std::max(0, static_cast<int>(font_labels.indexOf(font_items[slot].label)));
 }
 
 int find_line_with_prefix(const LineList& list, const QString& prefix) {
@@ -302,11 +294,11 @@ int find_line_with_prefix(const LineList& list, const QString& prefix) {
     return -1;
 }
 
-void insert_sorted(QStringList& combo, const QString& text) {
+void insert_sorted(QStringList& list, const QString& text) {
     qsizetype position = 0;
-    while (position < combo.size() && QString::compare(combo.at(position), text, Qt::CaseInsensitive) <= 0)
+    while (position < list.size() && QString::compare(list.at(position), text, Qt::CaseInsensitive) <= 0)
         ++position;
-    combo.insert(position, text);
+    list.insert(position, text);
 }
 
 OleColor ole_color(int red, int green, int blue) {

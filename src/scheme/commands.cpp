@@ -6,35 +6,35 @@
 
 #include <QProcess>
 
-void SchemeSession::load_command() {
+void SchemeSession::load_scheme() {
     clear_color_items();
     clear_font_items();
-    read_scheme_file(ResourceDir + kTrackerFile, List1);
-    read_scheme_file(ResourceDir + kClientFile, List3);
-    SchemeModified = false;
-    view.update_los_colors();
-    view.update_los_fonts();
-    view.load_the_icon();
+    read_scheme_file(resource_folder + kTrackerFile, tracker_lines);
+    read_scheme_file(resource_folder + kClientFile, client_lines);
+    modified = false;
+    view.repaint_preview_colors();
+    view.repaint_preview_fonts();
+    view.load_panel_icon();
 }
 
-bool SchemeSession::save_command() {
+bool SchemeSession::save_scheme() {
     if (!save_both_files())
         return false; // each failure was reported; the changes are still unsaved
-    SchemeModified = false;
+    modified = false;
     show_message(text("Cs Color Scheme Updated Successfully.", "Se Actualizo El Cs Scheme Correctamente."));
     return true;
 }
 
-void SchemeSession::factory_default_command() {
+void SchemeSession::restore_factory_scheme() {
     clear_color_items();
     clear_font_items();
-    SchemeModified = true;
-    restore_factory_lines(kTrackerFile);
-    restore_factory_lines(kClientFile);
-    parse_scheme(List1);
-    parse_scheme(List3);
-    view.update_los_colors();
-    view.update_los_fonts();
+    modified = true;
+    restore_factory_lines(SchemeFile::Tracker);
+    restore_factory_lines(SchemeFile::Client);
+    parse_scheme(tracker_lines);
+    parse_scheme(client_lines);
+    view.repaint_preview_colors();
+    view.repaint_preview_fonts();
 }
 
 namespace {
@@ -65,25 +65,24 @@ GameLaunch game_launch(Platform& platform, const QString& hl_path, const QString
 
 } // namespace
 
-void SchemeSession::run_cs_command() {
-    if (SchemeModified) {
+void SchemeSession::run_game() {
+    if (modified) {
         const auto answer = platform.message_box(
             text("The Scheme Has Been Modified.\rDo You Want To Save Changes Before Running The Game?",
                  "El Scheme Fue Modificado.\rDesea Guardar Los Cambios Antes De Ejecutar El Juego?"),
             Platform::Buttons::YesNo, text("Attention !!!", "Atencion !!!"));
         if (answer == Platform::Answer::Yes && save_both_files())
-            SchemeModified = false;
+            modified = false;
     }
 
     const QString parameters = platform.input_box(QStringLiteral("Game Parameters:"), QStringLiteral("Launch Cs"),
                                                   QStringLiteral("-game cstrike"));
 
-    const GameLaunch launch = game_launch(platform, HlPath, parameters);
+    const GameLaunch launch = game_launch(platform, game_executable, parameters);
     // The game's own folder as working folder, where it finds its files.
-    if (launch.program.isEmpty() ||
-        !platform.start_program(launch.program, launch.arguments, native_path(game_folder(HlPath)))) {
-        show_message(text("Unable To Start The Game:\r%1",
-                          "No Se Pudo Iniciar El Juego:\r%1")
-                         .arg(launch.program.isEmpty() ? native_path(HlPath) : launch.program));
+    if (launch.program.isEmpty() || !platform.start_program(launch.program, launch.arguments,
+                                                            native_path(game_folder(game_executable)))) {
+        show_message(text("Unable To Start The Game:\r%1", "No Se Pudo Iniciar El Juego:\r%1")
+                         .arg(launch.program.isEmpty() ? native_path(game_executable) : launch.program));
     }
 }

@@ -20,8 +20,7 @@ QString SchemeSession::load_config() {
     const QStringList lines =
         read_text_lines(platform, path, TextEncoding::Local8Bit, kMaxConfigBytes).value_or(QStringList());
     const QString stored_path = lines.value(0);
-    const QString language = lines.value(1).trimmed();
-    Idioma = language == QLatin1String("1") ? 1 : 0;
+    language = lines.value(1).trimmed() == QLatin1String("1") ? Language::Spanish : Language::English;
     // A path never holds control characters; a binary file is not a stored path.
     for (const QChar c : stored_path)
         if (c.unicode() < 32)
@@ -30,5 +29,7 @@ QString SchemeSession::load_config() {
 }
 
 bool SchemeSession::save_config(const QString& path) {
-    return write_text_lines(platform, config_path(), {path, QString::number(Idioma)}, TextEncoding::Local8Bit);
+    return write_text_lines(platform, config_path(),
+                            {path, language == Language::Spanish ? QStringLiteral("1") : QStringLiteral("0")},
+                            TextEncoding::Local8Bit);
 }

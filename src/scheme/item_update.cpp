@@ -33,53 +33,61 @@ QString tall_text(float tall) {
 
 } // namespace
 
-void SchemeSession::update_color_line(int slot, int16_t red, int16_t green, int16_t blue, int16_t alpha,
-                                      bool store) {
-    if (slot < 0 || slot >= kItemSlots || ColorItems[slot].Name.isEmpty())
+void SchemeSession::set_color_item(int slot, int16_t red, int16_t green, int16_t blue, int16_t alpha) {
+    if (slot < 0 || slot >= kItemSlots || color_items[slot].name.isEmpty())
         return;
-    ColorItem& item = ColorItems[slot];
-    if (store) {
-        view.paint_swatch(ole_color(red, green, blue));
-        item.Red = red;
-        item.Green = green;
-        item.Blue = blue;
-        item.Alpha = alpha;
-    }
+    ColorItem& item = color_items[slot];
+    view.paint_swatch(ole_color(red, green, blue));
+    item.red = red;
+    item.green = green;
+    item.blue = blue;
+    item.alpha = alpha;
+    write_color_line(slot, red, green, blue, alpha);
+}
 
-    if (item.InTracker) {
-        replace_color_line(List1, item.Name, color_line(item.Name, red, green, blue, alpha));
+void SchemeSession::write_color_line(int slot, int16_t red, int16_t green, int16_t blue, int16_t alpha) {
+    if (slot < 0 || slot >= kItemSlots || color_items[slot].name.isEmpty())
+        return;
+    const ColorItem& item = color_items[slot];
+    if (item.in_tracker) {
+        replace_color_line(tracker_lines, item.name, color_line(item.name, red, green, blue, alpha));
         return;
     }
-    replace_color_line(List3, item.Name, color_line(item.Name, red, green, blue, alpha));
+    replace_color_line(client_lines, item.name, color_line(item.name, red, green, blue, alpha));
     // Two Client colours have no item of their own and follow an edited one: the scoreboard
     // and command menu borders, and the command menu's window background.
-    if (item.Name == QLatin1String("BorderBright")) {
+    if (item.name == QLatin1String("BorderBright")) {
         const QString linked = QStringLiteral("BorderDark");
-        replace_color_line(List3, linked, color_line(linked, red, green, blue, alpha));
-    } else if (item.Name == QLatin1String("Menu/BgColor")) {
+        replace_color_line(client_lines, linked, color_line(linked, red, green, blue, alpha));
+    } else if (item.name == QLatin1String("Menu/BgColor")) {
         const QString linked = QStringLiteral("WindowBG");
-        replace_color_line(List3, linked, color_line(linked, red, green, blue, alpha));
+        replace_color_line(client_lines, linked, color_line(linked, red, green, blue, alpha));
     }
 }
 
-void SchemeSession::update_font_block(int slot, const QString& font_name, float tall, bool italic,
-                                      bool underline, bool antialias, bool drop_shadow, bool store) {
-    if (slot < 0 || slot >= kItemSlots || FontItems[slot].Name.isEmpty())
+void SchemeSession::set_font_item(int slot, const QString& typeface, float tall, bool italic, bool underline,
+                                  bool antialias, bool drop_shadow) {
+    if (slot < 0 || slot >= kItemSlots || font_items[slot].name.isEmpty())
         return;
-    FontItem& item = FontItems[slot];
-    if (store) {
-        item.FontName = font_name;
-        item.Tall = tall;
-        item.Italic = italic;
-        item.Underline = underline;
-        item.Antialias = antialias;
-        item.DropShadow = drop_shadow;
-    }
+    FontItem& item = font_items[slot];
+    item.typeface = typeface;
+    item.tall = tall;
+    item.italic = italic;
+    item.underline = underline;
+    item.antialias = antialias;
+    item.drop_shadow = drop_shadow;
+    rewrite_font_block(slot);
+}
 
-    LineList& list = item.InTracker ? List1 : List3;
+void SchemeSession::rewrite_font_block(int slot) {
+    if (slot < 0 || slot >= kItemSlots || font_items[slot].name.isEmpty())
+        return;
+    const FontItem& item = font_items[slot];
+
+    LineList& list = item.in_tracker ? tracker_lines : client_lines;
     const auto report = [&](const char* tracker_en, const char* tracker_es, const char* client_en,
                             const char* client_es) {
-        show_message(item.InTracker ? text(tracker_en, tracker_es) : text(client_en, client_es));
+        show_message(item.in_tracker ? text(tracker_en, tracker_es) : text(client_en, client_es));
     };
     const auto report_error001 = [&] {
         report("Unrecognized Error001 Updating Font On List1", "Error001 Actualizando Lista1",
@@ -90,7 +98,7 @@ void SchemeSession::update_font_block(int slot, const QString& font_name, float 
                "Unrecognized Error002 Updating Font On List3", "Error002 Actualizando Lista3");
     };
 
-    const qsizetype h = find_line_with_prefix(list, quoted(item.Name));
+    const qsizetype h = find_line_with_prefix(list, quoted(item.name));
     if (h < 0 || h + 3 >= list.lines.size()) {
         report_error001();
         return;
@@ -114,19 +122,19 @@ void SchemeSession::update_font_block(int slot, const QString& font_name, float 
         return quoted(QLatin1String(key)) + QLatin1Char(' ') + quoted(value);
     };
     const QString one = QStringLiteral("1");
-    QStringList block{key_line("name", item.FontName), key_line("tall", tall_text(item.Tall)),
-                      key_line("weight", QString::number(item.Weight))};
-    if (item.Symbol)
+    QStringList block{key_line("name", item.typeface), key_line("tall", tall_text(item.tall)),
+                      key_line("weight", QString::number(item.weight))};
+    if (item.symbol)
         block << key_line("symbol", one);
-    if (item.Underline)
+    if (item.underline)
         block << key_line("underline", one);
-    if (item.Italic)
+    if (item.italic)
         block << key_line("italic", one);
-    if (item.Antialias)
+    if (item.antialias)
         block << key_line("antialias", one);
-    if (!item.Yres.isEmpty())
-        block << key_line("yres", item.Yres);
-    if (item.DropShadow)
+    if (!item.yres.isEmpty())
+        block << key_line("yres", item.yres);
+    if (item.drop_shadow)
         block << key_line("dropshadow", one);
 
     list.lines.remove(h + 4, close - (h + 4));
@@ -135,17 +143,15 @@ void SchemeSession::update_font_block(int slot, const QString& font_name, float 
 }
 
 void SchemeSession::apply_all_items() {
-    for (int slot = 0; slot < kItemSlots && !ColorItems[slot].Name.isEmpty(); ++slot) {
-        const ColorItem& item = ColorItems[slot];
-        update_color_line(slot, item.Red, item.Green, item.Blue, item.Alpha, false);
+    for (int slot = 0; slot < kItemSlots && !color_items[slot].name.isEmpty(); ++slot) {
+        const ColorItem& item = color_items[slot];
+        write_color_line(slot, item.red, item.green, item.blue, item.alpha);
     }
-    for (int slot = 0; slot < kItemSlots && !FontItems[slot].Name.isEmpty(); ++slot) {
-        const FontItem& item = FontItems[slot];
-        update_font_block(slot, item.FontName, item.Tall, item.Italic, item.Underline, item.Antialias,
-                          item.DropShadow, false);
-    }
+    for (int slot = 0; slot < kItemSlots && !font_items[slot].name.isEmpty(); ++slot)
+        rewrite_font_block(slot);
     // The swatch shows the colour selected in the editor, the first of the colour list.
-    const int shown = Combo1.isEmpty() ? -1 : find_color_by_label(Combo1.first());
+    const int shown = color_labels.isEmpty() ? -1 : find_color_by_label(color_labels.first());
     if (shown >= 0)
-        view.paint_swatch(ole_color(ColorItems[shown].Red, ColorItems[shown].Green, ColorItems[shown].Blue));
+        view.paint_swatch(
+            ole_color(color_items[shown].red, color_items[shown].green, color_items[shown].blue));
 }

@@ -3,20 +3,23 @@
 #include <QString>
 #include <QStringList>
 
-// A scheme file held as text lines. Each list knows its own name ("List1" .. "List4"); the
-// name decides which file a list belongs to: List1 (working) and List2 (factory) are
-// TrackerScheme.res, List3 (working) and List4 (factory) are ClientScheme.res.
-struct LineList {
-    QString name;
-    QStringList lines;
-
-    // Only the working List1 counts as the Tracker file when a list is read, parsed or reported.
-    bool is_tracker() const { return name == QLatin1String("List1"); }
-    QString file_name() const {
-        return is_tracker() ? QStringLiteral("TrackerScheme.res") : QStringLiteral("ClientScheme.res");
-    }
-    qsizetype size() const { return lines.size(); }
-};
-
 inline const QString kTrackerFile = QStringLiteral("TrackerScheme.res");
 inline const QString kClientFile = QStringLiteral("ClientScheme.res");
+
+// The game's two scheme files.
+enum class SchemeFile { Tracker, Client };
+
+// The name of `file` in the game's resource folder.
+inline QString file_name_of(SchemeFile file) {
+    return file == SchemeFile::Tracker ? kTrackerFile : kClientFile;
+}
+
+// A scheme file held as text lines, knowing which file it is.
+struct LineList {
+    SchemeFile file = SchemeFile::Tracker;
+    QStringList lines;
+
+    bool is_tracker() const { return file == SchemeFile::Tracker; }
+    QString file_name() const { return file_name_of(file); }
+    qsizetype size() const { return lines.size(); }
+};

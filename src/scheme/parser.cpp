@@ -35,19 +35,19 @@ LineParse take_color_line(SchemeSession& session, const QString& line, const Lin
         const LineParse outcome = session.parse_color_line(line, spare, list);
         if (outcome != LineParse::Accepted)
             return outcome;
-        return SchemeSession::is_catalogued_color(spare.Name, spare.InTracker) ? LineParse::ProcessingError
-                                                                               : LineParse::Accepted;
+        return SchemeSession::is_catalogued_color(spare.name, spare.in_tracker) ? LineParse::ProcessingError
+                                                                                : LineParse::Accepted;
     }
-    ColorItem& item = session.ColorItems[slot];
+    ColorItem& item = session.color_items[slot];
     const LineParse outcome = session.parse_color_line(line, item, list);
     if (outcome != LineParse::Accepted) {
-        item.Name.clear();
+        item.name.clear();
         return outcome;
     }
     if (session.label_color_item(slot))
         ++slot;
     else
-        item.Name.clear();
+        item.name.clear();
     return LineParse::Accepted;
 }
 
@@ -60,10 +60,10 @@ LineParse take_font_block(SchemeSession& session, const LineList& list, int& slo
         const LineParse outcome = session.parse_font_block(list, spare, position);
         if (outcome != LineParse::Accepted)
             return outcome;
-        return SchemeSession::is_catalogued_font(spare.Name, spare.InTracker) ? LineParse::ProcessingError
-                                                                              : LineParse::Accepted;
+        return SchemeSession::is_catalogued_font(spare.name, spare.in_tracker) ? LineParse::ProcessingError
+                                                                               : LineParse::Accepted;
     }
-    FontItem& item = session.FontItems[slot];
+    FontItem& item = session.font_items[slot];
     item = FontItem{};
     const LineParse outcome = session.parse_font_block(list, item, position);
     if (outcome != LineParse::Accepted) {
@@ -74,7 +74,7 @@ LineParse take_font_block(SchemeSession& session, const LineList& list, int& slo
         session.complete_font_item(slot);
         ++slot;
     } else {
-        item.Name.clear();
+        item.name.clear();
     }
     return LineParse::Accepted;
 }
@@ -133,7 +133,7 @@ LineParse read_items(SchemeSession& session, LineList& list, qsizetype& error_li
     if (!tracker && error_line == 0) {
         if (!session.add_missing_colors())
             return LineParse::ProcessingError;
-        session.fill_color_list();
+        session.rebuild_color_labels();
     }
 
     // Fonts.
@@ -170,9 +170,9 @@ LineParse read_items(SchemeSession& session, LineList& list, qsizetype& error_li
     if (!tracker) {
         if (!session.add_missing_fonts())
             return LineParse::ProcessingError;
-        session.fill_font_list();
-        session.restore_factory_lines(kTrackerFile);
-        session.restore_factory_lines(kClientFile);
+        session.rebuild_font_labels();
+        session.restore_factory_lines(SchemeFile::Tracker);
+        session.restore_factory_lines(SchemeFile::Client);
         session.apply_all_items();
     }
     return LineParse::Accepted;
@@ -202,8 +202,8 @@ bool parse_pass(SchemeSession& session, LineList& list) {
                                        "Error Inesperado En Archivo %1\rSe Usara El Scheme Predeterminado.")
                                  .arg(file_name));
 
-    std::fill(session.ColorItems.begin() + colors_before, session.ColorItems.end(), ColorItem{});
-    std::fill(session.FontItems.begin() + fonts_before, session.FontItems.end(), FontItem{});
+    std::fill(session.color_items.begin() + colors_before, session.color_items.end(), ColorItem{});
+    std::fill(session.font_items.begin() + fonts_before, session.font_items.end(), FontItem{});
     return false;
 }
 
@@ -212,7 +212,7 @@ bool parse_pass(SchemeSession& session, LineList& list) {
 void SchemeSession::parse_scheme(LineList& list) {
     if (parse_pass(*this, list))
         return;
-    restore_factory_lines(list.file_name());
+    restore_factory_lines(list.file);
     if (parse_pass(*this, list))
         return;
     // The factory lines fail only when the tables were already crowded before this file (an
@@ -220,25 +220,25 @@ void SchemeSession::parse_scheme(LineList& list) {
     // tables, which always parses; nothing is retried after this.
     clear_color_items();
     clear_font_items();
-    restore_factory_lines(kTrackerFile);
-    restore_factory_lines(kClientFile);
-    parse_pass(*this, List1);
+    restore_factory_lines(SchemeFile::Tracker);
+    restore_factory_lines(SchemeFile::Client);
+    parse_pass(*this, tracker_lines);
     if (!list.is_tracker())
-        parse_pass(*this, List3);
+        parse_pass(*this, client_lines);
 }
 
 SchemeSession::LineParse SchemeSession::parse_color_line(const QString& line, ColorItem& item,
                                                          const LineList& list) const {
-    item.AlphaEditable = false;
-    item.Alpha = 255;
-    item.InTracker = list.name == QLatin1String("List1") || list.name == QLatin1String("List2");
+    item.alpha_editable = false;
+    item.alpha = 255;
+    item.in_tracker = list.is_tracker();
 
     if (!line.startsWith(QLatin1Char('"')))
         return LineParse::Rejected;
     const qsizetype name_end = line.indexOf(QLatin1Char('"'), 1);
     if (name_end < 0)
         return LineParse::ProcessingError;
-    item.Name = line.mid(1, name_end - 1);
+    item.name = line.mid(1, name_end - 1);
     if (line.mid(name_end + 1, 2) != QLatin1String(" \""))
         return LineParse::Rejected;
 
@@ -264,17 +264,17 @@ SchemeSession::LineParse SchemeSession::parse_color_line(const QString& line, Co
             return LineParse::ProcessingError;
         values[i] = *value;
     }
-    item.Red = values[0];
-    item.Green = values[1];
-    item.Blue = values[2];
-    item.Alpha = values[3];
+    item.red = values[0];
+    item.green = values[1];
+    item.blue = values[2];
+    item.alpha = values[3];
     return LineParse::Accepted;
 }
 
 SchemeSession::LineParse SchemeSession::parse_font_block(const LineList& list, FontItem& item,
                                                          qsizetype& position) const {
-    item.Italic = item.Underline = item.Antialias = item.Symbol = item.DropShadow = false;
-    item.InTracker = list.is_tracker();
+    item.italic = item.underline = item.antialias = item.symbol = item.drop_shadow = false;
+    item.in_tracker = list.is_tracker();
 
     const QString* line = line_at(list, position);
     if (!line)
@@ -284,7 +284,7 @@ SchemeSession::LineParse SchemeSession::parse_font_block(const LineList& list, F
     const qsizetype name_end = line->indexOf(QLatin1Char('"'), 1);
     if (name_end < 0)
         return LineParse::ProcessingError;
-    item.Name = line->mid(1, name_end - 1);
+    item.name = line->mid(1, name_end - 1);
 
     // The first size block: "1" followed by its braces.
     for (const char* expected : {"{", "\"1\"", "{"}) {
@@ -318,31 +318,31 @@ SchemeSession::LineParse SchemeSession::parse_font_block(const LineList& list, F
 
         if (key == QLatin1String("name")) {
             // A typeface this system lacks is shown, and written back, as one it has.
-            if (combo_contains(Combo3, value) || Combo3.isEmpty())
-                item.FontName = value;
-            else if (combo_contains(Combo3, QStringLiteral("Tahoma")))
-                item.FontName = QStringLiteral("Tahoma");
+            if (installed_fonts.contains(value) || installed_fonts.isEmpty())
+                item.typeface = value;
+            else if (installed_fonts.contains(QStringLiteral("Tahoma")))
+                item.typeface = QStringLiteral("Tahoma");
             else
-                item.FontName = Combo3.first();
+                item.typeface = installed_fonts.first();
         } else if (key == QLatin1String("tall")) {
-            item.Tall = static_cast<float>(std::clamp(read_scheme_number(value), 12.0, 24.0));
+            item.tall = static_cast<float>(std::clamp(read_scheme_number(value), 12.0, 24.0));
         } else if (key == QLatin1String("weight")) {
             const auto weight = read_scheme_int16(value);
             if (!weight)
                 return LineParse::ProcessingError;
-            item.Weight = *weight;
+            item.weight = *weight;
         } else if (key == QLatin1String("italic")) {
-            item.Italic = read_scheme_number(value) != 0;
+            item.italic = read_scheme_number(value) != 0;
         } else if (key == QLatin1String("underline")) {
-            item.Underline = read_scheme_number(value) != 0;
+            item.underline = read_scheme_number(value) != 0;
         } else if (key == QLatin1String("antialias")) {
-            item.Antialias = read_scheme_number(value) != 0;
+            item.antialias = read_scheme_number(value) != 0;
         } else if (key == QLatin1String("symbol")) {
-            item.Symbol = read_scheme_number(value) != 0;
+            item.symbol = read_scheme_number(value) != 0;
         } else if (key == QLatin1String("dropshadow")) {
-            item.DropShadow = read_scheme_number(value) != 0;
+            item.drop_shadow = read_scheme_number(value) != 0;
         } else if (key == QLatin1String("yres")) {
-            item.Yres = value;
+            item.yres = value;
         }
     }
 

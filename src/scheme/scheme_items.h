@@ -7,24 +7,24 @@
 
 // One editable scheme colour.
 struct ColorItem {
-    QString Name;  // key in its scheme file; empty marks a free slot
-    QString Label; // shown in the colour list, in the current language
-    int16_t Red = 0, Green = 0, Blue = 0;
-    int16_t Alpha = 0; // 255 opaque, 0 fully transparent
-    bool AlphaEditable = false;
-    bool InTracker = true; // true: TrackerScheme.res, false: ClientScheme.res
+    QString name;  // key in its scheme file; empty marks a free slot
+    QString label; // shown in the colour list, in the current language
+    int16_t red = 0, green = 0, blue = 0;
+    int16_t alpha = 0; // 255 opaque, 0 fully transparent
+    bool alpha_editable = false;
+    bool in_tracker = true; // true: TrackerScheme.res, false: ClientScheme.res
 };
 
 // One editable scheme font (size block "1" of a font definition).
 struct FontItem {
-    QString Name;
-    QString Label;
-    QString FontName;
-    float Tall = 0; // kept between 12 and 24
-    int16_t Weight = 0;
-    bool Italic = false, Underline = false, Antialias = false, Symbol = false, DropShadow = false;
-    QString Yres; // e.g. "480 599"; empty when absent
-    bool InTracker = true;
+    QString name;
+    QString label;
+    QString typeface;
+    float tall = 0; // kept between 12 and 24
+    int16_t weight = 0;
+    bool italic = false, underline = false, antialias = false, symbol = false, drop_shadow = false;
+    QString yres; // e.g. "480 599"; empty when absent
+    bool in_tracker = true;
 };
 
 // Both tables have 31 slots; the used slots run unbroken from slot 0.

@@ -6,14 +6,12 @@
 
 SchemeSession::SchemeSession(Platform& platform_services, SchemeView& editor_view)
     : platform(platform_services), view(editor_view) {
-    List2.lines = factory_tracker_lines();
-    List4.lines = factory_client_lines();
     clear_color_items();
     clear_font_items();
 }
 
 QString SchemeSession::text(const char* english, const char* spanish) const {
-    return ui_text(Idioma, english, spanish);
+    return ui_text(language, english, spanish);
 }
 
 void SchemeSession::show_message(const QString& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/language.h"
 #include "scheme/line_list.h"
 #include "scheme/scheme_items.h"
 
@@ -12,9 +13,9 @@ class Platform;
 class SchemeView;
 
 // The state the editor works on for one run of the program: where the game is, the interface
-// language, the four scheme line lists, the colour and font item tables, the three label lists
-// of the editor, and the modified flag; with the procedures that read, parse, update and write
-// them and the scheme commands of the main window.
+// language, the working lines of both scheme files, the colour and font item tables, the label
+// lists the editor shows, and the modified flag; with the procedures that read, parse, update
+// and write them and the scheme commands of the main window.
 //
 // The implementation is split by responsibility:
 //   config_file.cpp     config.dat
@@ -24,7 +25,7 @@ class SchemeView;
 //   parser.cpp          parse_scheme, colour lines, font blocks
 //   catalogue.cpp       the catalogue, labels, missing items, label lists, lookups
 //   item_update.cpp     writing items back into the working lists
-//   commands.cpp        Load, Save, Factory Default, Run Cs
+//   commands.cpp        load, save, factory scheme, running the game
 class SchemeSession {
 public:
     SchemeSession(Platform& platform, SchemeView& view);
@@ -33,23 +34,21 @@ public:
     SchemeView& view;
 
     // ---- program-wide values -----------------------------------------------------------------
-    QString HlPath;      // full path of the game executable, as the player chose it
-    QString ResourceDir; // game folder + "cstrike\resource\" (text form, see game_paths.h)
-    int16_t Idioma = 0;  // 0 English, anything else Spanish
-    bool SchemeModified = false;
+    QString game_executable; // full path of the game executable, as the player chose it
+    QString resource_folder; // game folder + "cstrike\resource\" (text form, see game_paths.h)
+    Language language = Language::English;
+    bool modified = false; // the scheme has changes not yet saved
 
-    // ---- line lists ----------------------------------------------------------------------------
-    LineList List1{QStringLiteral("List1"), {}}; // working lines of TrackerScheme.res
-    LineList List2{QStringLiteral("List2"), {}}; // factory lines of TrackerScheme.res
-    LineList List3{QStringLiteral("List3"), {}}; // working lines of ClientScheme.res
-    LineList List4{QStringLiteral("List4"), {}}; // factory lines of ClientScheme.res
+    // ---- the working lines of both files (the factory lines: scheme_text.h) --------------------
+    LineList tracker_lines{SchemeFile::Tracker, {}};
+    LineList client_lines{SchemeFile::Client, {}};
 
     // ---- item tables and the editor's label lists ------------------------------------------------
-    ColorTable ColorItems;
-    FontTable FontItems;
-    // Combo1 colour labels, Combo2 font labels, Combo3 installed font names; each kept sorted
+    ColorTable color_items;
+    FontTable font_items;
+    // The labels of the colour and the font items and the installed font names; each kept sorted
     // alphabetically without regard to case (see insert_sorted).
-    QStringList Combo1, Combo2, Combo3;
+    QStringList color_labels, font_labels, installed_fonts;
 
     // The text of the current language.
     QString text(const char* english, const char* spanish) const;
@@ -58,15 +57,16 @@ public:
 
     // ---- config.dat ------------------------------------------------------------------------------
     QString config_path() const;
-    // Reads config.dat: sets Idioma from line 2 and returns line 1; "" (Idioma unchanged) when
-    // there is no config.dat.
+    // Reads config.dat: sets the language from line 2 ("1" is Spanish, anything else English) and
+    // returns line 1; "" (language unchanged) when there is no config.dat.
     QString load_config();
-    // Writes `path` and Idioma; false when the file could not be written.
+    // Writes `path` and the language; false when the file could not be written.
     bool save_config(const QString& path);
 
     // ---- start and end -----------------------------------------------------------------------------
     enum class Start { Go, Quit };
-    // Load event: the desktop check and the initial state. Quit after the too-small message.
+    // Before the main window shows: the desktop check and the initial state. Quit after the
+    // too-small message.
     Start start();
     // First activation of the main window: locate the game, write missing scheme files, compose
     // the background, load the scheme and set the texts. Runs once; Quit after a message when
@@ -86,9 +86,8 @@ public:
     void browse_for_game();
 
     // ---- line store and reader -------------------------------------------------------------------
-    // Copies the factory lines of `file_name` ("TrackerScheme.res" or any other for the Client
-    // file) into its working list.
-    void restore_factory_lines(const QString& file_name);
+    // Copies the factory lines of `file` into its working list.
+    void restore_factory_lines(SchemeFile file);
     // Reads the file at `path` (a game path text) into `list` with every check, falling back to
     // the factory lines, then parses it.
     void read_scheme_file(const QString& path, LineList& list);
@@ -117,9 +116,10 @@ public:
     void clear_font_items();
     int first_free_color_slot() const; // kItemSlots when the table is full
     int first_free_font_slot() const;
-    void fill_color_list();
-    void fill_font_list();
-    void fill_installed_fonts();
+    // Relabels the items in the current language, rebuilds the label list and tells the view.
+    void rebuild_color_labels();
+    void rebuild_font_labels();
+    void load_installed_fonts();
 
     int find_color_by_label(const QString& label) const;
     int find_font_by_label(const QString& label) const;
@@ -132,20 +132,28 @@ public:
     static bool is_catalogued_color(const QString& name, bool in_tracker);
     static bool is_catalogued_font(const QString& name, bool in_tracker);
     // Gives a catalogued font the catalogue's typeface and size when its definition has no
-    // "name" or no "tall" key (FontName empty, Tall 0).
+    // "name" or no "tall" key (typeface empty, tall 0).
     void complete_font_item(int slot);
 
     // ---- write-back --------------------------------------------------------------------------------
-    void update_color_line(int slot, int16_t red, int16_t green, int16_t blue, int16_t alpha, bool store);
-    void update_font_block(int slot, const QString& font_name, float tall, bool italic, bool underline,
-                           bool antialias, bool drop_shadow, bool store);
+    // Stores the colour in item `slot`, paints the swatch with it and writes its line.
+    void set_color_item(int slot, int16_t red, int16_t green, int16_t blue, int16_t alpha);
+    // Writes the colour line of item `slot` with these channels (the item keeps its own); a
+    // Client border or menu background also rewrites the colour that follows it.
+    void write_color_line(int slot, int16_t red, int16_t green, int16_t blue, int16_t alpha);
+    // Stores the font in item `slot` and rewrites its font block.
+    void set_font_item(int slot, const QString& typeface, float tall, bool italic, bool underline,
+                       bool antialias, bool drop_shadow);
+    // Rewrites the first size block of item `slot`'s font definition from the item.
+    void rewrite_font_block(int slot);
+    // Writes every item into the working lists.
     void apply_all_items();
 
     // ---- commands of the main window -------------------------------------------------------------
-    void load_command();            // Command1
-    bool save_command();            // Command2; false when a file could not be written
-    void factory_default_command(); // Command3
-    void run_cs_command();          // Command4
+    void load_scheme();
+    bool save_scheme(); // false when a file could not be written
+    void restore_factory_scheme();
+    void run_game();
 
 private:
     // Writes both working lists to their files; false (after a message) when one failed.
@@ -159,12 +167,10 @@ private:
     void open_game_files();
 };
 
-// Lookups on plain lists.
-int combo_index_of(const QStringList& combo, const QString& text);
-bool combo_contains(const QStringList& combo, const QString& text);
+// The position of the first line of `list` that starts with `prefix`; -1 when there is none.
 int find_line_with_prefix(const LineList& list, const QString& prefix);
 // Inserts `text` after every entry that sorts before or equal to it without regard to case.
-void insert_sorted(QStringList& combo, const QString& text);
+void insert_sorted(QStringList& list, const QString& text);
 
 // An OleColor from channels; channels above 255 count as 255, below 0 as 0.
 OleColor ole_color(int red, int green, int blue);

@@ -8,21 +8,21 @@ class SchemeView {
 public:
     virtual ~SchemeView() = default;
 
-    // The colour label list (Combo1) was refilled; the editor shows it, selects its first entry
-    // and runs its colour-selection handling.
+    // The colour label list was rebuilt; the editor shows it, selects its first entry and runs
+    // its colour-selection handling.
     virtual void color_list_filled() = 0;
-    // The same for the font label list (Combo2).
+    // The same for the font label list.
     virtual void font_list_filled() = 0;
-    // Paints the colour swatch (Picture1).
+    // Paints the colour swatch of the colour strip.
     virtual void paint_swatch(OleColor color) = 0;
     // Repaint every preview colour / every preview font.
-    virtual void update_los_colors() = 0;
-    virtual void update_los_fonts() = 0;
+    virtual void repaint_preview_colors() = 0;
+    virtual void repaint_preview_fonts() = 0;
     // Shows the game's panel icon on the preview panel.
-    virtual void load_the_icon() = 0;
+    virtual void load_panel_icon() = 0;
     // Composes the game's menu background behind the preview (the main window is disabled
     // while it runs and enabled again when it ends).
     virtual void show_background_loader() = 0;
-    // Puts every interface text into the language of Idioma.
-    virtual void set_main_texts() = 0;
+    // Puts every interface text into the session's language.
+    virtual void apply_language_texts() = 0;
 };

@@ -10,7 +10,7 @@
 SchemeSession::Start SchemeSession::start() {
     const QSize desktop = platform.desktop_size();
     if (desktop.height() < 768 || desktop.width() < 1024) {
-        // Idioma still holds its start value here, so this is always the English text.
+        // The language still holds its start value here, so this is always the English text.
         platform.message_box(
             text("Your Desktop Resolution Is Too Low (%1x%2).\rYou Must Have At Least (1024x768) To Use "
                  "This Program.",
@@ -21,49 +21,49 @@ SchemeSession::Start SchemeSession::start() {
             Platform::Buttons::Ok, QStringLiteral("Error"));
         return Start::Quit;
     }
-    ResourceDir.clear();
-    HlPath.clear();
-    Idioma = 0;
-    fill_installed_fonts();
-    SchemeModified = false;
+    resource_folder.clear();
+    game_executable.clear();
+    language = Language::English;
+    load_installed_fonts();
+    modified = false;
     return Start::Go;
 }
 
 SchemeSession::Start SchemeSession::first_activation() {
-    if (!HlPath.isEmpty())
+    if (!game_executable.isEmpty())
         return Start::Go;
 
     const auto missing_resource_folder = [this] {
-        ResourceDir.clear();
+        resource_folder.clear();
         show_message(
             text("Missing \\cstrike\\resource\\ directory.", "Falta La Carpeta \\cstrike\\resource\\"));
         return Start::Quit;
     };
 
-    HlPath = load_config();
-    if (!HlPath.isEmpty() && platform.file_exists(native_path(HlPath))) {
-        ResourceDir = resource_dir_of(HlPath);
-        if (!platform.folder_exists(native_path(ResourceDir))) {
+    game_executable = load_config();
+    if (!game_executable.isEmpty() && platform.file_exists(native_path(game_executable))) {
+        resource_folder = resource_dir_of(game_executable);
+        if (!platform.folder_exists(native_path(resource_folder))) {
             // config.dat is left as it is: every later start says the same until it is fixed.
-            HlPath.clear();
+            game_executable.clear();
             return missing_resource_folder();
         }
     } else {
-        HlPath.clear();
+        game_executable.clear();
         const QString chosen = locate_game();
         if (chosen.isEmpty()) {
             show_message(text("Unable To Locate hl.exe", "No Se Encontro hl.exe"));
             return Start::Quit;
         }
-        ResourceDir = resource_dir_of(chosen);
-        if (!platform.folder_exists(native_path(ResourceDir)))
+        resource_folder = resource_dir_of(chosen);
+        if (!platform.folder_exists(native_path(resource_folder)))
             return missing_resource_folder();
-        HlPath = chosen;
+        game_executable = chosen;
         save_located_game();
     }
 
     open_game_files();
-    view.set_main_texts();
+    view.apply_language_texts();
     return Start::Go;
 }
 
@@ -92,7 +92,7 @@ QString SchemeSession::locate_game() {
 }
 
 void SchemeSession::save_located_game() {
-    if (!save_config(HlPath))
+    if (!save_config(game_executable))
         show_message(
             text("Unable To Save The Game Location In:\r%1\rIt Will Be Asked For Again At Next Start.",
                  "No Se Pudo Guardar La Ubicacion Del Juego En:\r%1\rSe Preguntara De Nuevo Al "
@@ -105,24 +105,23 @@ void SchemeSession::open_game_files() {
     clear_font_items();
 
     // A missing scheme file is written from the factory lines, Tracker first.
-    for (const QString& file_name : {kTrackerFile, kClientFile}) {
-        if (platform.file_exists(native_path(ResourceDir + file_name)))
+    for (LineList* list : {&tracker_lines, &client_lines}) {
+        if (platform.file_exists(native_path(resource_folder + list->file_name())))
             continue;
-        LineList& list = file_name == kTrackerFile ? List1 : List3;
-        restore_factory_lines(file_name);
-        parse_scheme(list);
-        write_scheme_file_reporting(file_name, list);
+        restore_factory_lines(list->file);
+        parse_scheme(*list);
+        write_scheme_file_reporting(list->file_name(), *list);
     }
 
     view.show_background_loader();
-    load_command();
+    load_scheme();
 }
 
 bool SchemeSession::change_game(const QString& hl_path) {
-    if (hl_path.isEmpty() || hl_path == HlPath)
+    if (hl_path.isEmpty() || hl_path == game_executable)
         return false;
     const QString resource_dir = resource_dir_of(hl_path);
-    if (same_folder(native_path(game_folder(hl_path)), native_path(game_folder(HlPath))))
+    if (same_folder(native_path(game_folder(hl_path)), native_path(game_folder(game_executable))))
         return false;
     if (!platform.folder_exists(native_path(resource_dir))) {
         // Unlike at the first start the editor goes on, with the game it has.
@@ -130,7 +129,7 @@ bool SchemeSession::change_game(const QString& hl_path) {
             text("Missing \\cstrike\\resource\\ directory.", "Falta La Carpeta \\cstrike\\resource\\"));
         return false;
     }
-    if (SchemeModified) {
+    if (modified) {
         const auto answer =
             platform.message_box(text("The Scheme Has Been Modified.\rDo You Want To Save Changes?",
                                       "El Scheme Ha Sido Modificado.\rDesea Guardar Los Cambios?"),
@@ -139,8 +138,8 @@ bool SchemeSession::change_game(const QString& hl_path) {
         if (answer == Platform::Answer::Yes && !save_both_files())
             return false;
     }
-    HlPath = hl_path;
-    ResourceDir = resource_dir;
+    game_executable = hl_path;
+    resource_folder = resource_dir;
     save_located_game();
     open_game_files();
     return true;
@@ -154,7 +153,7 @@ void SchemeSession::browse_for_game() {
 }
 
 void SchemeSession::closing() {
-    if (!SchemeModified)
+    if (!modified)
         return;
     const auto answer =
         platform.message_box(text("The Scheme Has Been Modified.\rDo You Want To Save Changes?",

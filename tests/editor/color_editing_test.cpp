@@ -5,6 +5,7 @@
 #include "editor/in_game_scene.h"
 #include "editor/menu_scene.h"
 #include "editor_fixture.h"
+#include "scheme/scheme_text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,7 +54,7 @@ TEST(ColorStripRules, PaletteTextRoundTripsAndLimitsEveryChannel) {
 // ---- the strips in the main window -----------------------------------------------------------------
 
 struct ColorStripTest : ::testing::Test {
-    StartedEditor editor{0};
+    StartedEditor editor{Language::English};
     MainWindow& window = *editor.window;
     SchemeSession& session = editor.session();
     ColorStrip& colors = *window.Frame2;
@@ -61,15 +62,15 @@ struct ColorStripTest : ::testing::Test {
 
     int slot_of(const char* name, bool in_tracker) { return session.find_color_item(name, in_tracker); }
     const ColorItem& item(const char* name, bool in_tracker) {
-        return session.ColorItems[slot_of(name, in_tracker)];
+        return session.color_items[slot_of(name, in_tracker)];
     }
     void choose(const char* name, bool in_tracker) {
         window.select_color_item(session.color_list_index(QString::fromLatin1(name), in_tracker));
-        ASSERT_EQ(colors.Combo1->currentText(), item(name, in_tracker).Label);
+        ASSERT_EQ(colors.Combo1->currentText(), item(name, in_tracker).label);
     }
     // The item's line in its working list.
     QString line(const char* name, bool in_tracker) {
-        const LineList& list = in_tracker ? session.List1 : session.List3;
+        const LineList& list = in_tracker ? session.tracker_lines : session.client_lines;
         const int at = find_line_with_prefix(list, QStringLiteral("\"%1\" \"").arg(QLatin1String(name)));
         return at < 0 ? QString() : list.lines.at(at);
     }
@@ -132,10 +133,10 @@ TEST_F(ColorStripTest, ChoosingAnItemShowsItsColourTransparencyAndScene) {
         SCOPED_TRACE(std::string(c.name) + (c.in_tracker ? " (Tracker)" : " (Client)"));
         choose(c.name, c.in_tracker);
         const ColorItem& chosen = item(c.name, c.in_tracker);
-        EXPECT_EQ(colors.Picture1->back_color(), QColor(chosen.Red, chosen.Green, chosen.Blue));
-        EXPECT_EQ(colors.Picture1->surface().pixelColor(5, 5), QColor(chosen.Red, chosen.Green, chosen.Blue));
+        EXPECT_EQ(colors.Picture1->back_color(), QColor(chosen.red, chosen.green, chosen.blue));
+        EXPECT_EQ(colors.Picture1->surface().pixelColor(5, 5), QColor(chosen.red, chosen.green, chosen.blue));
 
-        EXPECT_EQ(transparency.Slider1->value(), 255 - chosen.Alpha);
+        EXPECT_EQ(transparency.Slider1->value(), 255 - chosen.alpha);
         EXPECT_EQ(transparency.Label6->text(), c.percent);
         for (const QWidget* control :
              {static_cast<QWidget*>(transparency.Slider1), static_cast<QWidget*>(transparency.Label3_1),
@@ -151,7 +152,7 @@ TEST_F(ColorStripTest, ChoosingAnItemShowsItsColourTransparencyAndScene) {
         }
     }
     // Choosing changes nothing in the scheme.
-    EXPECT_FALSE(session.SchemeModified);
+    EXPECT_FALSE(session.modified);
 }
 
 TEST_F(ColorStripTest, ThePlayersChoiceInTheListRunsTheSameHandling) {
@@ -164,7 +165,7 @@ TEST_F(ColorStripTest, ThePlayersChoiceInTheListRunsTheSameHandling) {
     EXPECT_TRUE(shown(*window.Picture2));
     EXPECT_FALSE(shown(*window.Picture4));
     const ColorItem& selection = item("SelectionBG", true);
-    EXPECT_EQ(colors.Picture1->back_color(), QColor(selection.Red, selection.Green, selection.Blue));
+    EXPECT_EQ(colors.Picture1->back_color(), QColor(selection.red, selection.green, selection.blue));
 }
 
 TEST_F(ColorStripTest, TheSliderShowsEveryMoveButWritesOnlyOnRelease) {
@@ -178,15 +179,15 @@ TEST_F(ColorStripTest, TheSliderShowsEveryMoveButWritesOnlyOnRelease) {
     EXPECT_EQ(transparency.Slider1->value(), 255);
     EXPECT_EQ(transparency.Label6->text(), "100 %");
     EXPECT_EQ(line("ControlBG", true), before);
-    EXPECT_EQ(item("ControlBG", true).Alpha, 255);
-    EXPECT_FALSE(session.SchemeModified);
+    EXPECT_EQ(item("ControlBG", true).alpha, 255);
+    EXPECT_FALSE(session.modified);
 
     // Releasing the mouse on the slider writes 255 - value as the alpha.
     release_slider_at(255);
     EXPECT_EQ(transparency.Label6->text(), "100 %");
     EXPECT_EQ(line("ControlBG", true), "\"ControlBG\" \"76 88 68 0\"");
-    EXPECT_EQ(item("ControlBG", true).Alpha, 0);
-    EXPECT_TRUE(session.SchemeModified);
+    EXPECT_EQ(item("ControlBG", true).alpha, 0);
+    EXPECT_TRUE(session.modified);
 
     release_slider_at(128);
     EXPECT_EQ(transparency.Label6->text(), "50 %");
@@ -195,7 +196,7 @@ TEST_F(ColorStripTest, TheSliderShowsEveryMoveButWritesOnlyOnRelease) {
 
 TEST_F(ColorStripTest, FactoryColourKeepsTheCurrentTransparency) {
     // Client SelectionBG edited to (1,2,3) at 40 % transparency (alpha 153, slider 102).
-    session.update_color_line(slot_of("SelectionBG", false), 1, 2, 3, 153, true);
+    session.set_color_item(slot_of("SelectionBG", false), 1, 2, 3, 153);
     choose("SelectionBG", false);
     ASSERT_EQ(transparency.Label6->text(), "40 %");
 
@@ -203,16 +204,20 @@ TEST_F(ColorStripTest, FactoryColourKeepsTheCurrentTransparency) {
     EXPECT_EQ(line("SelectionBG", false), "\"SelectionBG\" \"255 176 0 153\""); // factory alpha is 100
     EXPECT_EQ(colors.Picture1->back_color(), QColor(255, 176, 0));
     EXPECT_EQ(transparency.Label6->text(), "40 %");
-    EXPECT_TRUE(session.SchemeModified);
+    EXPECT_TRUE(session.modified);
 
     // An item of the other file takes its factory colour from that file's factory lines.
-    session.update_color_line(slot_of("BorderBright", true), 9, 9, 9, 255, true);
+    session.set_color_item(slot_of("BorderBright", true), 9, 9, 9, 255);
     choose("BorderBright", true);
     colors.Command5->click();
     EXPECT_EQ(line("BorderBright", true), "\"BorderBright\" \"136 145 128 255\"");
 }
 
 TEST_F(ColorStripTest, FactoryColourWithoutAFactoryLineChangesNothing) {
+    const ColorItem& control_bg = item("ControlBG", true);
+    const std::optional<ColorItem> intact = factory_color(session, control_bg, factory_tracker_lines());
+    ASSERT_TRUE(intact);
+    EXPECT_EQ((QList<int>{intact->red, intact->green, intact->blue}), (QList<int>{76, 88, 68}));
     const struct {
         const char* what;
         const char* replacement; // the factory line becomes this
@@ -220,16 +225,11 @@ TEST_F(ColorStripTest, FactoryColourWithoutAFactoryLineChangesNothing) {
                  {"a factory line that does not parse", "\"ControlBG\" \"1 2"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        session.List2.lines[find_line_with_prefix(session.List2, "\"ControlBG\" ")] =
-            QString::fromLatin1(c.replacement);
-        session.update_color_line(slot_of("ControlBG", true), 1, 2, 3, 255, true);
-        session.SchemeModified = false;
-        choose("ControlBG", true);
-        colors.Command5->click();
-        EXPECT_EQ(line("ControlBG", true), "\"ControlBG\" \"1 2 3 255\"");
-        EXPECT_FALSE(session.SchemeModified);
-        session.List2.lines[find_line_with_prefix(session.List2, QString::fromLatin1(c.replacement))] =
-            "\"ControlBG\" \"76 88 68 255\"";
+        LineList factory{SchemeFile::Tracker, factory_tracker_lines()};
+        factory.lines[find_line_with_prefix(factory, "\"ControlBG\" ")] = QString::fromLatin1(c.replacement);
+        // No factory colour: the strip's button then leaves the item, its line and the modified
+        // flag as they are.
+        EXPECT_FALSE(factory_color(session, control_bg, factory.lines));
     }
 }
 
@@ -260,8 +260,8 @@ TEST_F(ColorStripTest, ThePaletteWritesItsChoiceWithTheSlidersTransparency) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        session.update_color_line(slot_of("ControlBG", true), 76, 88, 68, 255, true);
-        session.SchemeModified = false;
+        session.set_color_item(slot_of("ControlBG", true), 76, 88, 68, 255);
+        session.modified = false;
         choose("ControlBG", true);
         transparency.Slider1->setValue(128); // shown, not yet applied
 
@@ -285,14 +285,14 @@ TEST_F(ColorStripTest, ThePaletteWritesItsChoiceWithTheSlidersTransparency) {
         EXPECT_TRUE(window.isEnabled());
         EXPECT_EQ(open_palette(), nullptr);
         EXPECT_EQ(line("ControlBG", true), c.expected_line);
-        EXPECT_EQ(session.SchemeModified, c.modified);
+        EXPECT_EQ(session.modified, c.modified);
         const ColorItem& edited = item("ControlBG", true);
-        EXPECT_EQ(colors.Picture1->back_color(), QColor(edited.Red, edited.Green, edited.Blue));
+        EXPECT_EQ(colors.Picture1->back_color(), QColor(edited.red, edited.green, edited.blue));
     }
 }
 
 TEST(ColorStripSpanish, TheTransparencyTooltipStaysEnglish) {
-    StartedEditor editor(1);
+    StartedEditor editor(Language::Spanish);
     MainWindow& window = *editor.window;
     SchemeSession& session = editor.session();
     window.select_color_item(session.color_list_index("BaseText", true));

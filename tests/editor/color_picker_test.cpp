@@ -1,5 +1,6 @@
 #include "editor/color_picker.h"
 
+#include "support/language_name.h"
 #include "support/scripted_platform.h"
 
 #include <QApplication>
@@ -193,8 +194,8 @@ struct Palette : ::testing::Test {
         main_window.show();
     }
 
-    std::unique_ptr<ColorPicker> open(OleColor old_color, int idioma = 0) {
-        auto picker = std::make_unique<ColorPicker>(platform, idioma);
+    std::unique_ptr<ColorPicker> open(OleColor old_color, Language language = Language::English) {
+        auto picker = std::make_unique<ColorPicker>(platform, language);
         picker->open_for(main_window, old_color);
         return picker;
     }
@@ -383,7 +384,7 @@ TEST_F(Palette, ReleasingTheHueStripAtRow85DrawsTowardsBlueAndKeepsThePickPoint)
 }
 
 TEST_F(Palette, ADrawingAskedForWhileOneRunsStartsItOverTowardsTheNewHue) {
-    auto picker = std::make_unique<ColorPicker>(platform, 0);
+    auto picker = std::make_unique<ColorPicker>(platform, Language::English);
     int nested_at = -1;
     platform.script = [&] {
         // Some rows into the first field, the user picks blue on the strip.
@@ -404,20 +405,20 @@ TEST_F(Palette, ADrawingAskedForWhileOneRunsStartsItOverTowardsTheNewHue) {
 
 TEST_F(Palette, TextsFollowTheLanguage) {
     const struct {
-        int idioma;
+        Language language;
         const char* caption;
         const char* ok;
         const char* cancel;
         const char* red_tip;
         std::vector<const char*> labels;
     } cases[] = {
-        {0,
+        {Language::English,
          "Color Palette",
          "Ok",
          "Cancel",
          "Red",
          {"Select Color:", "  Color Information  ", "  System Colors  ", "Red:", "Green:", "Blue:"}},
-        {1,
+        {Language::Spanish,
          "Paleta De Colores",
          "Aceptar",
          "Cancelar",
@@ -425,8 +426,8 @@ TEST_F(Palette, TextsFollowTheLanguage) {
          {"Seleccione Un Color:", "  Información  ", "  Colores Del Sistema  ", "Rojo:", "Verde:", "Azul:"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.idioma);
-        ColorPicker picker(platform, c.idioma);
+        SCOPED_TRACE(language_name(c.language));
+        ColorPicker picker(platform, c.language);
         EXPECT_EQ(picker.windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(child<QPushButton>(picker, "cmdOk")->text(), QString::fromUtf8(c.ok));
         EXPECT_EQ(child<QPushButton>(picker, "cmdCancel")->text(), QString::fromUtf8(c.cancel));
@@ -532,7 +533,7 @@ TEST_F(Palette, GetColorWaitsForOkOrCancelAndReturnsTheChosenColourOrNothing) {
             main_disabled_while_waiting = !main_window.isEnabled();
             c.act(*picker);
         };
-        const std::optional<OleColor> result = GetColor(main_window, platform, 0, kOlive);
+        const std::optional<OleColor> result = GetColor(main_window, platform, Language::English, kOlive);
         platform.script = nullptr;
         EXPECT_TRUE(acted);
         EXPECT_TRUE(main_disabled_while_waiting);

@@ -31,7 +31,7 @@ LangForm& open_language_dialog(MainWindow& window) {
 }
 
 TEST(LanguageDialog, OkWithoutAChangeTouchesNeitherListsNorTextsButRewritesConfig) {
-    StartedEditor editor(0);
+    StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
     ASSERT_GT(window.Frame2->Combo1->count(), 3);
     window.Frame2->Combo1->setCurrentIndex(3);
@@ -45,7 +45,7 @@ TEST(LanguageDialog, OkWithoutAChangeTouchesNeitherListsNorTextsButRewritesConfi
     EXPECT_FALSE(window.isEnabled());
     EXPECT_TRUE(dialog.Option1[0]->isChecked());
     EXPECT_EQ(dialog.Command1->text(), "Ok");
-    EXPECT_EQ(dialog.LanguageAtOpen, 0);
+    EXPECT_EQ(dialog.LanguageAtOpen, Language::English);
     dialog.Command1->click();
 
     EXPECT_FALSE(dialog.isVisible());
@@ -55,12 +55,12 @@ TEST(LanguageDialog, OkWithoutAChangeTouchesNeitherListsNorTextsButRewritesConfi
     EXPECT_EQ(items_of(*window.Frame2->Combo1), colors);
     EXPECT_EQ(items_of(*window.Frame1->Combo2), fonts);
     EXPECT_EQ(window.Command1->text(), "Load Cs Scheme");
-    EXPECT_EQ(editor.config(), editor.expected_config(0));
+    EXPECT_EQ(editor.config(), editor.expected_config(Language::English));
     EXPECT_TRUE(editor.platform.messages.isEmpty());
 }
 
 TEST(LanguageDialog, ChangingTheLanguageRefillsBothListsSelectsTheirFirstLabelsAndSetsTheTexts) {
-    StartedEditor editor(0);
+    StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
     window.Frame2->Combo1->setCurrentIndex(3);
     window.Frame1->Combo2->setCurrentIndex(2);
@@ -74,13 +74,13 @@ TEST(LanguageDialog, ChangingTheLanguageRefillsBothListsSelectsTheirFirstLabelsA
     dialog.Option1[1]->click();
     dialog.Command1->click();
 
-    EXPECT_EQ(editor.session().Idioma, 1);
+    EXPECT_EQ(editor.session().language, Language::Spanish);
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(dialog.isVisible());
     const QStringList spanish_colors = items_of(*window.Frame2->Combo1);
     EXPECT_NE(spanish_colors, english_colors);
-    EXPECT_EQ(spanish_colors, editor.session().Combo1);
-    EXPECT_EQ(items_of(*window.Frame1->Combo2), editor.session().Combo2);
+    EXPECT_EQ(spanish_colors, editor.session().color_labels);
+    EXPECT_EQ(items_of(*window.Frame1->Combo2), editor.session().font_labels);
     EXPECT_EQ(window.Frame2->Combo1->currentIndex(), 0);
     EXPECT_EQ(window.Frame1->Combo2->currentIndex(), 0);
     // The first label in the Spanish order.
@@ -90,16 +90,16 @@ TEST(LanguageDialog, ChangingTheLanguageRefillsBothListsSelectsTheirFirstLabelsA
     EXPECT_EQ(window.Frame2->Combo1->currentText(), sorted.first());
     EXPECT_EQ(window.Command1->text(), "Cargar Cs Scheme");
     EXPECT_EQ(window.Frame3->title(), "Previsualización");
-    EXPECT_EQ(editor.config(), editor.expected_config(1));
+    EXPECT_EQ(editor.config(), editor.expected_config(Language::Spanish));
 }
 
 TEST(LanguageDialog, OpensInSpanishWithEspanolSelectedAndAceptar) {
-    StartedEditor editor(1);
+    StartedEditor editor(Language::Spanish);
     LangForm& dialog = open_language_dialog(*editor.window);
     EXPECT_TRUE(dialog.Option1[1]->isChecked());
     EXPECT_FALSE(dialog.Option1[0]->isChecked());
     EXPECT_EQ(dialog.Command1->text(), "Aceptar");
-    EXPECT_EQ(dialog.LanguageAtOpen, 1);
+    EXPECT_EQ(dialog.LanguageAtOpen, Language::Spanish);
     EXPECT_EQ(dialog.windowTitle(), "Language / Idioma");
     EXPECT_EQ(dialog.size(), QSize(243, 81));
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
@@ -107,11 +107,11 @@ TEST(LanguageDialog, OpensInSpanishWithEspanolSelectedAndAceptar) {
     dialog.Option1[0]->click();
     dialog.Command1->click();
     EXPECT_EQ(editor.window->Command1->text(), "Load Cs Scheme");
-    EXPECT_EQ(editor.config(), editor.expected_config(0));
+    EXPECT_EQ(editor.config(), editor.expected_config(Language::English));
 }
 
 TEST(LanguageDialog, AConfigThatCannotBeWrittenIsReportedAndTheChoiceStillApplies) {
-    StartedEditor editor(0);
+    StartedEditor editor(Language::English);
     editor.platform.writes_fail = true;
     LangForm& dialog = open_language_dialog(*editor.window);
     dialog.Option1[1]->click();
@@ -125,7 +125,7 @@ TEST(LanguageDialog, AConfigThatCannotBeWrittenIsReportedAndTheChoiceStillApplie
 }
 
 TEST(LanguageDialog, EscapeClosesWithoutAChoiceAndGivesTheWindowBack) {
-    StartedEditor editor(0);
+    StartedEditor editor(Language::English);
     QFile::remove(editor.game.config_path());
     LangForm& dialog = open_language_dialog(*editor.window);
     dialog.Option1[1]->click();
@@ -133,7 +133,7 @@ TEST(LanguageDialog, EscapeClosesWithoutAChoiceAndGivesTheWindowBack) {
     QCoreApplication::sendEvent(&dialog, &escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(editor.window->isEnabled());
-    EXPECT_EQ(editor.session().Idioma, 0);
+    EXPECT_EQ(editor.session().language, Language::English);
     EXPECT_EQ(editor.config(), "<missing>");
     // Opened again, it starts from the language in force.
     LangForm& again = open_language_dialog(*editor.window);
@@ -143,9 +143,9 @@ TEST(LanguageDialog, EscapeClosesWithoutAChoiceAndGivesTheWindowBack) {
 }
 
 TEST(NotesDialog, ShowsOnlyTheNotesOfTheLanguageItWasOpenedIn) {
-    for (const int idioma : {0, 1}) {
-        SCOPED_TRACE(idioma);
-        StartedEditor editor(idioma);
+    for (const Language language : {Language::English, Language::Spanish}) {
+        SCOPED_TRACE(language_name(language));
+        StartedEditor editor(language);
         MainWindow& window = *editor.window;
         window.Command11->click();
         NotesForm* notes = window.notes_dialog();
@@ -153,16 +153,18 @@ TEST(NotesDialog, ShowsOnlyTheNotesOfTheLanguageItWasOpenedIn) {
         EXPECT_TRUE(notes->isVisible());
         EXPECT_FALSE(window.isEnabled());
         EXPECT_EQ(notes->size(), QSize(455, 512));
-        EXPECT_EQ(notes->windowTitle(), idioma == 0 ? "Author Notes" : "Notas Del Autor");
-        QPlainTextEdit* shown = idioma == 0 ? notes->Text1 : notes->Text2;
-        QPlainTextEdit* other = idioma == 0 ? notes->Text2 : notes->Text1;
+        EXPECT_EQ(notes->windowTitle(), language == Language::English ? "Author Notes" : "Notas Del Autor");
+        QPlainTextEdit* shown = language == Language::English ? notes->Text1 : notes->Text2;
+        QPlainTextEdit* other = language == Language::English ? notes->Text2 : notes->Text1;
         EXPECT_TRUE(shown->isVisible());
         EXPECT_TRUE(shown->isEnabled());
         EXPECT_TRUE(shown->isReadOnly());
         EXPECT_FALSE(other->isVisible());
         EXPECT_FALSE(other->isEnabled());
-        EXPECT_TRUE(shown->toPlainText().contains(idioma == 0 ? "Version 3.0" : "Versión 3.0"));
-        EXPECT_TRUE(notes->Label1->text().contains(idioma == 0 ? "Written by" : "Escrito por"));
+        EXPECT_TRUE(
+            shown->toPlainText().contains(language == Language::English ? "Version 3.0" : "Versión 3.0"));
+        EXPECT_TRUE(
+            notes->Label1->text().contains(language == Language::English ? "Written by" : "Escrito por"));
         // The close box gives the window back.
         notes->close();
         EXPECT_TRUE(window.isEnabled());
@@ -171,7 +173,7 @@ TEST(NotesDialog, ShowsOnlyTheNotesOfTheLanguageItWasOpenedIn) {
 
 // While a dialog is open the main window takes no input at all.
 TEST(MainWindowDialogs, TheWindowTakesNoInputWhileADialogIsOpen) {
-    StartedEditor editor(0);
+    StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
     window.Command11->click();
     ASSERT_FALSE(window.isEnabled());
@@ -195,7 +197,7 @@ namespace {
 
 // Closing the main window takes an open dialog with it, so the program can end.
 TEST(MainWindowDialogs, ClosingTheWindowClosesAnOpenDialog) {
-    StartedEditor editor(0);
+    StartedEditor editor(Language::English);
     editor.window->Command11->click();
     ASSERT_TRUE(editor.window->notes_dialog()->isVisible());
     editor.window->close();

@@ -2,6 +2,7 @@
 
 #include "editor/main_window.h"
 #include "support/event_wait.h"
+#include "support/language_name.h"
 #include "support/scripted_platform.h"
 #include "support/temp_game.h"
 
@@ -9,17 +10,22 @@
 
 // A main window on a throw-away game install, shown and through its first activation, in the
 // language stored in config.dat.
+// The language line of config.dat.
+inline QByteArray config_language(Language language) {
+    return language == Language::Spanish ? "1" : "0";
+}
+
 struct StartedEditor {
     TempGame game;
     ScriptedPlatform platform;
     std::unique_ptr<MainWindow> window;
 
-    explicit StartedEditor(int idioma) {
+    explicit StartedEditor(Language language) {
         platform.folder = game.program_folder();
         // A layout without tiles: the preview background stays black and start-up says nothing.
         TempGame::write(game.resource_file(QStringLiteral("backgroundlayout.txt")), "resolution 800 600\r\n");
         TempGame::write(game.config_path(),
-                        game.hl_path().toUtf8() + "\r\n" + QByteArray::number(idioma) + "\r\n");
+                        game.hl_path().toUtf8() + "\r\n" + config_language(language) + "\r\n");
         window = std::make_unique<MainWindow>(platform);
         bool finished = false;
         window->set_startup_finished_handler([&](SchemeSession::Start) { finished = true; });
@@ -32,7 +38,7 @@ struct StartedEditor {
 
     SchemeSession& session() { return window->session(); }
     QByteArray config() const { return TempGame::read(game.config_path()); }
-    QByteArray expected_config(int idioma) const {
-        return game.hl_path().toUtf8() + "\r\n" + QByteArray::number(idioma) + "\r\n";
+    QByteArray expected_config(Language language) const {
+        return game.hl_path().toUtf8() + "\r\n" + config_language(language) + "\r\n";
     }
 };

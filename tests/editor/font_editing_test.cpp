@@ -4,6 +4,7 @@
 #include "editor/in_game_scene.h"
 #include "editor/menu_scene.h"
 #include "editor_fixture.h"
+#include "scheme/scheme_text.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -28,31 +29,31 @@ void key(QWidget* widget, int key) {
 }
 
 struct FontStripTest : ::testing::Test {
-    StartedEditor editor{0};
+    StartedEditor editor{Language::English};
     MainWindow& window = *editor.window;
     SchemeSession& session = editor.session();
     FontStrip& fonts = *window.Frame1;
 
     int slot_of(const char* name) { return session.find_font_item(name, true); }
-    const FontItem& item(const char* name) { return session.FontItems[slot_of(name)]; }
+    const FontItem& item(const char* name) { return session.font_items[slot_of(name)]; }
     void choose(const char* name) {
         window.select_font_item(session.font_list_index(QString::fromLatin1(name), true));
-        ASSERT_EQ(fonts.Combo2->currentText(), item(name).Label);
+        ASSERT_EQ(fonts.Combo2->currentText(), item(name).label);
     }
     // The key lines of the font's first size block in the Tracker working list.
     QStringList block(const char* name) {
         const int at =
-            find_line_with_prefix(session.List1, QStringLiteral("\"%1\"").arg(QLatin1String(name)));
+            find_line_with_prefix(session.tracker_lines, QStringLiteral("\"%1\"").arg(QLatin1String(name)));
         QStringList lines;
-        for (qsizetype i = at + 4; at >= 0 && i < session.List1.lines.size() && session.List1.lines[i] != "}";
-             ++i)
-            lines << session.List1.lines[i];
+        for (qsizetype i = at + 4;
+             at >= 0 && i < session.tracker_lines.lines.size() && session.tracker_lines.lines[i] != "}"; ++i)
+            lines << session.tracker_lines.lines[i];
         return lines;
     }
     // Loads a TrackerScheme.res made from the factory lines with `edit` applied to the block of
     // font `name` (its key lines).
     void load_with_block(const char* name, const QStringList& key_lines) {
-        QStringList lines = session.List2.lines;
+        QStringList lines = factory_tracker_lines();
         const int at = static_cast<int>(lines.indexOf(QStringLiteral("\"%1\"").arg(QLatin1String(name))));
         ASSERT_GE(at, 0);
         qsizetype close = at + 4;
@@ -63,8 +64,8 @@ struct FontStripTest : ::testing::Test {
             lines.insert(at + 4 + i, key_lines[i]);
         TempGame::write(editor.game.resource_file("TrackerScheme.res"),
                         lines.join("\r\n").toLatin1() + "\r\n");
-        session.load_command();
-        ASSERT_FALSE(session.SchemeModified);
+        session.load_scheme();
+        ASSERT_FALSE(session.modified);
     }
     // A choice made in the opened list: opens it and takes the entry with Enter.
     static void choose_in_opened_list(QComboBox& combo, const QString& entry) {
@@ -83,7 +84,7 @@ TEST_F(FontStripTest, TheFilledListShowsItsFirstItem) {
     EXPECT_EQ(fonts.Combo2->currentText(), "Controls Default");
     EXPECT_EQ(fonts.Combo3->currentText(), "Tahoma");
     EXPECT_EQ(fonts.Combo4->currentText(), "16");
-    EXPECT_FALSE(session.SchemeModified);
+    EXPECT_FALSE(session.modified);
 }
 
 TEST_F(FontStripTest, ChoosingAFontItemShowsItsValuesInTheMenuScene) {
@@ -116,19 +117,19 @@ TEST_F(FontStripTest, ChoosingAnItemWhoseFlagsDifferMarksTheSchemeModified) {
     const QStringList small_block = block("DefaultSmall");
 
     choose("DefaultSmall"); // the same flags as Default
-    EXPECT_FALSE(session.SchemeModified);
+    EXPECT_FALSE(session.modified);
     EXPECT_EQ(block("DefaultSmall"), small_block);
 
     choose("MenuLarge"); // italic, underline and drop shadow differ
-    EXPECT_TRUE(session.SchemeModified);
+    EXPECT_TRUE(session.modified);
     // Every write carried the item's own values in the end.
     const FontItem& menu = item("MenuLarge");
-    EXPECT_TRUE(menu.Italic);
-    EXPECT_TRUE(menu.Underline);
-    EXPECT_TRUE(menu.DropShadow);
-    EXPECT_FALSE(menu.Antialias);
-    EXPECT_EQ(menu.FontName, "Verdana");
-    EXPECT_FLOAT_EQ(menu.Tall, 18);
+    EXPECT_TRUE(menu.italic);
+    EXPECT_TRUE(menu.underline);
+    EXPECT_TRUE(menu.drop_shadow);
+    EXPECT_FALSE(menu.antialias);
+    EXPECT_EQ(menu.typeface, "Verdana");
+    EXPECT_FLOAT_EQ(menu.tall, 18);
     EXPECT_EQ(block("MenuLarge"),
               (QStringList{"\"name\" \"Verdana\"", "\"tall\" \"18\"", "\"weight\" \"1000\"",
                            "\"underline\" \"1\"", "\"italic\" \"1\"", "\"dropshadow\" \"1\""}));
@@ -143,27 +144,27 @@ TEST_F(FontStripTest, AChoiceInTheOpenedListIsAppliedAKeyboardChoiceInTheClosedL
     // Arrow keys in the closed size list: shown, not applied.
     key(fonts.Combo4, Qt::Key_Down);
     EXPECT_EQ(fonts.Combo4->currentText(), "17");
-    EXPECT_FLOAT_EQ(item("Default").Tall, 16);
-    EXPECT_FALSE(session.SchemeModified);
+    EXPECT_FLOAT_EQ(item("Default").tall, 16);
+    EXPECT_FALSE(session.modified);
 
     // Opened and chosen: applied.
     choose_in_opened_list(*fonts.Combo4, "20");
     EXPECT_EQ(fonts.Combo4->currentText(), "20");
-    EXPECT_FLOAT_EQ(item("Default").Tall, 20);
+    EXPECT_FLOAT_EQ(item("Default").tall, 20);
     EXPECT_TRUE(block("Default").contains("\"tall\" \"20\""));
-    EXPECT_TRUE(session.SchemeModified);
+    EXPECT_TRUE(session.modified);
     EXPECT_FALSE(window.FontSizeDropped);
 
     // The same for the typeface.
-    session.SchemeModified = false;
+    session.modified = false;
     key(fonts.Combo3, Qt::Key_Up); // "Tahoma" -> "Arial"
     EXPECT_EQ(fonts.Combo3->currentText(), "Arial");
-    EXPECT_EQ(item("Default").FontName, "Tahoma");
-    EXPECT_FALSE(session.SchemeModified);
+    EXPECT_EQ(item("Default").typeface, "Tahoma");
+    EXPECT_FALSE(session.modified);
     choose_in_opened_list(*fonts.Combo3, "Verdana");
-    EXPECT_EQ(item("Default").FontName, "Verdana");
+    EXPECT_EQ(item("Default").typeface, "Verdana");
     EXPECT_EQ(block("Default").first(), "\"name\" \"Verdana\"");
-    EXPECT_TRUE(session.SchemeModified);
+    EXPECT_TRUE(session.modified);
     EXPECT_FALSE(window.FontNameDropped);
 }
 
@@ -174,8 +175,8 @@ TEST_F(FontStripTest, AStyleToggleWritesTheWholeStripIntoTheItem) {
 
     fonts.Check2->click();                // italic on
     EXPECT_TRUE(shown(*window.Picture2)); // back to the menu scene
-    EXPECT_TRUE(session.SchemeModified);
-    EXPECT_TRUE(item("DefaultSmall").Italic);
+    EXPECT_TRUE(session.modified);
+    EXPECT_TRUE(item("DefaultSmall").italic);
     EXPECT_EQ(block("DefaultSmall"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"13\"",
                                                   "\"weight\" \"0\"", "\"italic\" \"1\""}));
     fonts.Check4->click(); // drop shadow on
@@ -199,7 +200,7 @@ TEST_F(FontStripTest, ASymbolFontLeavesOnlyTheDropShadowEditable) {
     // Antialias, italic and underline were written off; the symbol flag stays.
     EXPECT_EQ(block("DefaultVerySmall"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"12\"",
                                                       "\"weight\" \"0\"", "\"symbol\" \"1\""}));
-    EXPECT_TRUE(session.SchemeModified);
+    EXPECT_TRUE(session.modified);
 
     // A font that is not a symbol font makes them editable again.
     choose("Default");
@@ -214,46 +215,46 @@ TEST_F(FontStripTest, AFractionalSizeSurvivesAStyleChange) {
     choose("Default");
     EXPECT_EQ(fonts.Combo4->currentIndex(), -1); // no size entry for 12.5
     fonts.Check1->click();
-    EXPECT_FLOAT_EQ(item("Default").Tall, 12.5f);
+    EXPECT_FLOAT_EQ(item("Default").tall, 12.5f);
     EXPECT_EQ(block("Default"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"12.5\"", "\"weight\" \"0\"",
                                              "\"antialias\" \"1\""}));
 }
 
 TEST_F(FontStripTest, AFontThatIsNotInstalledIsReportedAndTheStripStaysAsItWas) {
-    for (const int idioma : {0, 1}) {
-        SCOPED_TRACE(idioma);
-        session.Idioma = static_cast<int16_t>(idioma);
+    for (const Language language : {Language::English, Language::Spanish}) {
+        SCOPED_TRACE(language_name(language));
+        session.language = language;
         choose("Default");
         const QString shown_font = fonts.Combo3->currentText();
         const QString shown_size = fonts.Combo4->currentText();
-        session.FontItems[slot_of("DefaultSmall")].FontName = "Not Installed";
-        session.FontItems[slot_of("DefaultSmall")].Italic = true;
+        session.font_items[slot_of("DefaultSmall")].typeface = "Not Installed";
+        session.font_items[slot_of("DefaultSmall")].italic = true;
         editor.platform.messages.clear();
 
         choose("DefaultSmall");
         ASSERT_EQ(editor.platform.messages.size(), 1);
         EXPECT_EQ(editor.platform.messages[0].title, "Error");
-        EXPECT_EQ(editor.platform.messages[0].text, idioma == 0
+        EXPECT_EQ(editor.platform.messages[0].text, language == Language::English
                                                         ? "Font Not Found.\rSetting Default Font."
                                                         : "No Se Encuentra La Fuente.\rSe Usara La Fuente "
                                                           "Predeterminada.");
         EXPECT_EQ(fonts.Combo3->currentText(), shown_font);
         EXPECT_EQ(fonts.Combo4->currentText(), shown_size);
         EXPECT_FALSE(fonts.Check2->isChecked());
-        EXPECT_EQ(item("DefaultSmall").FontName, "Not Installed");
-        EXPECT_TRUE(item("DefaultSmall").Italic);
+        EXPECT_EQ(item("DefaultSmall").typeface, "Not Installed");
+        EXPECT_TRUE(item("DefaultSmall").italic);
     }
 }
 
 TEST(FontStripWithoutFonts, ChoosingAFontItemEndsTheProgramAfterItsMessage) {
-    for (const int idioma : {0, 1}) {
-        SCOPED_TRACE(idioma);
+    for (const Language language : {Language::English, Language::Spanish}) {
+        SCOPED_TRACE(language_name(language));
         TempGame game;
         ScriptedPlatform platform;
         platform.folder = game.program_folder();
         platform.fonts.clear();
         TempGame::write(game.config_path(),
-                        game.hl_path().toUtf8() + "\r\n" + QByteArray::number(idioma) + "\r\n");
+                        game.hl_path().toUtf8() + "\r\n" + config_language(language) + "\r\n");
         MainWindow window(platform);
         bool finished = false;
         window.set_startup_finished_handler([&](SchemeSession::Start) { finished = true; });
@@ -264,9 +265,10 @@ TEST(FontStripWithoutFonts, ChoosingAFontItemEndsTheProgramAfterItsMessage) {
         ASSERT_FALSE(platform.messages.isEmpty());
         EXPECT_EQ(platform.messages[0].title, "");
         EXPECT_EQ(platform.messages[0].text,
-                  idioma == 0 ? "No System Fonts Available. Critical Error, Cant Continue !"
-                              : "No Tiene Ninguna Fuente Instalada En Su Sistema. Error Critico, No Se Puede "
-                                "Continuar !");
+                  language == Language::English
+                      ? "No System Fonts Available. Critical Error, Cant Continue !"
+                      : "No Tiene Ninguna Fuente Instalada En Su Sistema. Error Critico, No Se Puede "
+                        "Continuar !");
         EXPECT_FALSE(window.isVisible());
         // No save was offered on the way out.
         for (const auto& message : platform.messages)

@@ -23,8 +23,8 @@ struct EditorWithSteam : ::testing::Test {
     QString other; // the second install's executable
     std::unique_ptr<StartedEditor> editor;
 
-    void start(int idioma) {
-        editor = std::make_unique<StartedEditor>(idioma);
+    void start(Language language) {
+        editor = std::make_unique<StartedEditor>(language);
         fake_home = std::make_unique<FakeSteam>();
         FakeSteam& home = *fake_home;
         const QString steam = home.folder("Steam");
@@ -51,28 +51,29 @@ struct EditorWithSteam : ::testing::Test {
         return items;
     }
     QString in_use() const {
-        return QDir::toNativeSeparators(QDir::cleanPath(native_path(game_folder(editor->session().HlPath))));
+        return QDir::toNativeSeparators(
+            QDir::cleanPath(native_path(game_folder(editor->session().game_executable))));
     }
 };
 
 } // namespace
 
 TEST_F(EditorWithSteam, TheGameButtonSitsInTheTopRowBesideLanguage) {
-    for (const int idioma : {0, 1}) {
-        start(idioma);
+    for (const Language language : {Language::English, Language::Spanish}) {
+        start(language);
         EXPECT_EQ(window().Command12->geometry(), QRect(567, 6, 82, 17));
         EXPECT_FALSE(window().Command12->geometry().intersects(window().Command8->geometry()));
         EXPECT_FALSE(window().Command12->geometry().intersects(window().Command9->geometry()));
-        EXPECT_EQ(window().Command12->text(), idioma == 0 ? "Game..." : "Juego...");
+        EXPECT_EQ(window().Command12->text(), language == Language::English ? "Game..." : "Juego...");
         EXPECT_EQ(window().Command12->toolTip(),
-                  idioma == 0 ? "Choose The Game To Edit" : "Elige El Juego A Editar");
+                  language == Language::English ? "Choose The Game To Edit" : "Elige El Juego A Editar");
     }
 }
 
 TEST_F(EditorWithSteam, ShowsTheGameInUseAndTheInstallsFound) {
-    for (const int idioma : {0, 1}) {
-        SCOPED_TRACE(idioma);
-        start(idioma);
+    for (const Language language : {Language::English, Language::Spanish}) {
+        SCOPED_TRACE(language_name(language));
+        start(language);
         GameDialog& dialog = open_game_dialog();
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_FALSE(window().isEnabled());
@@ -83,7 +84,7 @@ TEST_F(EditorWithSteam, ShowsTheGameInUseAndTheInstallsFound) {
         EXPECT_EQ(items_of(*dialog.list()), (QStringList{steam_game, other_game}));
         // The game in use is the first install (reached through its link), selected.
         EXPECT_EQ(dialog.list()->currentRow(), 0);
-        if (idioma == 0) {
+        if (language == Language::English) {
             EXPECT_EQ(dialog.windowTitle(), "Game");
             EXPECT_EQ(dialog.prompt()->text(), "In Use:\n" + in_use() + "\n\nInstalls Found:");
             EXPECT_EQ(dialog.extra_button()->text(), "Browse...");
@@ -97,31 +98,31 @@ TEST_F(EditorWithSteam, ShowsTheGameInUseAndTheInstallsFound) {
         // Ok on the game in use changes nothing.
         dialog.ok_button()->click();
         EXPECT_TRUE(window().isEnabled());
-        EXPECT_EQ(editor->session().HlPath, editor->game.hl_path());
-        EXPECT_EQ(editor->config(), editor->expected_config(idioma));
+        EXPECT_EQ(editor->session().game_executable, editor->game.hl_path());
+        EXPECT_EQ(editor->config(), editor->expected_config(language));
     }
 }
 
 TEST_F(EditorWithSteam, ChoosingAnotherInstallLoadsIt) {
-    start(1);
+    start(Language::Spanish);
     GameDialog& dialog = open_game_dialog();
     dialog.list()->setCurrentRow(1);
     dialog.ok_button()->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(process_events_until([&] { return window().isEnabled(); }));
-    EXPECT_EQ(editor->session().HlPath, other);
+    EXPECT_EQ(editor->session().game_executable, other);
     EXPECT_EQ(editor->config(), other.toUtf8() + "\r\n1\r\n");
     // The new game's scheme files were written from the factory lines and loaded.
     const QString resource = other.left(other.lastIndexOf('/')) + "/cstrike/resource/";
     EXPECT_TRUE(QFile::exists(resource + "TrackerScheme.res"));
     EXPECT_TRUE(QFile::exists(resource + "ClientScheme.res"));
     EXPECT_GT(window().Frame2->Combo1->count(), 20);
-    EXPECT_FALSE(editor->session().SchemeModified);
+    EXPECT_FALSE(editor->session().modified);
 }
 
 TEST_F(EditorWithSteam, UnsavedChangesAreOfferedBeforeTheSwitch) {
-    start(0);
-    editor->session().SchemeModified = true;
+    start(Language::English);
+    editor->session().modified = true;
     editor->platform.yes_no_answers.enqueue(Platform::Answer::No);
     GameDialog& dialog = open_game_dialog();
     dialog.list()->setCurrentRow(1);
@@ -130,32 +131,32 @@ TEST_F(EditorWithSteam, UnsavedChangesAreOfferedBeforeTheSwitch) {
         << editor->platform.message_texts().join("|").toStdString();
     EXPECT_EQ(editor->platform.messages[0].text,
               "The Scheme Has Been Modified.\rDo You Want To Save Changes?");
-    EXPECT_EQ(editor->session().HlPath, other);
+    EXPECT_EQ(editor->session().game_executable, other);
 }
 
 TEST_F(EditorWithSteam, BrowseOpensTheFileDialog) {
-    start(0);
+    start(Language::English);
     TempGame elsewhere;
     // Cancelled: nothing changes.
     open_game_dialog().extra_button()->click();
     EXPECT_EQ(editor->platform.file_dialog_titles, QVector<QString>{"Locate hl.exe"});
-    EXPECT_EQ(editor->session().HlPath, editor->game.hl_path());
+    EXPECT_EQ(editor->session().game_executable, editor->game.hl_path());
     EXPECT_TRUE(window().isEnabled());
 
     editor->platform.file_dialog_answers.enqueue(elsewhere.hl_path());
     open_game_dialog().extra_button()->click();
     EXPECT_TRUE(process_events_until([&] { return window().isEnabled(); }));
-    EXPECT_EQ(editor->session().HlPath, elsewhere.hl_path());
+    EXPECT_EQ(editor->session().game_executable, elsewhere.hl_path());
     EXPECT_EQ(editor->config(), elsewhere.hl_path().toUtf8() + "\r\n0\r\n");
 }
 
 TEST_F(EditorWithSteam, CancelOrClosingChangesNothing) {
-    start(0);
+    start(Language::English);
     open_game_dialog().cancel_button()->click();
     EXPECT_TRUE(window().isEnabled());
     open_game_dialog().close();
     EXPECT_TRUE(window().isEnabled());
-    EXPECT_EQ(editor->session().HlPath, editor->game.hl_path());
+    EXPECT_EQ(editor->session().game_executable, editor->game.hl_path());
     EXPECT_TRUE(editor->platform.messages.isEmpty());
 
     // Closing the main window closes the dialog with it.
@@ -165,7 +166,7 @@ TEST_F(EditorWithSteam, CancelOrClosingChangesNothing) {
 }
 
 TEST(GameDialog, SaysWhenNoInstallIsFound) {
-    StartedEditor editor(0);
+    StartedEditor editor(Language::English);
     editor.window->Command12->click();
     GameDialog& dialog = *editor.window->game_dialog();
     EXPECT_EQ(dialog.list()->count(), 0);

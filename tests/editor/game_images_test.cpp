@@ -81,7 +81,7 @@ QString icon_path(const TempGame& game, const char* name = "icon_steam.tga") {
 } // namespace
 
 TEST(PanelIconInEditor, WithoutAnIconTheDefaultIsWrittenAndShownOnThePreviewPanel) {
-    StartedEditor editor(0);
+    StartedEditor editor(Language::English);
     EXPECT_TRUE(editor.platform.messages.isEmpty());
     EXPECT_EQ(TempGame::read(icon_path(editor.game)).size(), 786);
     EXPECT_EQ(shown_icon(*editor.window), panel_icon::default_icon());
@@ -107,22 +107,22 @@ TEST(PanelIconInEditor, ALargerGameIconShowsItsTopLeftQuarter) {
 }
 
 TEST(PanelIconInEditor, TheButtonAndThePanelsIconOpenTheDialogOnlyWhenTheGameHasAnIcon) {
-    for (int idioma : {0, 1}) {
-        StartedEditor editor(idioma);
+    for (Language language : {Language::English, Language::Spanish}) {
+        StartedEditor editor(language);
         MainWindow& window = *editor.window;
         QFile::remove(icon_path(editor.game));
         window.Command6->click();
         const QString folder = editor.game.game_folder() + QStringLiteral("/platform/resource/");
-        EXPECT_EQ(
-            editor.platform.message_texts(),
-            QStringList{(idioma ? QStringLiteral("No se encuentra icon_steam.tga deberia estar en \"%1\"")
-                                : QStringLiteral("Cant find file icon_steam.tga should be in \"%1\""))
-                            .arg(folder)});
+        EXPECT_EQ(editor.platform.message_texts(),
+                  QStringList{(language == Language::Spanish
+                                   ? QStringLiteral("No se encuentra icon_steam.tga deberia estar en \"%1\"")
+                                   : QStringLiteral("Cant find file icon_steam.tga should be in \"%1\""))
+                                  .arg(folder)});
         EXPECT_EQ(window.icon_dialog(), nullptr);
         EXPECT_TRUE(window.isEnabled());
 
         // Load writes the default icon again; then the button opens the dialog.
-        window.session().load_command();
+        window.session().load_scheme();
         window.Command6->click();
         ASSERT_NE(window.icon_dialog(), nullptr);
         EXPECT_TRUE(window.icon_dialog()->isVisible());
@@ -140,7 +140,7 @@ TEST(PanelIconInEditor, TheButtonAndThePanelsIconOpenTheDialogOnlyWhenTheGameHas
 }
 
 TEST(PanelIconInEditor, SavingInTheDialogShowsTheNewIconOnThePreview) {
-    StartedEditor editor(0);
+    StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
     window.Picture2->elpanel1->set_back_color(0x102030); // red 0x30, green 0x20, blue 0x10
     window.Command6->click();

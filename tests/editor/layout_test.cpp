@@ -163,12 +163,12 @@ TEST_F(Layout, TheGrabbedWindowShowsThePreviewAtItsPlace) {
 }
 
 TEST_F(Layout, NoCaptionIsWiderThanItsControlInEitherLanguage) {
-    for (const int idioma : {0, 1}) {
-        SCOPED_TRACE(idioma);
+    for (const Language language : {Language::English, Language::Spanish}) {
+        SCOPED_TRACE(language_name(language));
         ScriptedPlatform platform;
         MainWindow window(platform);
-        window.session().Idioma = static_cast<int16_t>(idioma);
-        window.set_main_texts();
+        window.session().language = language;
+        window.apply_language_texts();
         for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
             // A push button keeps a bevel of 2 pixels on each side.
             const int text_width = button->fontMetrics().horizontalAdvance(button->text());

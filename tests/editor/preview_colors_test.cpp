@@ -36,20 +36,20 @@ QImage pattern_background() {
 
 class PreviewColors : public ::testing::Test {
 protected:
-    StartedEditor editor{0};
+    StartedEditor editor{Language::English};
     MainWindow& window = *editor.window;
 
     ColorItem& item(const char* name, bool in_tracker) {
         const int slot = editor.session().find_color_item(QString::fromLatin1(name), in_tracker);
         EXPECT_GE(slot, 0) << name;
-        return editor.session().ColorItems[slot];
+        return editor.session().color_items[slot];
     }
     void set(const char* name, bool in_tracker, QRgb rgb, int alpha) {
         ColorItem& colour = item(name, in_tracker);
-        colour.Red = int16_t(qRed(rgb));
-        colour.Green = int16_t(qGreen(rgb));
-        colour.Blue = int16_t(qBlue(rgb));
-        colour.Alpha = int16_t(alpha);
+        colour.red = int16_t(qRed(rgb));
+        colour.green = int16_t(qGreen(rgb));
+        colour.blue = int16_t(qBlue(rgb));
+        colour.alpha = int16_t(alpha);
     }
     // The menu scene as the player sees it.
     QImage menu_shot() { return window.Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -84,7 +84,7 @@ TEST_F(PreviewColors, OpaqueControlBackgroundIsFlatAndTransparentOneShowsTheBack
     const QRgb control_bg = qRgb(30, 140, 200);
 
     set("ControlBG", true, control_bg, 255);
-    window.update_los_colors();
+    window.repaint_preview_colors();
     QImage shot = menu_shot();
     for (const auto& point : kControlBackgroundPoints)
         EXPECT_TRUE(near(shot.pixel(point.at), control_bg)) << point.where;
@@ -93,7 +93,7 @@ TEST_F(PreviewColors, OpaqueControlBackgroundIsFlatAndTransparentOneShowsTheBack
     // that lies on it) shows the picture one pixel to the right and down, as its border takes
     // the outermost pixel.
     set("ControlBG", true, control_bg, 0);
-    window.update_los_colors();
+    window.repaint_preview_colors();
     shot = menu_shot();
     for (const auto& point : kControlBackgroundPoints)
         EXPECT_TRUE(near(shot.pixel(point.at), background.pixel(point.at - QPoint(1, 1)))) << point.where;
@@ -101,7 +101,7 @@ TEST_F(PreviewColors, OpaqueControlBackgroundIsFlatAndTransparentOneShowsTheBack
     // Half way: the panel holds the picture mixed with its colour by the formula; the frame,
     // lying on the panel, mixes that once more.
     set("ControlBG", true, control_bg, 100);
-    window.update_los_colors();
+    window.repaint_preview_colors();
     shot = menu_shot();
     const auto mix = [&](QRgb behind, int amount) {
         const auto channel = [&](int s, int c) { return (s * amount + c * (255 - amount) + 127) / 255; };
@@ -120,7 +120,7 @@ TEST_F(PreviewColors, EverySeeThroughControlLinesUpWithThePictureBehind) {
     window.Picture2->set_background(background);
     for (const char* name : {"ControlBG", "WindowBG", "ControlDarkBG", "ListBG"})
         set(name, true, qRgb(250, 0, 250), 0);
-    window.update_los_colors();
+    window.repaint_preview_colors();
     const QImage shot = menu_shot();
     const struct {
         const char* where;
@@ -144,10 +144,10 @@ TEST_F(PreviewColors, TrackerListBackgroundAlphaChangesTheListButNotTheCheckAndR
     const QPoint list_body(428, 420), check_square(137, 103), radio_circle(138, 132);
 
     set("ListBG", true, list_bg, 255);
-    window.update_los_colors();
+    window.repaint_preview_colors();
     const QImage opaque = menu_shot();
     set("ListBG", true, list_bg, 30);
-    window.update_los_colors();
+    window.repaint_preview_colors();
     const QImage translucent = menu_shot();
 
     EXPECT_TRUE(near(opaque.pixel(list_body), list_bg));
@@ -162,7 +162,7 @@ TEST_F(PreviewColors, TrackerAndClientSelectionBackgroundsColourDifferentThings)
     const QRgb tracker_red = qRgb(220, 10, 10), client_blue = qRgb(10, 10, 220);
     set("SelectionBG", true, tracker_red, 255);
     set("SelectionBG", false, client_blue, 255);
-    window.update_los_colors();
+    window.repaint_preview_colors();
 
     // The list's selected first row, beside its text.
     const QImage menu = menu_shot();
@@ -180,7 +180,7 @@ TEST_F(PreviewColors, TrackerAndClientSelectionBackgroundsColourDifferentThings)
 TEST_F(PreviewColors, ClientBorderBrightRecoloursOutlinesAndHeaderLineButNotTheTeamLines) {
     const QRgb border = qRgb(20, 230, 90);
     set("BorderBright", false, border, 255);
-    window.update_los_colors();
+    window.repaint_preview_colors();
     const QImage game = in_game_shot();
 
     const QPoint scores = window.Picture4->Picture6->pos(), menu = window.Picture4->Picture5->pos();
@@ -206,7 +206,7 @@ TEST_F(PreviewColors, MockupsSeeThroughToThePictureAndTheirStripsToTheMockup) {
     const QRgb menu_bg = qRgb(0, 0, 90), selection = qRgb(250, 250, 0);
     set("Menu/BgColor", false, menu_bg, 255 - 200);
     set("SelectionBG", false, selection, 255 - 60);
-    window.update_los_colors();
+    window.repaint_preview_colors();
 
     InGameScene& scene = *window.Picture4;
     const QImage& picture = scene.picture();
@@ -238,7 +238,7 @@ TEST_F(PreviewColors, LoadShowsTheFilesColoursOnBothScenes) {
          "\"ControlBG\" \"10 20 30 255\"");
     edit(editor.game.resource_file(QStringLiteral("ClientScheme.res")), "\"BorderBright\" \"188 112 0 128\"",
          "\"BorderBright\" \"40 50 60 128\"");
-    editor.session().load_command();
+    editor.session().load_scheme();
 
     EXPECT_TRUE(near(menu_shot().pixel(115, 470), qRgb(10, 20, 30)));
     const QImage game = in_game_shot();
@@ -248,7 +248,7 @@ TEST_F(PreviewColors, LoadShowsTheFilesColoursOnBothScenes) {
 TEST_F(PreviewColors, MenuEntriesTakeTheMenuColourAndTheArmedColourIsKept) {
     set("MenuColor", true, qRgb(1, 2, 3), 255);
     set("ArmedMenuColor", true, qRgb(4, 5, 6), 255);
-    window.update_los_colors();
+    window.repaint_preview_colors();
     EXPECT_EQ(window.MenuNormalColor, ole_color(1, 2, 3));
     EXPECT_EQ(window.MenuArmedColor, ole_color(4, 5, 6));
     for (const PlainLabel* entry : window.Picture2->Label5)

@@ -26,7 +26,7 @@ namespace {
 
 class PreviewFonts : public ::testing::Test {
 protected:
-    StartedEditor editor{0};
+    StartedEditor editor{Language::English};
     MainWindow& window = *editor.window;
     MenuScene& menu = *window.Picture2;
 
@@ -42,7 +42,7 @@ protected:
     FontItem& item(const char* name) {
         const int slot = editor.session().find_font_item(QString::fromLatin1(name), true);
         EXPECT_GE(slot, 0) << name;
-        return editor.session().FontItems[slot];
+        return editor.session().font_items[slot];
     }
 
     // The controls that show the Default font, with whether they cast a shadow.
@@ -74,20 +74,20 @@ TEST_F(PreviewFonts, EveryTallHasItsPointSize) {
                  {18.6f, 12},
                  {12.2f, 7}};
     for (const auto& row : table) {
-        item("DefaultVerySmall").Tall = row.tall;
-        window.update_los_fonts();
+        item("DefaultVerySmall").tall = row.tall;
+        window.repaint_preview_fonts();
         EXPECT_EQ(menu.elslider1->font().pointSizeF(), row.points) << row.tall;
     }
 }
 
 TEST_F(PreviewFonts, DefaultGoesOntoThePanelTitleLabelsButtonAndBoxes) {
     FontItem& font = item("Default");
-    font.FontName = QStringLiteral("Verdana");
-    font.Tall = 20;
-    font.Italic = true;
-    font.Underline = true;
-    font.DropShadow = false;
-    window.update_los_fonts();
+    font.typeface = QStringLiteral("Verdana");
+    font.tall = 20;
+    font.italic = true;
+    font.underline = true;
+    font.drop_shadow = false;
+    window.repaint_preview_fonts();
 
     for (PreviewControl* control : default_controls()) {
         const std::string name = control->objectName().toStdString();
@@ -103,20 +103,20 @@ TEST_F(PreviewFonts, DefaultGoesOntoThePanelTitleLabelsButtonAndBoxes) {
     EXPECT_NE(menu.lalista1->font().family(), QStringLiteral("Verdana"));
     EXPECT_NE(menu.elslider1->font().family(), QStringLiteral("Verdana"));
 
-    font.DropShadow = true;
-    window.update_los_fonts();
+    font.drop_shadow = true;
+    window.repaint_preview_fonts();
     EXPECT_TRUE(menu.elpanel1->drop_shadow());
     EXPECT_TRUE(menu.ellabel5->drop_shadow());
 }
 
 TEST_F(PreviewFonts, ListTakesDefaultSmallAndGoesBackToItsHeightInWholeRows) {
     FontItem& font = item("DefaultSmall");
-    font.FontName = QStringLiteral("Arial");
+    font.typeface = QStringLiteral("Arial");
     // A large font, then a small one: the list does not keep the height the large font's rows
     // left it with.
     for (const float tall : {24.0f, 12.0f}) {
-        font.Tall = tall;
-        window.update_los_fonts();
+        font.tall = tall;
+        window.repaint_preview_fonts();
         PreviewListBox& list = *menu.lalista1;
         EXPECT_EQ(list.font().family(), QStringLiteral("Arial"));
         const int rows = 165 / list.row_height();
@@ -127,9 +127,9 @@ TEST_F(PreviewFonts, ListTakesDefaultSmallAndGoesBackToItsHeightInWholeRows) {
 
 TEST_F(PreviewFonts, MenuLargeSizesTheMenuEntriesToTheirCaptions) {
     FontItem& font = item("MenuLarge");
-    font.FontName = QStringLiteral("Tahoma");
-    font.Tall = 18;
-    window.update_los_fonts();
+    font.typeface = QStringLiteral("Tahoma");
+    font.tall = 18;
+    window.repaint_preview_fonts();
 
     const char* const captions[] = {"New Game", "Find Servers", "Options", "Quit"};
     for (int i = 0; i < 4; ++i) {
@@ -149,16 +149,16 @@ TEST_F(PreviewFonts, MenuLargeSizesTheMenuEntriesToTheirCaptions) {
 
 TEST_F(PreviewFonts, NothingChangesWithoutASelectionInEachOfTheThreeLists) {
     FontStrip& strip = *window.Frame1;
-    item("Default").Tall = 24;
+    item("Default").tall = 24;
     for (QComboBox* combo :
          {strip.Combo2, static_cast<QComboBox*>(strip.Combo3), static_cast<QComboBox*>(strip.Combo4)}) {
         const int selected = combo->currentIndex();
         combo->setCurrentIndex(-1);
-        window.update_los_fonts();
+        window.repaint_preview_fonts();
         EXPECT_NE(menu.elpanel1->font().pointSizeF(), 15.0f) << combo->objectName().toStdString();
         combo->setCurrentIndex(selected);
     }
-    window.update_los_fonts();
+    window.repaint_preview_fonts();
     EXPECT_EQ(menu.elpanel1->font().pointSizeF(), 15.0f);
 }
 

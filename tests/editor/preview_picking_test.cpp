@@ -38,7 +38,7 @@ constexpr bool kClient = false;
 // The main window, started on a throw-away game and shown; the mouse is driven through the
 // window itself, so every press and move reaches whichever element lies under the point.
 struct PickingTest : ::testing::Test {
-    StartedEditor editor{0};
+    StartedEditor editor{Language::English};
     MainWindow& window = *editor.window;
     SchemeSession& session = editor.session();
     MenuScene& menu = *window.Picture2;
@@ -54,10 +54,10 @@ struct PickingTest : ::testing::Test {
     }
 
     QString color_label(const char* name, bool in_tracker) const {
-        return session.ColorItems[session.find_color_item(QString::fromLatin1(name), in_tracker)].Label;
+        return session.color_items[session.find_color_item(QString::fromLatin1(name), in_tracker)].label;
     }
     QString font_label(const char* name) const {
-        return session.FontItems[session.find_font_item(QString::fromLatin1(name), kTracker)].Label;
+        return session.font_items[session.find_font_item(QString::fromLatin1(name), kTracker)].label;
     }
     void choose_color(const char* name, bool in_tracker) {
         window.select_color_item(session.color_list_index(QString::fromLatin1(name), in_tracker));
@@ -164,10 +164,10 @@ TEST_F(PickingTest, PressingTheListSelectsTrackerListBgWithTheSliderUsable) {
 
     press(menu.lalista1, QPoint(40, 20));
 
-    EXPECT_EQ(chosen_color(), session.ColorItems[list_bg].Label);
+    EXPECT_EQ(chosen_color(), session.color_items[list_bg].label);
     EXPECT_EQ(chosen_font(), font_label("DefaultSmall"));
     EXPECT_TRUE(window.Frame4->Slider1->isEnabled());
-    EXPECT_EQ(window.Frame4->Slider1->value(), 255 - session.ColorItems[list_bg].Alpha);
+    EXPECT_EQ(window.Frame4->Slider1->value(), 255 - session.color_items[list_bg].alpha);
     EXPECT_EQ(window.Frame4->toolTip(), QString());
 }
 
@@ -185,7 +185,7 @@ TEST_F(PickingTest, ThePanelIconOpensTheIconDialogAsTheButtonDoes) {
     EXPECT_EQ(chosen_color(), color_label("BaseText", kTracker));
 
     // Load writes the default icon again; the press opens the dialog, which holds the window.
-    session.load_command();
+    session.load_scheme();
     choose_color("BaseText", kTracker);
     press(menu.elpanel1, icon);
     ASSERT_NE(window.icon_dialog(), nullptr);
@@ -204,8 +204,8 @@ TEST_F(PickingTest, ThePanelIconOpensTheIconDialogAsTheButtonDoes) {
 
 TEST_F(PickingTest, AnElementWhoseItemIsMissingSelectsTheFirstEntry) {
     // The list's items are no longer listed (as when a full table left them out).
-    session.Combo1.removeAll(color_label("ListBG", kTracker));
-    session.Combo2.removeAll(font_label("DefaultSmall"));
+    session.color_labels.removeAll(color_label("ListBG", kTracker));
+    session.font_labels.removeAll(font_label("DefaultSmall"));
     window.color_list_filled();
     window.font_list_filled();
     choose_color("TitleText", kTracker);
@@ -218,7 +218,7 @@ TEST_F(PickingTest, AnElementWhoseItemIsMissingSelectsTheFirstEntry) {
 
     EXPECT_EQ(window.Frame2->Combo1->currentIndex(), 0);
     EXPECT_EQ(window.Frame1->Combo2->currentIndex(), 0);
-    EXPECT_EQ(chosen_color(), session.Combo1.first());
+    EXPECT_EQ(chosen_color(), session.color_labels.first());
 }
 
 // ---- picks in the in-game scene -------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "platform/dialog_convention.h"
 #include "platform/game_paths.h"
 
+#include "support/language_name.h"
 #include "support/recording_view.h"
 #include "support/scripted_platform.h"
 #include "support/temp_game.h"
@@ -36,7 +37,7 @@ protected:
     void SetUp() override {
         CBitmap::release_current();
         view.session = &session;
-        session.HlPath = game.hl_path();
+        session.game_executable = game.hl_path();
     }
 
     QString cstrike(const QString& relative) const {
@@ -170,7 +171,7 @@ TEST_F(BackgroundTest, LineErrorsNameTheKeptLineInBothLanguages) {
         EXPECT_EQ(preview.size(), QSize(800, 600));
         EXPECT_EQ(preview.pixel(0, 0), 0xFF000000);
     }
-    session.Idioma = 1;
+    session.language = Language::Spanish;
     platform.messages.clear();
     run_form();
     EXPECT_EQ(platform.message_texts(),
@@ -188,7 +189,7 @@ TEST_F(BackgroundTest, MissingTileNamesItsFullPathAndStopsComposing) {
     EXPECT_EQ(preview.pixel(10, 10), 0xFF000000); // the preview stays black
     EXPECT_EQ(progress_value, 1);
 
-    session.Idioma = 1;
+    session.language = Language::Spanish;
     platform.messages.clear();
     run_form();
     EXPECT_EQ(platform.message_texts(),
@@ -273,14 +274,15 @@ TEST_F(BackgroundTest, AnOversizedLayoutFileIsReportedAsDamaged) {
 }
 
 TEST_F(BackgroundTest, ProgressWindowLayoutInBothLanguages) {
-    for (int idioma : {0, 1}) {
-        session.Idioma = idioma;
+    for (Language language : {Language::English, Language::Spanish}) {
+        session.language = language;
         BackgroundForm form(session);
         EXPECT_EQ(form.size(), QSize(306, 60));
         EXPECT_EQ(form.parent(), nullptr);
         EXPECT_EQ(form.Label1->geometry(), QRect(30, 8, 248, 22));
-        EXPECT_EQ(form.Label1->text(),
-                  idioma ? QStringLiteral("Cargando Fondo...") : QStringLiteral("Loading Background..."));
+        EXPECT_EQ(form.Label1->text(), language == Language::Spanish
+                                           ? QStringLiteral("Cargando Fondo...")
+                                           : QStringLiteral("Loading Background..."));
         EXPECT_TRUE(form.Label1->font().bold());
         EXPECT_EQ(form.ProgressBar1->geometry(), QRect(12, 34, 281, 15));
         EXPECT_EQ(form.List1, background_layout::factory_layout());
@@ -292,7 +294,8 @@ TEST_F(BackgroundTest, ProgressWindowLayoutInBothLanguages) {
         EXPECT_NE(shot.pixel(0, 0), 0xFF000000);
         EXPECT_NE(shot.pixel(4, 30), 0xFF000000);
         if (const char* dir = std::getenv("PALETRIX_SHOTS"))
-            shot.save(
-                QStringLiteral("%1/background_form_%2.png").arg(QString::fromLocal8Bit(dir)).arg(idioma));
+            shot.save(QStringLiteral("%1/background_form_%2.png")
+                          .arg(QString::fromLocal8Bit(dir))
+                          .arg(int(language)));
     }
 }

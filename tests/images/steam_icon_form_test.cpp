@@ -5,6 +5,7 @@
 #include "images/steam_icon_form.h"
 #include "platform/qt_platform.h"
 
+#include "support/language_name.h"
 #include "support/recording_view.h"
 #include "support/scripted_platform.h"
 #include "support/temp_game.h"
@@ -49,7 +50,7 @@ protected:
         QFont tahoma(QStringLiteral("Tahoma"));
         tahoma.setPointSizeF(8.25);
         main.setFont(tahoma);
-        session.HlPath = game.hl_path();
+        session.game_executable = game.hl_path();
         QDir().mkpath(icon_folder());
         TempGame::write(icon_folder() + QStringLiteral("/icon_steam.tga"), QByteArray(786, '\0'));
         // A background whose pixel (x, y) is (x / 4, y / 4, 99), and a preview panel on it.
@@ -101,20 +102,21 @@ protected:
 
 TEST_F(SteamIconFormTest, LayoutAndTextsInBothLanguages) {
     const struct {
-        int idioma;
+        Language language;
         const char *title, *custom, *transparent, *label, *pick, *cancel, *save;
     } languages[] = {
-        {0, "Change Panels Icon", "Custom", "Transparent", "Transparent Color", "PICK", "Cancel", "Save"},
-        {1, "Cambiar El Icono Del Panel", "Personal", "Transparente", "Color Transparente", "ELEJIR",
-         "Cancelar", "Guardar"},
+        {Language::English, "Change Panels Icon", "Custom", "Transparent", "Transparent Color", "PICK",
+         "Cancel", "Save"},
+        {Language::Spanish, "Cambiar El Icono Del Panel", "Personal", "Transparente", "Color Transparente",
+         "ELEJIR", "Cancelar", "Guardar"},
     };
     for (const auto& l : languages) {
-        session.Idioma = l.idioma;
+        session.language = l.language;
         const auto form = open();
         EXPECT_EQ(form->parent(), nullptr);
         EXPECT_EQ(form->size(), QSize(380, 280));
         EXPECT_EQ(form->windowTitle(), QString::fromUtf8(l.title));
-        EXPECT_EQ(form->Option1[0]->text(), l.idioma ? "Predeterminado" : "Default");
+        EXPECT_EQ(form->Option1[0]->text(), l.language == Language::Spanish ? "Predeterminado" : "Default");
         EXPECT_EQ(form->Option1[1]->text(), QString::fromUtf8(l.custom));
         EXPECT_EQ(form->Option2[0]->text(), "Opaque");
         EXPECT_EQ(form->Option2[1]->text(), QString::fromUtf8(l.transparent));
@@ -154,8 +156,9 @@ TEST_F(SteamIconFormTest, LayoutAndTextsInBothLanguages) {
         EXPECT_FALSE(form->elpanel1->close_box_shown());
         EXPECT_EQ(form->elpanel1->title(), "Panel");
         if (const char* dir = std::getenv("PALETRIX_SHOTS"))
-            form->grab().save(
-                QStringLiteral("%1/steam_icon_form_%2.png").arg(QString::fromLocal8Bit(dir)).arg(l.idioma));
+            form->grab().save(QStringLiteral("%1/steam_icon_form_%2.png")
+                                  .arg(QString::fromLocal8Bit(dir))
+                                  .arg(int(l.language)));
         form->close();
         EXPECT_TRUE(main.isEnabled());
     }
@@ -343,7 +346,7 @@ TEST_F(SteamIconFormTest, CustomPicturesByExtensionAndWhatCannotBeLoaded) {
     EXPECT_TRUE(platform.messages.isEmpty());
 
     // Spanish messages.
-    session.Idioma = 1;
+    session.language = Language::Spanish;
     platform.file_dialog_answers.enqueue(jpeg);
     form->Command1->click();
     EXPECT_EQ(

@@ -11,9 +11,9 @@ namespace {
 // Background Music opens the song dialog over the main window in the window's language, and the
 // dialog gives the window back when it goes.
 TEST(MainWindowSong, BackgroundMusicOpensTheSongDialog) {
-    for (const int idioma : {0, 1}) {
-        SCOPED_TRACE(idioma);
-        StartedEditor editor(idioma);
+    for (const Language language : {Language::English, Language::Spanish}) {
+        SCOPED_TRACE(language_name(language));
+        StartedEditor editor(language);
         MainWindow& window = *editor.window;
         QString error;
         const QString tune = shared_tone_mp3(32000, 32000, &error);
@@ -25,8 +25,8 @@ TEST(MainWindowSong, BackgroundMusicOpensTheSongDialog) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_FALSE(window.isEnabled());
-        EXPECT_EQ(dialog->windowTitle(),
-                  idioma == 0 ? "Change Startup Song (mp3)" : "Cambiar Musica De Fondo (mp3)");
+        EXPECT_EQ(dialog->windowTitle(), language == Language::English ? "Change Startup Song (mp3)"
+                                                                       : "Cambiar Musica De Fondo (mp3)");
         EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_EQ(dialog->size(), QSize(380, 171));

@@ -2,6 +2,7 @@
 #include "tone_mp3.h"
 
 #include "support/event_wait.h"
+#include "support/language_name.h"
 #include "support/scripted_platform.h"
 #include "support/temp_game.h"
 
@@ -54,9 +55,9 @@ struct SongDialog : ::testing::Test {
     void put_game_song(qint64 samples) { TempGame::write(game_song(), TempGame::read(song(samples))); }
 
     // A new dialog for each opening, as the main window makes it.
-    Mp3Form& open(int idioma = 0) {
+    Mp3Form& open(Language language = Language::English) {
         form.reset();
-        form = std::make_unique<Mp3Form>(platform, idioma, game.hl_path());
+        form = std::make_unique<Mp3Form>(platform, language, game.hl_path());
         form->open_over(main_window);
         return *form;
     }
@@ -234,14 +235,15 @@ TEST_F(SongDialog, WithoutBackupOrGameSongTheFileIsMarkedMissing) {
 TEST_F(SongDialog, ABackupThatCannotBeMadeIsReported) {
     put_game_song(kGameSong);
     ASSERT_TRUE(QDir().mkpath(backup())); // a folder where the backup should go
-    for (const int idioma : {0, 1}) {
+    for (const Language language : {Language::English, Language::Spanish}) {
         platform.messages.clear();
-        open(idioma);
-        EXPECT_EQ(platform.message_texts(),
-                  QStringList{(idioma == 0 ? QStringLiteral("Unable To Back Up The Game's Song To:\r")
-                                           : QStringLiteral(
-                                                 "No Se Pudo Hacer Una Copia De La Musica Del Juego En:\r")) +
-                              backup()});
+        open(language);
+        EXPECT_EQ(
+            platform.message_texts(),
+            QStringList{(language == Language::English
+                             ? QStringLiteral("Unable To Back Up The Game's Song To:\r")
+                             : QStringLiteral("No Se Pudo Hacer Una Copia De La Musica Del Juego En:\r")) +
+                        backup()});
         EXPECT_TRUE(child<QLabel>("Label4").isVisibleTo(form.get()));
         EXPECT_FALSE(form->media().is_open(kSong));
         click("Command2");
@@ -262,20 +264,20 @@ TEST_F(SongDialog, AMissingMediaFolderIsReported) {
 // dialog still gives the main window back.
 TEST_F(SongDialog, AFailedCopyIsReportedInBothLanguagesAndTheDialogStillCloses) {
     const struct {
-        int idioma;
+        Language language;
         const char* message;
     } cases[] = {
-        {0, "Unable To Copy The Song Over:\r%1\rThe Game's Song Was Not Changed."},
-        {1, "No Se Pudo Copiar La Musica Sobre:\r%1\rLa Musica Del Juego No Se Cambio."},
+        {Language::English, "Unable To Copy The Song Over:\r%1\rThe Game's Song Was Not Changed."},
+        {Language::Spanish, "No Se Pudo Copiar La Musica Sobre:\r%1\rLa Musica Del Juego No Se Cambio."},
     };
     put_game_song(kGameSong);
     const QByteArray own_song = TempGame::read(game_song());
     QFile::setPermissions(game_song(),
                           QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.idioma);
+        SCOPED_TRACE(language_name(c.language));
         platform.messages.clear();
-        open(c.idioma);
+        open(c.language);
         choose_custom(song(kCustomSong));
         click("Command3");
         EXPECT_EQ(platform.message_texts(), QStringList{QString::fromUtf8(c.message).arg(game_song())});
@@ -318,27 +320,27 @@ TEST_F(SongDialog, EveryWayOfLeavingClosesTheSongAndCopiesNothing) {
 
 TEST_F(SongDialog, ShowsItsTextsInTheChosenLanguage) {
     const struct {
-        int idioma;
+        Language language;
         QStringList texts; // title, Label4, Option1(0), Option1(1), Command2, Command3, dialog title
         const char* invalid;
         const char* missing;
     } cases[] = {
-        {0,
+        {Language::English,
          {"Change Startup Song (mp3)", "(file missing)", "Default", "Custom", "Cancel", "Save",
           "Pick Any Mp3 You Like"},
          "Invalid File Type. You Have To Choose An Mp3 File.",
          "File Missing "},
-        {1,
+        {Language::Spanish,
          {"Cambiar Musica De Fondo (mp3)", "(falta el archivo)", "Predeterminado", "Personal", "Cancelar",
           "Guardar", "Elija El Mp3 Que Desee"},
          "Archivo Inválido. Debe Seleccionar Un Archivo De Sonido Formato Mp3.",
          "Falta El Archivo "},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.idioma);
+        SCOPED_TRACE(language_name(c.language));
         platform.messages.clear();
         platform.file_dialog_titles.clear();
-        open(c.idioma);
+        open(c.language);
         EXPECT_EQ(QStringList({form->windowTitle(), label("Label4"), child<QRadioButton>("Option1(0)").text(),
                                child<QRadioButton>("Option1(1)").text(),
                                child<QPushButton>("Command2").text(), child<QPushButton>("Command3").text()}),

@@ -20,41 +20,41 @@ TEST_F(SchemeModelTest, LabelsFollowTheCatalogue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.english);
-        for (int idioma : {0, 1}) {
-            session.Idioma = static_cast<int16_t>(idioma);
-            ColorItem& item = session.ColorItems[0];
+        for (Language language : {Language::English, Language::Spanish}) {
+            session.language = language;
+            ColorItem& item = session.color_items[0];
             item = ColorItem{};
-            item.Name = c.name;
-            item.InTracker = c.in_tracker;
-            item.AlphaEditable = !c.alpha_editable;
+            item.name = c.name;
+            item.in_tracker = c.in_tracker;
+            item.alpha_editable = !c.alpha_editable;
             ASSERT_TRUE(session.label_color_item(0));
-            EXPECT_EQ(item.Label, QString::fromUtf8(idioma == 0 ? c.english : c.spanish));
-            EXPECT_EQ(item.AlphaEditable, c.alpha_editable);
+            EXPECT_EQ(item.label, QString::fromUtf8(language == Language::English ? c.english : c.spanish));
+            EXPECT_EQ(item.alpha_editable, c.alpha_editable);
         }
     }
 
     // Not catalogued: the label stays, the slider is off. Menu/BgColor exists only in the Client file.
     for (const auto& [name, in_tracker] : {std::pair{"TitleBG", true}, std::pair{"Menu/BgColor", true},
                                            std::pair{"WindowBG", false}, std::pair{"controlbg", true}}) {
-        ColorItem& item = session.ColorItems[0];
+        ColorItem& item = session.color_items[0];
         item = ColorItem{};
-        item.Name = name;
-        item.InTracker = in_tracker;
-        item.Label = "kept";
-        item.AlphaEditable = true;
+        item.name = name;
+        item.in_tracker = in_tracker;
+        item.label = "kept";
+        item.alpha_editable = true;
         EXPECT_FALSE(session.label_color_item(0)) << name;
-        EXPECT_EQ(item.Label, "kept");
-        EXPECT_FALSE(item.AlphaEditable);
+        EXPECT_EQ(item.label, "kept");
+        EXPECT_FALSE(item.alpha_editable);
     }
 
-    FontItem& font_item = session.FontItems[0];
-    font_item.Name = "MenuLarge";
-    font_item.InTracker = false;
+    FontItem& font_item = session.font_items[0];
+    font_item.name = "MenuLarge";
+    font_item.in_tracker = false;
     EXPECT_FALSE(session.label_font_item(0)); // a Client font is never catalogued
-    font_item.InTracker = true;
-    session.Idioma = 1;
+    font_item.in_tracker = true;
+    session.language = Language::Spanish;
     EXPECT_TRUE(session.label_font_item(0));
-    EXPECT_EQ(font_item.Label, "Menu Del Escritorio");
+    EXPECT_EQ(font_item.label, "Menu Del Escritorio");
     EXPECT_FALSE(session.label_color_item(-1));
     EXPECT_FALSE(session.label_font_item(kItemSlots));
 }
@@ -66,60 +66,60 @@ TEST_F(SchemeModelTest, CompletionOfEmptyTablesGivesTheFactoryItems) {
     ASSERT_TRUE(session.add_missing_fonts());
     EXPECT_EQ(color_count(), 26);
     EXPECT_EQ(font_count(), 4);
-    EXPECT_EQ(session.ColorItems[0].Name, "BorderBright");
-    EXPECT_EQ(session.ColorItems[18].Name, "Menu/BgColor");
-    const ColorTable completed_colors = session.ColorItems;
-    const FontTable completed_fonts = session.FontItems;
+    EXPECT_EQ(session.color_items[0].name, "BorderBright");
+    EXPECT_EQ(session.color_items[18].name, "Menu/BgColor");
+    const ColorTable completed_colors = session.color_items;
+    const FontTable completed_fonts = session.font_items;
 
     parse_factory();
     for (int slot = 0; slot < 26; ++slot) {
         const ColorItem& added = completed_colors[slot];
-        const ColorItem& parsed = color(added.Name.toLatin1().constData(), added.InTracker);
-        SCOPED_TRACE(added.Name.toStdString());
-        EXPECT_EQ(added.Label, parsed.Label);
-        EXPECT_EQ(added.AlphaEditable, parsed.AlphaEditable);
-        EXPECT_EQ((QList<int>{added.Red, added.Green, added.Blue, added.Alpha}),
-                  (QList<int>{parsed.Red, parsed.Green, parsed.Blue, parsed.Alpha}));
+        const ColorItem& parsed = color(added.name.toLatin1().constData(), added.in_tracker);
+        SCOPED_TRACE(added.name.toStdString());
+        EXPECT_EQ(added.label, parsed.label);
+        EXPECT_EQ(added.alpha_editable, parsed.alpha_editable);
+        EXPECT_EQ((QList<int>{added.red, added.green, added.blue, added.alpha}),
+                  (QList<int>{parsed.red, parsed.green, parsed.blue, parsed.alpha}));
     }
     for (int slot = 0; slot < 4; ++slot) {
         const FontItem& added = completed_fonts[slot];
-        const FontItem& parsed = font(added.Name.toLatin1().constData());
-        SCOPED_TRACE(added.Name.toStdString());
-        EXPECT_EQ(added.Label, parsed.Label);
-        EXPECT_EQ(added.FontName, parsed.FontName);
-        EXPECT_EQ(added.Tall, parsed.Tall);
-        EXPECT_EQ(added.Weight, parsed.Weight);
-        EXPECT_EQ(added.Antialias, added.Name == "MenuLarge");
-        EXPECT_FALSE(parsed.Antialias);
-        EXPECT_TRUE(added.Yres.isEmpty());
+        const FontItem& parsed = font(added.name.toLatin1().constData());
+        SCOPED_TRACE(added.name.toStdString());
+        EXPECT_EQ(added.label, parsed.label);
+        EXPECT_EQ(added.typeface, parsed.typeface);
+        EXPECT_EQ(added.tall, parsed.tall);
+        EXPECT_EQ(added.weight, parsed.weight);
+        EXPECT_EQ(added.antialias, added.name == "MenuLarge");
+        EXPECT_FALSE(parsed.antialias);
+        EXPECT_TRUE(added.yres.isEmpty());
     }
 }
 
 TEST_F(SchemeModelTest, CompletionNeedingA32ndItemFails) {
     for (int slot = 0; slot < 30; ++slot) {
-        session.ColorItems[slot].Name = "BaseText";
-        session.FontItems[slot].Name = "Default";
+        session.color_items[slot].name = "BaseText";
+        session.font_items[slot].name = "Default";
     }
     // Slot 30 takes one missing item; the next would be a 32nd.
     EXPECT_FALSE(session.add_missing_colors());
     EXPECT_FALSE(session.add_missing_fonts());
-    EXPECT_EQ(session.ColorItems[30].Name, "BorderBright");
+    EXPECT_EQ(session.color_items[30].name, "BorderBright");
     EXPECT_EQ(session.first_free_color_slot(), kItemSlots);
 }
 
 TEST_F(SchemeModelTest, ClearingEmptiesEverySlot) {
     parse_factory();
-    session.ColorItems[30].Name = "x";
+    session.color_items[30].name = "x";
     session.clear_color_items();
     session.clear_font_items();
     for (int slot = 0; slot < kItemSlots; ++slot) {
-        const ColorItem& c = session.ColorItems[slot];
-        EXPECT_TRUE(c.Name.isEmpty() && c.Label.isEmpty() && c.Red == 0 && c.Alpha == 0 && !c.AlphaEditable);
-        EXPECT_TRUE(c.InTracker);
-        const FontItem& f = session.FontItems[slot];
-        EXPECT_TRUE(f.Name.isEmpty() && f.FontName.isEmpty() && f.Tall == 0 && f.Weight == 0 && !f.Italic &&
-                    f.Yres.isEmpty());
-        EXPECT_TRUE(f.InTracker);
+        const ColorItem& c = session.color_items[slot];
+        EXPECT_TRUE(c.name.isEmpty() && c.label.isEmpty() && c.red == 0 && c.alpha == 0 && !c.alpha_editable);
+        EXPECT_TRUE(c.in_tracker);
+        const FontItem& f = session.font_items[slot];
+        EXPECT_TRUE(f.name.isEmpty() && f.typeface.isEmpty() && f.tall == 0 && f.weight == 0 && !f.italic &&
+                    f.yres.isEmpty());
+        EXPECT_TRUE(f.in_tracker);
     }
     EXPECT_EQ(session.first_free_color_slot(), 0);
     EXPECT_EQ(session.first_free_font_slot(), 0);
@@ -127,8 +127,8 @@ TEST_F(SchemeModelTest, ClearingEmptiesEverySlot) {
 
 TEST_F(SchemeModelTest, LabelListsAreSortedWithoutRegardToCase) {
     platform.fonts = {"verdana", "Arial", "tahoma", "Courier New", "arial"};
-    session.fill_installed_fonts();
-    EXPECT_EQ(session.Combo3, (QStringList{"Arial", "arial", "Courier New", "tahoma", "verdana"}));
+    session.load_installed_fonts();
+    EXPECT_EQ(session.installed_fonts, (QStringList{"Arial", "arial", "Courier New", "tahoma", "verdana"}));
 
     QStringList combo{"b", "B", "c"};
     insert_sorted(combo, "b");
@@ -137,9 +137,9 @@ TEST_F(SchemeModelTest, LabelListsAreSortedWithoutRegardToCase) {
     EXPECT_EQ(combo, (QStringList{"A", "b", "B", "b", "c", "d"}));
 
     // An empty table leaves the list empty and selects nothing.
-    session.fill_color_list();
-    session.fill_font_list();
-    EXPECT_TRUE(session.Combo1.isEmpty());
+    session.rebuild_color_labels();
+    session.rebuild_font_labels();
+    EXPECT_TRUE(session.color_labels.isEmpty());
     EXPECT_TRUE(view.calls.isEmpty());
 }
 
@@ -157,18 +157,19 @@ TEST_F(SchemeModelTest, LookupsFindTheFirstMatchOrNothing) {
     EXPECT_EQ(session.find_font_item("Default", false), -1);
     EXPECT_EQ(session.find_font_by_label("List Items"), session.find_font_item("DefaultSmall", true));
 
-    EXPECT_EQ(session.Combo1.at(session.color_list_index("ListBG", false)), "Scores Background");
-    EXPECT_EQ(session.Combo2.at(session.font_list_index("MenuLarge", true)), "Desktop Menu");
+    EXPECT_EQ(session.color_labels.at(session.color_list_index("ListBG", false)), "Scores Background");
+    EXPECT_EQ(session.font_labels.at(session.font_list_index("MenuLarge", true)), "Desktop Menu");
     EXPECT_EQ(session.color_list_index("TitleBG", true), 0);
     EXPECT_EQ(session.font_list_index("Marlett", true), 0);
-    session.Combo1.removeAll("Scores Background");
+    session.color_labels.removeAll("Scores Background");
     EXPECT_EQ(session.color_list_index("ListBG", false), 0);
 
-    EXPECT_EQ(combo_index_of({"a", "b", "b"}, "b"), 1);
-    EXPECT_EQ(combo_index_of({"a"}, "A"), -1);
-    EXPECT_TRUE(combo_contains({"a", "b"}, "b"));
-    EXPECT_FALSE(combo_contains({}, "b"));
-    const LineList list{"List1", {"Scheme", "\"BaseText\" \"1 2 3 4\"", "\"BaseText\" \"5\""}};
+    // The label and font lookups take the first of equal entries and tell letter case apart.
+    EXPECT_EQ(QStringList({"a", "b", "b"}).indexOf("b"), 1);
+    EXPECT_EQ(QStringList({"a"}).indexOf("A"), -1);
+    EXPECT_TRUE(QStringList({"a", "b"}).contains("b"));
+    EXPECT_FALSE(QStringList().contains("b"));
+    const LineList list{SchemeFile::Tracker, {"Scheme", "\"BaseText\" \"1 2 3 4\"", "\"BaseText\" \"5\""}};
     EXPECT_EQ(find_line_with_prefix(list, "\"BaseText\" \""), 1);
     EXPECT_EQ(find_line_with_prefix(list, "\"Base\" "), -1);
 }

@@ -38,26 +38,26 @@ const char* kRunQuestion = "The Scheme Has Been Modified.\rDo You Want To Save C
 } // namespace
 
 TEST_F(CommandsTest, SaveWritesBothFilesAndConfirms) {
-    session.SchemeModified = true;
+    session.modified = true;
     mark_files("old");
-    EXPECT_TRUE(session.save_command());
-    EXPECT_FALSE(session.SchemeModified);
+    EXPECT_TRUE(session.save_scheme());
+    EXPECT_FALSE(session.modified);
     EXPECT_EQ(platform.message_texts(), QStringList{kSaved});
     EXPECT_TRUE(tracker_bytes().contains("\r\nScheme\r\n{\r\n\tColors\r\n"));
     EXPECT_TRUE(client_bytes().contains("\t\t\"SelectionBG2\" \"255 255 255 16\"\r\n"));
 
-    session.Idioma = 1;
+    session.language = Language::Spanish;
     platform.messages.clear();
-    session.save_command();
+    session.save_scheme();
     EXPECT_EQ(platform.message_texts(), QStringList{"Se Actualizo El Cs Scheme Correctamente."});
 }
 
 TEST_F(CommandsTest, FailedSaveNamesTheFilesKeepsThemAndStaysModified) {
-    session.SchemeModified = true;
+    session.modified = true;
     mark_files("old");
     platform.writes_fail = true;
-    EXPECT_FALSE(session.save_command());
-    EXPECT_TRUE(session.SchemeModified);
+    EXPECT_FALSE(session.save_scheme());
+    EXPECT_TRUE(session.modified);
     const QStringList messages = platform.message_texts();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].startsWith("Unable To Write TrackerScheme.res File:\r"));
@@ -69,28 +69,29 @@ TEST_F(CommandsTest, FailedSaveNamesTheFilesKeepsThemAndStaysModified) {
 
 TEST_F(CommandsTest, FactoryDefaultChangesNothingOnDiskButMarksTheScheme) {
     mark_files("mine");
-    session.factory_default_command();
-    EXPECT_TRUE(session.SchemeModified);
+    session.restore_factory_scheme();
+    EXPECT_TRUE(session.modified);
     EXPECT_EQ(tracker_bytes(), "mine");
-    EXPECT_EQ(view.calls.mid(view.calls.size() - 2), (QStringList{"update_los_colors", "update_los_fonts"}));
+    EXPECT_EQ(view.calls.mid(view.calls.size() - 2),
+              (QStringList{"repaint_preview_colors", "repaint_preview_fonts"}));
     EXPECT_TRUE(platform.messages.isEmpty());
 }
 
 TEST_F(CommandsTest, LoadClearsTheModifiedFlagAndRepaints) {
-    session.SchemeModified = true;
-    session.load_command();
-    EXPECT_FALSE(session.SchemeModified);
+    session.modified = true;
+    session.load_scheme();
+    EXPECT_FALSE(session.modified);
     EXPECT_EQ(view.calls.mid(view.calls.size() - 3),
-              (QStringList{"update_los_colors", "update_los_fonts", "load_the_icon"}));
+              (QStringList{"repaint_preview_colors", "repaint_preview_fonts", "load_panel_icon"}));
 }
 
 TEST_F(CommandsTest, ReadErrorOnTrackerStillReadsClient) {
     TempGame::write(game.resource_file(kTrackerFile), "");
-    session.load_command();
+    session.load_scheme();
     EXPECT_EQ(platform.message_texts(),
               QStringList{"(I/O Error) Unable To Read TrackerScheme.res File.\rSetting Default Color Scheme."});
     // Both lists end as the factory text carrying the items; the Client file was read normally.
-    EXPECT_EQ(session.List3.lines.size(), factory_client_lines().size());
+    EXPECT_EQ(session.client_lines.lines.size(), factory_client_lines().size());
 }
 
 TEST_F(CommandsTest, ClosingAsksOnlyWhenModified) {
@@ -105,7 +106,7 @@ TEST_F(CommandsTest, ClosingAsksOnlyWhenModified) {
     for (const auto& c : cases) {
         mark_files("old");
         platform.messages.clear();
-        session.SchemeModified = true;
+        session.modified = true;
         platform.yes_no_answers.enqueue(c.answer);
         session.closing();
         ASSERT_EQ(platform.messages.size(), 1);
@@ -116,7 +117,7 @@ TEST_F(CommandsTest, ClosingAsksOnlyWhenModified) {
         EXPECT_EQ(client_bytes() != "old", c.written);
     }
 
-    session.Idioma = 1;
+    session.language = Language::Spanish;
     platform.messages.clear();
     session.closing();
     EXPECT_EQ(platform.messages.value(0).title, QString::fromUtf8("Atención !!!"));
@@ -124,7 +125,7 @@ TEST_F(CommandsTest, ClosingAsksOnlyWhenModified) {
 }
 
 TEST_F(CommandsTest, ClosingAfterFactoryDefaultAsks) {
-    session.factory_default_command();
+    session.restore_factory_scheme();
     session.closing();
     EXPECT_EQ(platform.message_texts(), QStringList{kCloseQuestion});
 }
@@ -156,7 +157,7 @@ TEST_F(CommandsTest, RunStartsTheGameTheWayLinuxPlayersDo) {
         platform.started.clear();
         platform.input_boxes.clear();
         platform.input_box_answers.enqueue(c.entered);
-        session.run_cs_command();
+        session.run_game();
         ASSERT_EQ(platform.input_boxes.size(), 1) << c.what;
         EXPECT_EQ(platform.input_boxes[0], (QStringList{"Game Parameters:", "Launch Cs", "-game cstrike"}));
         ASSERT_EQ(platform.started.size(), 1) << c.what;
@@ -170,7 +171,7 @@ TEST_F(CommandsTest, RunStartsTheGameTheWayLinuxPlayersDo) {
 TEST_F(CommandsTest, RunReportsAGameThatCannotStart) {
     // No Steam and no launcher script: nothing to start.
     platform.input_box_answers.enqueue("-game cstrike");
-    session.run_cs_command();
+    session.run_game();
     EXPECT_TRUE(platform.started.isEmpty());
     ASSERT_EQ(platform.messages.size(), 1);
     EXPECT_TRUE(platform.messages[0].text.startsWith("Unable To Start The Game:\r"));
@@ -179,8 +180,8 @@ TEST_F(CommandsTest, RunReportsAGameThatCannotStart) {
     platform.messages.clear();
     platform.executables_on_path = {"steam"};
     platform.program_starts = false;
-    session.Idioma = 1;
-    session.run_cs_command();
+    session.language = Language::Spanish;
+    session.run_game();
     ASSERT_EQ(platform.messages.size(), 1);
     EXPECT_EQ(platform.messages[0].text, "No Se Pudo Iniciar El Juego:\r/usr/bin/steam");
 }
@@ -189,7 +190,7 @@ TEST_F(CommandsTest, RunReportsAGameThatCannotStart) {
 TEST_F(CommandsTest, RunAsksToSaveAModifiedSchemeFirst) {
     platform.executables_on_path = {"steam"};
     // Not modified: no question.
-    session.run_cs_command();
+    session.run_game();
     EXPECT_TRUE(platform.messages.isEmpty());
     EXPECT_EQ(platform.started.size(), 1);
 
@@ -200,30 +201,30 @@ TEST_F(CommandsTest, RunAsksToSaveAModifiedSchemeFirst) {
     for (const auto& c : cases) {
         mark_files("old");
         platform.messages.clear();
-        session.factory_default_command();
+        session.restore_factory_scheme();
         platform.yes_no_answers.enqueue(c.answer);
-        session.run_cs_command();
+        session.run_game();
         ASSERT_EQ(platform.messages.size(), 1);
         EXPECT_EQ(platform.messages[0].text, kRunQuestion);
         EXPECT_EQ(platform.messages[0].title, "Attention !!!");
-        EXPECT_EQ(session.SchemeModified, !c.saved);
+        EXPECT_EQ(session.modified, !c.saved);
         EXPECT_EQ(tracker_bytes() != "old", c.saved);
     }
     // A save that fails keeps the changes marked as unsaved, and the game still starts.
     platform.writes_fail = true;
     platform.messages.clear();
     platform.started.clear();
-    session.factory_default_command();
+    session.restore_factory_scheme();
     platform.yes_no_answers.enqueue(Platform::Answer::Yes);
-    session.run_cs_command();
-    EXPECT_TRUE(session.SchemeModified);
+    session.run_game();
+    EXPECT_TRUE(session.modified);
     EXPECT_EQ(platform.messages.size(), 3);
     EXPECT_EQ(platform.started.size(), 1);
 
-    session.Idioma = 1;
+    session.language = Language::Spanish;
     platform.messages.clear();
     platform.yes_no_answers.enqueue(Platform::Answer::No);
-    session.run_cs_command();
+    session.run_game();
     EXPECT_EQ(platform.messages.value(0).title, "Atencion !!!");
     EXPECT_EQ(platform.messages.value(0).text,
               "El Scheme Fue Modificado.\rDesea Guardar Los Cambios Antes De Ejecutar El Juego?");

@@ -31,8 +31,8 @@ TEST_F(ItemUpdateTest, ColourEditsRewriteTheirLinesAndTheLinkedClientLines) {
     const struct {
         const char* name;
         bool in_tracker;
-        QStringList expected_tracker; // lines changed in List1
-        QStringList expected_client;  // lines changed in List3
+        QStringList expected_tracker; // lines changed in tracker_lines
+        QStringList expected_client;  // lines changed in client_lines
     } cases[] = {
         {"ListBG", true, {"\"ListBG\" \"10 20 30 200\""}, {}},
         {"ListBG", false, {}, {"\"ListBG\" \"10 20 30 200\""}},
@@ -41,82 +41,83 @@ TEST_F(ItemUpdateTest, ColourEditsRewriteTheirLinesAndTheLinkedClientLines) {
         {"Menu/BgColor", false, {}, {"\"WindowBG\" \"10 20 30 200\"", "\"Menu/BgColor\" \"10 20 30 200\""}},
         {"MenuColor", true, {"\"MenuColor\" \"10 20 30 200\""}, {}},
     };
-    const QStringList tracker_before = session.List1.lines;
-    const QStringList client_before = session.List3.lines;
+    const QStringList tracker_before = session.tracker_lines.lines;
+    const QStringList client_before = session.client_lines.lines;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.in_tracker ? " Tracker" : " Client"));
-        session.List1.lines = tracker_before;
-        session.List3.lines = client_before;
+        session.tracker_lines.lines = tracker_before;
+        session.client_lines.lines = client_before;
         const int slot = slot_of(session, c.name, c.in_tracker);
-        session.update_color_line(slot, 10, 20, 30, 200, true);
+        session.set_color_item(slot, 10, 20, 30, 200);
 
         QStringList changed_tracker, changed_client;
         for (qsizetype i = 0; i < tracker_before.size(); ++i)
-            if (session.List1.lines.at(i) != tracker_before.at(i))
-                changed_tracker << session.List1.lines.at(i);
+            if (session.tracker_lines.lines.at(i) != tracker_before.at(i))
+                changed_tracker << session.tracker_lines.lines.at(i);
         for (qsizetype i = 0; i < client_before.size(); ++i)
-            if (session.List3.lines.at(i) != client_before.at(i))
-                changed_client << session.List3.lines.at(i);
+            if (session.client_lines.lines.at(i) != client_before.at(i))
+                changed_client << session.client_lines.lines.at(i);
         EXPECT_EQ(changed_tracker, c.expected_tracker);
         EXPECT_EQ(changed_client, c.expected_client);
-        EXPECT_EQ(session.List1.lines.size(), tracker_before.size());
-        EXPECT_EQ(session.List3.lines.size(), client_before.size());
+        EXPECT_EQ(session.tracker_lines.lines.size(), tracker_before.size());
+        EXPECT_EQ(session.client_lines.lines.size(), client_before.size());
 
-        const ColorItem& item = session.ColorItems[slot];
-        EXPECT_EQ((QList<int>{item.Red, item.Green, item.Blue, item.Alpha}), (QList<int>{10, 20, 30, 200}));
+        const ColorItem& item = session.color_items[slot];
+        EXPECT_EQ((QList<int>{item.red, item.green, item.blue, item.alpha}), (QList<int>{10, 20, 30, 200}));
         EXPECT_EQ(view.swatches.last(), ole_color(10, 20, 30));
     }
 }
 
-TEST_F(ItemUpdateTest, WritingWithoutStoreKeepsTheItemAndTheSwatch) {
+TEST_F(ItemUpdateTest, WritingALineKeepsTheItemAndTheSwatch) {
     const int slot = slot_of(session, "ControlBG", true);
-    session.update_color_line(slot, 300, 1, 2, 3, false);
-    EXPECT_TRUE(session.List1.lines.contains("\"ControlBG\" \"300 1 2 3\""));
-    EXPECT_EQ(session.ColorItems[slot].Red, 76);
+    session.write_color_line(slot, 300, 1, 2, 3);
+    EXPECT_TRUE(session.tracker_lines.lines.contains("\"ControlBG\" \"300 1 2 3\""));
+    EXPECT_EQ(session.color_items[slot].red, 76);
     EXPECT_TRUE(view.swatches.isEmpty());
 
     // A colour its list does not hold is not written, and nothing is reported.
-    session.List1.lines = removed(session.List1.lines, "\"ControlBG\" \"");
-    const QStringList before = session.List1.lines;
-    session.update_color_line(slot, 5, 6, 7, 8, true);
-    EXPECT_EQ(session.List1.lines, before);
-    EXPECT_EQ(session.ColorItems[slot].Red, 5);
+    session.tracker_lines.lines = removed(session.tracker_lines.lines, "\"ControlBG\" \"");
+    const QStringList before = session.tracker_lines.lines;
+    session.set_color_item(slot, 5, 6, 7, 8);
+    EXPECT_EQ(session.tracker_lines.lines, before);
+    EXPECT_EQ(session.color_items[slot].red, 5);
     EXPECT_EQ(view.swatches, QVector<OleColor>{ole_color(5, 6, 7)});
     EXPECT_TRUE(platform.messages.isEmpty());
 
-    session.update_color_line(-1, 1, 1, 1, 1, true);
-    session.update_color_line(kItemSlots, 1, 1, 1, 1, true);
-    session.update_color_line(color_count(), 1, 1, 1, 1, true); // a free slot
-    EXPECT_EQ(session.List1.lines, before);
+    session.set_color_item(-1, 1, 1, 1, 1);
+    session.set_color_item(kItemSlots, 1, 1, 1, 1);
+    session.set_color_item(color_count(), 1, 1, 1, 1); // a free slot
+    EXPECT_EQ(session.tracker_lines.lines, before);
 }
 
 TEST_F(ItemUpdateTest, FontEditsRewriteBlock1) {
     const int slot = session.find_font_item("Default", true);
-    const qsizetype tracker_size = session.List1.lines.size();
+    const qsizetype tracker_size = session.tracker_lines.lines.size();
 
-    session.update_font_block(slot, "Tahoma", 16, true, false, false, false, true);
-    EXPECT_EQ(block_1(session.List1, "Default"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"16\"",
-                                                              "\"weight\" \"0\"", "\"italic\" \"1\""}));
-    EXPECT_TRUE(session.FontItems[slot].Italic);
-    EXPECT_EQ(session.List1.lines.size(), tracker_size + 1);
+    session.set_font_item(slot, "Tahoma", 16, true, false, false, false);
+    EXPECT_EQ(
+        block_1(session.tracker_lines, "Default"),
+        (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"16\"", "\"weight\" \"0\"", "\"italic\" \"1\""}));
+    EXPECT_TRUE(session.font_items[slot].italic);
+    EXPECT_EQ(session.tracker_lines.lines.size(), tracker_size + 1);
 
     // Every flag, in the game's key order; Weight, Symbol and Yres are kept from the item.
-    session.FontItems[slot].Symbol = true;
-    session.FontItems[slot].Weight = 700;
-    session.FontItems[slot].Yres = "480 599";
-    session.update_font_block(slot, "Arial", 12.5f, true, true, true, true, true);
-    EXPECT_EQ(block_1(session.List1, "Default"),
+    session.font_items[slot].symbol = true;
+    session.font_items[slot].weight = 700;
+    session.font_items[slot].yres = "480 599";
+    session.set_font_item(slot, "Arial", 12.5f, true, true, true, true);
+    EXPECT_EQ(block_1(session.tracker_lines, "Default"),
               (QStringList{"\"name\" \"Arial\"", "\"tall\" \"12.5\"", "\"weight\" \"700\"",
                            "\"symbol\" \"1\"", "\"underline\" \"1\"", "\"italic\" \"1\"",
                            "\"antialias\" \"1\"", "\"yres\" \"480 599\"", "\"dropshadow\" \"1\""}));
 
     // Turning the flags off removes their lines; DefaultBold, right after, is untouched.
-    session.FontItems[slot].Symbol = false;
-    session.FontItems[slot].Yres.clear();
-    session.update_font_block(slot, "Tahoma", 16, false, false, false, false, true);
-    EXPECT_EQ(block_1(session.List1, "Default"),
+    session.font_items[slot].symbol = false;
+    session.font_items[slot].yres.clear();
+    session.set_font_item(slot, "Tahoma", 16, false, false, false, false);
+    EXPECT_EQ(block_1(session.tracker_lines, "Default"),
               (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"16\"", "\"weight\" \"700\""}));
-    EXPECT_EQ(block_1(session.List1, "DefaultBold"),
+    EXPECT_EQ(block_1(session.tracker_lines, "DefaultBold"),
               (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"16\"", "\"weight\" \"500\""}));
     EXPECT_TRUE(platform.messages.isEmpty());
 }
@@ -124,35 +125,37 @@ TEST_F(ItemUpdateTest, FontEditsRewriteBlock1) {
 TEST_F(ItemUpdateTest, OnlySizeBlock1IsRewritten) {
     // The Client list holds fonts with five size blocks; place a Client font item to write one.
     const int slot = font_count();
-    FontItem& item = session.FontItems[slot];
+    FontItem& item = session.font_items[slot];
     item = FontItem{};
-    item.Name = "DefaultSmall";
-    item.InTracker = false;
-    item.FontName = "Arial";
-    item.Tall = 20;
-    const QStringList before = session.List3.lines;
-    session.update_font_block(slot, "Arial", 20, false, false, false, false, false);
+    item.name = "DefaultSmall";
+    item.in_tracker = false;
+    item.typeface = "Arial";
+    item.tall = 20;
+    const QStringList before = session.client_lines.lines;
+    session.rewrite_font_block(slot);
 
-    const qsizetype h = find_line_with_prefix(session.List3, "\"DefaultSmall\"");
-    EXPECT_EQ(block_1(session.List3, "DefaultSmall"),
+    const qsizetype h = find_line_with_prefix(session.client_lines, "\"DefaultSmall\"");
+    EXPECT_EQ(block_1(session.client_lines, "DefaultSmall"),
               (QStringList{"\"name\" \"Arial\"", "\"tall\" \"20\"", "\"weight\" \"0\""}));
     const qsizetype old_close = before.indexOf("}", h + 4);
-    const qsizetype new_close = session.List3.lines.indexOf("}", h + 4);
-    EXPECT_EQ(session.List3.lines.mid(new_close), before.mid(old_close));
+    const qsizetype new_close = session.client_lines.lines.indexOf("}", h + 4);
+    EXPECT_EQ(session.client_lines.lines.mid(new_close), before.mid(old_close));
 }
 
 TEST_F(ItemUpdateTest, DamagedFontDefinitionsAreReportedAndLeftAlone) {
     const int tracker_slot = session.find_font_item("Default", true);
     const int client_slot = font_count();
-    session.FontItems[client_slot] = session.FontItems[tracker_slot];
-    session.FontItems[client_slot].InTracker = false;
-    session.FontItems[client_slot].Name = "Title";
+    session.font_items[client_slot] = session.font_items[tracker_slot];
+    session.font_items[client_slot].in_tracker = false;
+    session.font_items[client_slot].name = "Title";
 
-    QStringList no_block_1 = session.List1.lines;
+    QStringList no_block_1 = session.tracker_lines.lines;
     no_block_1[position_of(no_block_1, "\"Default\"") + 2] = "\"2\"";
-    QStringList unclosed = session.List1.lines.mid(0, position_of(session.List1.lines, "\"Default\"") + 6);
-    QStringList cut_short = session.List1.lines.mid(0, position_of(session.List1.lines, "\"Default\"") + 3);
-    QStringList client_no_block_1 = session.List3.lines;
+    QStringList unclosed =
+        session.tracker_lines.lines.mid(0, position_of(session.tracker_lines.lines, "\"Default\"") + 6);
+    QStringList cut_short =
+        session.tracker_lines.lines.mid(0, position_of(session.tracker_lines.lines, "\"Default\"") + 3);
+    QStringList client_no_block_1 = session.client_lines.lines;
     client_no_block_1[position_of(client_no_block_1, "\"Title\"") + 2] = "\"2\"";
 
     const struct {
@@ -163,54 +166,56 @@ TEST_F(ItemUpdateTest, DamagedFontDefinitionsAreReportedAndLeftAlone) {
         const char* english;
         const char* spanish;
     } cases[] = {
-        {"definition missing", tracker_slot, removed(session.List1.lines, "\"Default\""), session.List3.lines,
+        {"definition missing", tracker_slot, removed(session.tracker_lines.lines, "\"Default\""),
+         session.client_lines.lines, "Unrecognized Error001 Updating Font On List1",
+         "Error001 Actualizando Lista1"},
+        {"list ends before block 1", tracker_slot, cut_short, session.client_lines.lines,
          "Unrecognized Error001 Updating Font On List1", "Error001 Actualizando Lista1"},
-        {"list ends before block 1", tracker_slot, cut_short, session.List3.lines,
-         "Unrecognized Error001 Updating Font On List1", "Error001 Actualizando Lista1"},
-        {"no size block 1", tracker_slot, no_block_1, session.List3.lines,
+        {"no size block 1", tracker_slot, no_block_1, session.client_lines.lines,
          "Unrecognized Error002 Updating Font On List1", "Error002 Actualizando Lista1"},
-        {"block 1 never closed", tracker_slot, unclosed, session.List3.lines,
+        {"block 1 never closed", tracker_slot, unclosed, session.client_lines.lines,
          "Unrecognized Error002 Updating Font On List1", "Error002 Actualizando Lista1"},
-        {"Client definition missing", client_slot, session.List1.lines,
-         removed(session.List3.lines, "\"Title\""), "Unrecognized Error001 Updating Font On List3",
+        {"Client definition missing", client_slot, session.tracker_lines.lines,
+         removed(session.client_lines.lines, "\"Title\""), "Unrecognized Error001 Updating Font On List3",
          "Error001 Actualizando Lista3"},
-        {"Client without block 1", client_slot, session.List1.lines, client_no_block_1,
+        {"Client without block 1", client_slot, session.tracker_lines.lines, client_no_block_1,
          "Unrecognized Error002 Updating Font On List3", "Error002 Actualizando Lista3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int idioma : {0, 1}) {
-            session.Idioma = static_cast<int16_t>(idioma);
+        for (Language language : {Language::English, Language::Spanish}) {
+            session.language = language;
             platform.messages.clear();
-            session.List1.lines = c.tracker;
-            session.List3.lines = c.client;
-            session.update_font_block(c.slot, "Arial", 20, true, false, false, false, true);
+            session.tracker_lines.lines = c.tracker;
+            session.client_lines.lines = c.client;
+            session.set_font_item(c.slot, "Arial", 20, true, false, false, false);
             EXPECT_EQ(platform.message_texts(),
-                      QStringList{QString::fromUtf8(idioma ? c.spanish : c.english)});
-            EXPECT_EQ(session.List1.lines, c.tracker);
-            EXPECT_EQ(session.List3.lines, c.client);
+                      QStringList{QString::fromUtf8(language == Language::Spanish ? c.spanish : c.english)});
+            EXPECT_EQ(session.tracker_lines.lines, c.tracker);
+            EXPECT_EQ(session.client_lines.lines, c.client);
         }
     }
 }
 
 TEST_F(ItemUpdateTest, ApplyingAllItemsWritesEveryValueAndShowsTheSelectedSwatch) {
-    session.ColorItems[slot_of(session, "SelectionBG2", false)].Alpha = 99;
-    session.ColorItems[slot_of(session, "BaseText", true)].Red = 1; // "Base Text" is Combo1's first entry
-    session.FontItems[session.find_font_item("MenuLarge", true)].Antialias = true;
-    session.restore_factory_lines(kTrackerFile);
-    session.restore_factory_lines(kClientFile);
+    session.color_items[slot_of(session, "SelectionBG2", false)].alpha = 99;
+    session.color_items[slot_of(session, "BaseText", true)].red =
+        1; // "Base Text" is color_labels's first entry
+    session.font_items[session.find_font_item("MenuLarge", true)].antialias = true;
+    session.restore_factory_lines(SchemeFile::Tracker);
+    session.restore_factory_lines(SchemeFile::Client);
     session.apply_all_items();
 
-    EXPECT_TRUE(session.List3.lines.contains("\"SelectionBG2\" \"255 255 255 99\""));
-    EXPECT_TRUE(session.List1.lines.contains("\"BaseText\" \"1 222 211 255\""));
-    EXPECT_EQ(block_1(session.List1, "MenuLarge"),
+    EXPECT_TRUE(session.client_lines.lines.contains("\"SelectionBG2\" \"255 255 255 99\""));
+    EXPECT_TRUE(session.tracker_lines.lines.contains("\"BaseText\" \"1 222 211 255\""));
+    EXPECT_EQ(block_1(session.tracker_lines, "MenuLarge"),
               (QStringList{"\"name\" \"Verdana\"", "\"tall\" \"18\"", "\"weight\" \"1000\"",
                            "\"antialias\" \"1\""}));
-    EXPECT_EQ(session.List3.lines,
+    EXPECT_EQ(session.client_lines.lines,
               replaced(client_after_load(), "\"SelectionBG2\" \"", "\"SelectionBG2\" \"255 255 255 99\""));
     EXPECT_EQ(view.swatches, QVector<OleColor>{ole_color(1, 222, 211)});
 
-    session.Combo1.clear(); // nothing selected: no swatch
+    session.color_labels.clear(); // nothing selected: no swatch
     session.apply_all_items();
     EXPECT_EQ(view.swatches.size(), 1);
 }

@@ -2,6 +2,7 @@
 
 #include "scheme/scheme_session.h"
 #include "scheme/scheme_text.h"
+#include "support/language_name.h"
 #include "support/recording_view.h"
 #include "support/scripted_platform.h"
 
@@ -17,17 +18,17 @@ protected:
 
     void SetUp() override {
         view.session = &session;
-        session.fill_installed_fonts();
+        session.load_installed_fonts();
     }
 
     // Parses a Tracker and a Client list the way Load does after reading the two files.
     void parse_pair(const QStringList& tracker, const QStringList& client) {
         session.clear_color_items();
         session.clear_font_items();
-        session.List1.lines = tracker;
-        session.parse_scheme(session.List1);
-        session.List3.lines = client;
-        session.parse_scheme(session.List3);
+        session.tracker_lines.lines = tracker;
+        session.parse_scheme(session.tracker_lines);
+        session.client_lines.lines = client;
+        session.parse_scheme(session.client_lines);
     }
     void parse_factory() { parse_pair(factory_tracker_lines(), factory_client_lines()); }
 
@@ -36,12 +37,12 @@ protected:
     const ColorItem& color(const char* name, bool in_tracker) const {
         const int slot = session.find_color_item(QString::fromLatin1(name), in_tracker);
         EXPECT_GE(slot, 0) << name;
-        return session.ColorItems[slot < 0 ? 0 : slot];
+        return session.color_items[slot < 0 ? 0 : slot];
     }
     const FontItem& font(const char* name) const {
         const int slot = session.find_font_item(QString::fromLatin1(name), true);
         EXPECT_GE(slot, 0) << name;
-        return session.FontItems[slot < 0 ? 0 : slot];
+        return session.font_items[slot < 0 ? 0 : slot];
     }
 };
 

@@ -67,7 +67,7 @@ TEST_F(SchemeModelTest, FactoryTextsGiveTheWholeCatalogue) {
     EXPECT_TRUE(platform.messages.isEmpty());
     ASSERT_EQ(color_count(), 26);
     for (int slot = 0; slot < 26; ++slot)
-        EXPECT_EQ(session.ColorItems[slot].InTracker, slot < 18) << slot;
+        EXPECT_EQ(session.color_items[slot].in_tracker, slot < 18) << slot;
     EXPECT_EQ(font_count(), 4);
 
     const QStringList sorted_labels{"Base Text",
@@ -96,29 +96,29 @@ TEST_F(SchemeModelTest, FactoryTextsGiveTheWholeCatalogue) {
                                     "Slider Track",
                                     "Title Text",
                                     "Windows Background"};
-    EXPECT_EQ(session.Combo1, sorted_labels);
-    EXPECT_EQ(session.Combo2,
+    EXPECT_EQ(session.color_labels, sorted_labels);
+    EXPECT_EQ(session.font_labels,
               (QStringList{"Controls Default", "Desktop Menu", "List Items", "Slider Ticks"}));
     // Each list was filled once, and the editor saw it complete.
     EXPECT_EQ(view.color_lists, QVector<QStringList>{sorted_labels});
     EXPECT_EQ(view.font_lists.size(), 1);
 
     // The desktop menu colours come from the InGameDesktop block.
-    EXPECT_EQ(color("MenuColor", true).Red, 200);
-    EXPECT_EQ(color("ArmedMenuColor", true).Label, "Desktop Menu Selected");
-    EXPECT_EQ(color("ListBG", false).Alpha, 150);
-    EXPECT_TRUE(color("ListBG", false).AlphaEditable);
-    EXPECT_FALSE(color("BorderBright", true).AlphaEditable);
+    EXPECT_EQ(color("MenuColor", true).red, 200);
+    EXPECT_EQ(color("ArmedMenuColor", true).label, "Desktop Menu Selected");
+    EXPECT_EQ(color("ListBG", false).alpha, 150);
+    EXPECT_TRUE(color("ListBG", false).alpha_editable);
+    EXPECT_FALSE(color("BorderBright", true).alpha_editable);
 
     const FontItem& menu_large = font("MenuLarge");
-    EXPECT_EQ(menu_large.FontName, "Verdana");
-    EXPECT_EQ(menu_large.Tall, 18.0f);
-    EXPECT_EQ(menu_large.Weight, 1000);
-    EXPECT_FALSE(menu_large.Antialias);
+    EXPECT_EQ(menu_large.typeface, "Verdana");
+    EXPECT_EQ(menu_large.tall, 18.0f);
+    EXPECT_EQ(menu_large.weight, 1000);
+    EXPECT_FALSE(menu_large.antialias);
 
     // Both working lists are the factory text carrying the items.
-    EXPECT_EQ(session.List1.lines, tracker_after_load());
-    EXPECT_EQ(session.List3.lines, client_after_load());
+    EXPECT_EQ(session.tracker_lines.lines, tracker_after_load());
+    EXPECT_EQ(session.client_lines.lines, client_after_load());
 }
 
 TEST_F(SchemeModelTest, MissingColoursAreAddedWithTheirFactoryValues) {
@@ -128,14 +128,14 @@ TEST_F(SchemeModelTest, MissingColoursAreAddedWithTheirFactoryValues) {
     EXPECT_TRUE(platform.messages.isEmpty());
     EXPECT_EQ(color_count(), 26);
     const ColorItem& tracker_list = color("ListBG", true);
-    EXPECT_EQ(tracker_list.Label, "Lists Background");
-    EXPECT_EQ((QList<int>{tracker_list.Red, tracker_list.Green, tracker_list.Blue, tracker_list.Alpha}),
+    EXPECT_EQ(tracker_list.label, "Lists Background");
+    EXPECT_EQ((QList<int>{tracker_list.red, tracker_list.green, tracker_list.blue, tracker_list.alpha}),
               (QList<int>{62, 70, 55, 255}));
-    EXPECT_TRUE(tracker_list.AlphaEditable);
-    EXPECT_EQ(color("SelectionBG2", false).Alpha, 16);
+    EXPECT_TRUE(tracker_list.alpha_editable);
+    EXPECT_EQ(color("SelectionBG2", false).alpha, 16);
     // The rebuilt lists hold the factory lines again.
-    EXPECT_EQ(session.List1.lines, tracker_after_load());
-    EXPECT_EQ(session.List3.lines, client_after_load());
+    EXPECT_EQ(session.tracker_lines.lines, tracker_after_load());
+    EXPECT_EQ(session.client_lines.lines, client_after_load());
 }
 
 TEST_F(SchemeModelTest, ColourValuesAreTakenAsWritten) {
@@ -144,8 +144,8 @@ TEST_F(SchemeModelTest, ColourValuesAreTakenAsWritten) {
 
     EXPECT_TRUE(platform.messages.isEmpty());
     const ColorItem& item = color("ControlBG", true);
-    EXPECT_EQ((QList<int>{item.Red, item.Green, item.Blue, item.Alpha}), (QList<int>{300, -2, 8, 8}));
-    EXPECT_TRUE(session.List1.lines.contains("\"ControlBG\" \"300 -2 8 8\""));
+    EXPECT_EQ((QList<int>{item.red, item.green, item.blue, item.alpha}), (QList<int>{300, -2, 8, 8}));
+    EXPECT_TRUE(session.tracker_lines.lines.contains("\"ControlBG\" \"300 -2 8 8\""));
 }
 
 TEST_F(SchemeModelTest, DuplicateColoursGiveTwoItemsAndLabelLookupsFindTheFirst) {
@@ -154,10 +154,10 @@ TEST_F(SchemeModelTest, DuplicateColoursGiveTwoItemsAndLabelLookupsFindTheFirst)
     parse_pair(tracker, factory_client_lines());
 
     EXPECT_EQ(color_count(), 27);
-    EXPECT_EQ(session.Combo1.count("Base Text"), 2);
+    EXPECT_EQ(session.color_labels.count("Base Text"), 2);
     const int first = session.find_color_by_label("Base Text");
-    EXPECT_EQ(session.ColorItems[first].Red, 216);
-    EXPECT_EQ(session.ColorItems[first + 1].Red, 1);
+    EXPECT_EQ(session.color_items[first].red, 216);
+    EXPECT_EQ(session.color_items[first + 1].red, 1);
 }
 
 // Every damaged Tracker list ends in its message and in the factory Tracker scheme.
@@ -231,9 +231,9 @@ TEST_F(SchemeModelTest, DamagedTrackerListsFallBackToTheFactoryScheme) {
         EXPECT_EQ(platform.message_texts(), QStringList{c.message});
         EXPECT_EQ(color_count(), 26);
         EXPECT_EQ(font_count(), 4);
-        EXPECT_EQ(session.Combo1.size(), 26);
-        EXPECT_EQ(session.List1.lines, tracker_after_load());
-        EXPECT_EQ(color("BaseText", true).Red, 216);
+        EXPECT_EQ(session.color_labels.size(), 26);
+        EXPECT_EQ(session.tracker_lines.lines, tracker_after_load());
+        EXPECT_EQ(color("BaseText", true).red, 216);
     }
 }
 
@@ -260,7 +260,7 @@ TEST_F(SchemeModelTest, ScansRunningPastTheLastLineAreProcessingErrors) {
         platform.messages.clear();
         parse_pair(c.lines, factory_client_lines());
         EXPECT_EQ(platform.message_texts(), QStringList{processing_error("TrackerScheme.res")});
-        EXPECT_EQ(session.List1.lines, tracker_after_load());
+        EXPECT_EQ(session.tracker_lines.lines, tracker_after_load());
         EXPECT_EQ(color_count(), 26);
     }
 }
@@ -286,16 +286,16 @@ TEST_F(SchemeModelTest, DamagedClientListKeepsTheTrackerItems) {
         EXPECT_EQ(platform.message_texts(), QStringList{c.message});
         EXPECT_EQ(color_count(), 26);
         EXPECT_EQ(font_count(), 4);
-        EXPECT_EQ(color("ControlBG", true).Red, 1);
-        EXPECT_EQ(color("ListBG", false).Alpha, 150);
+        EXPECT_EQ(color("ControlBG", true).red, 1);
+        EXPECT_EQ(color("ListBG", false).alpha, 150);
         EXPECT_EQ(view.color_lists.size(), 1); // filled once, by the pass that succeeded
-        EXPECT_EQ(session.List3.lines, client_after_load());
-        EXPECT_TRUE(session.List1.lines.contains("\"ControlBG\" \"1 2 3 4\""));
+        EXPECT_EQ(session.client_lines.lines, client_after_load());
+        EXPECT_TRUE(session.tracker_lines.lines.contains("\"ControlBG\" \"1 2 3 4\""));
     }
 }
 
 TEST_F(SchemeModelTest, SpanishMessagesNameTheFile) {
-    session.Idioma = 1;
+    session.language = Language::Spanish;
     parse_pair(removed(factory_tracker_lines(), "Borders"),
                replaced(factory_client_lines(), "\"ListBG\" \"", "\"ListBG\" \"1 2 3"));
     EXPECT_EQ(
@@ -316,9 +316,9 @@ TEST_F(SchemeModelTest, CrowdedTablesEndInTheWholeFactoryScheme) {
     EXPECT_EQ(platform.message_texts(), QStringList(2, processing_error("ClientScheme.res")));
     EXPECT_EQ(color_count(), 26);
     EXPECT_EQ(font_count(), 4);
-    EXPECT_EQ(session.Combo1.size(), 26);
-    EXPECT_EQ(session.List1.lines, tracker_after_load());
-    EXPECT_EQ(session.List3.lines, client_after_load());
+    EXPECT_EQ(session.color_labels.size(), 26);
+    EXPECT_EQ(session.tracker_lines.lines, tracker_after_load());
+    EXPECT_EQ(session.client_lines.lines, client_after_load());
 }
 
 TEST_F(SchemeModelTest, FontSizesAreHeldBetween12And24) {
@@ -332,9 +332,9 @@ TEST_F(SchemeModelTest, FontSizesAreHeldBetween12And24) {
                             QStringLiteral("\"tall\" \"%1\"").arg(QLatin1String(c.tall))),
                    factory_client_lines());
         EXPECT_TRUE(platform.messages.isEmpty());
-        EXPECT_EQ(font("Default").Tall, c.expected);
+        EXPECT_EQ(font("Default").tall, c.expected);
     }
-    EXPECT_TRUE(session.List1.lines.contains("\"tall\" \"24\""));
+    EXPECT_TRUE(session.tracker_lines.lines.contains("\"tall\" \"24\""));
 }
 
 TEST_F(SchemeModelTest, FontKeysOfBlock1AreRead) {
@@ -350,14 +350,14 @@ TEST_F(SchemeModelTest, FontKeysOfBlock1AreRead) {
 
     EXPECT_TRUE(platform.messages.isEmpty());
     const FontItem& item = font("Default");
-    EXPECT_EQ(item.FontName, "Tahoma");
-    EXPECT_EQ(item.Weight, 700);
-    EXPECT_TRUE(item.Italic);
-    EXPECT_FALSE(item.Underline);
-    EXPECT_TRUE(item.Symbol);
-    EXPECT_TRUE(item.DropShadow);
-    EXPECT_FALSE(item.Antialias);
-    EXPECT_EQ(item.Yres, "480 599");
+    EXPECT_EQ(item.typeface, "Tahoma");
+    EXPECT_EQ(item.weight, 700);
+    EXPECT_TRUE(item.italic);
+    EXPECT_FALSE(item.underline);
+    EXPECT_TRUE(item.symbol);
+    EXPECT_TRUE(item.drop_shadow);
+    EXPECT_FALSE(item.antialias);
+    EXPECT_EQ(item.yres, "480 599");
 }
 
 TEST_F(SchemeModelTest, UninstalledFontsBecomeTahomaOrTheFirstInstalledFont) {
@@ -371,13 +371,13 @@ TEST_F(SchemeModelTest, UninstalledFontsBecomeTahomaOrTheFirstInstalledFont) {
     };
     for (const auto& c : cases) {
         platform.fonts = c.installed;
-        session.fill_installed_fonts();
+        session.load_installed_fonts();
         parse_pair(replaced(factory_tracker_lines(), "\"name\" \"Tahoma\"", "\"name\" \"Verdana\""),
                    factory_client_lines());
         // Default reads Verdana; the other three keep their own names or are replaced alike.
         const bool verdana_installed = c.installed.contains("Verdana");
-        EXPECT_EQ(font("Default").FontName, verdana_installed ? "Verdana" : c.expected);
-        EXPECT_EQ(font("DefaultSmall").FontName,
+        EXPECT_EQ(font("Default").typeface, verdana_installed ? "Verdana" : c.expected);
+        EXPECT_EQ(font("DefaultSmall").typeface,
                   c.installed.contains("Tahoma") || c.installed.isEmpty() ? "Tahoma" : c.expected);
     }
 }
@@ -392,30 +392,30 @@ TEST_F(SchemeModelTest, MissingFontKeysTakeTheCatalogueValues) {
     parse_pair(tracker, factory_client_lines());
 
     EXPECT_TRUE(platform.messages.isEmpty());
-    EXPECT_EQ(font("DefaultSmall").FontName, "Tahoma");
-    EXPECT_EQ(font("DefaultSmall").Tall, 13.0f);
-    EXPECT_EQ(font("DefaultSmall").Weight, 0); // not the 500 of DefaultBold read before it
+    EXPECT_EQ(font("DefaultSmall").typeface, "Tahoma");
+    EXPECT_EQ(font("DefaultSmall").tall, 13.0f);
+    EXPECT_EQ(font("DefaultSmall").weight, 0); // not the 500 of DefaultBold read before it
 }
 
 TEST_F(SchemeModelTest, ClientFontsAreNeverTaken) {
     parse_factory();
     for (int slot = 0; slot < font_count(); ++slot)
-        EXPECT_TRUE(session.FontItems[slot].InTracker);
-    EXPECT_EQ(font("Default").Tall, 16.0f); // the Tracker definition, not the Client one
+        EXPECT_TRUE(session.font_items[slot].in_tracker);
+    EXPECT_EQ(font("Default").tall, 16.0f); // the Tracker definition, not the Client one
 }
 
 TEST_F(SchemeModelTest, RelabelsInTheCurrentLanguage) {
     parse_factory();
-    session.Idioma = 1;
-    session.fill_color_list();
-    session.fill_font_list();
+    session.language = Language::Spanish;
+    session.rebuild_color_labels();
+    session.rebuild_font_labels();
 
-    EXPECT_EQ(color("ControlBG", true).Label, "Fondo De Controles");
-    EXPECT_TRUE(session.Combo1.contains(QString::fromUtf8("Selección En Puntajes")));
-    EXPECT_FALSE(session.Combo1.contains("Controls Background"));
-    EXPECT_EQ(session.Combo2,
+    EXPECT_EQ(color("ControlBG", true).label, "Fondo De Controles");
+    EXPECT_TRUE(session.color_labels.contains(QString::fromUtf8("Selección En Puntajes")));
+    EXPECT_FALSE(session.color_labels.contains("Controls Background"));
+    EXPECT_EQ(session.font_labels,
               (QStringList{"Controles", "Items De Lista", "Menu Del Escritorio", "Ticks Del Slider"}));
-    EXPECT_EQ(view.color_lists.last(), session.Combo1);
+    EXPECT_EQ(view.color_lists.last(), session.color_labels);
 }
 
 // Load and Save through the scheme files: the working lists are the factory text with the
@@ -427,7 +427,7 @@ protected:
     void SetUp() override {
         SchemeModelTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        session.ResourceDir = dir.path() + QLatin1Char('/');
+        session.resource_folder = dir.path() + QLatin1Char('/');
     }
     void write(const QString& name, const QStringList& lines) {
         ASSERT_TRUE(platform.write_bytes(dir.filePath(name), lines.join("\r\n").toLatin1() + "\r\n"));
@@ -456,9 +456,9 @@ TEST_F(SchemeRoundTripTest, OnlyCataloguedValuesSurviveLoadAndSave) {
     write("TrackerScheme.res",
           replaced(factory_tracker_lines(), "\"TitleBG\" \"", "\"TitleBG\" \"9 9 9 9\""));
 
-    session.load_command();
+    session.load_scheme();
     ASSERT_TRUE(platform.messages.isEmpty());
-    ASSERT_TRUE(session.save_command());
+    ASSERT_TRUE(session.save_scheme());
 
     const QStringList expected_client =
         replaced(client_after_load(), "\"SelectionBG2\" \"", "\"SelectionBG2\" \"1 2 3 4\"");

@@ -46,7 +46,7 @@ TEST_F(StartupTest, DesktopMustBeAtLeast1024x768) {
         EXPECT_EQ(result == SchemeSession::Start::Go, c.accepted) << c.size.width() << "x" << c.size.height();
         if (c.accepted) {
             EXPECT_TRUE(platform.messages.isEmpty());
-            EXPECT_EQ(session.Combo3, (QStringList{"Arial", "Tahoma", "Verdana"}));
+            EXPECT_EQ(session.installed_fonts, (QStringList{"Arial", "Tahoma", "Verdana"}));
             continue;
         }
         ASSERT_EQ(platform.messages.size(), 1);
@@ -63,8 +63,10 @@ TEST_F(StartupTest, StoredPathAndLanguageStartWithoutDialogOrRewrite) {
     write_both_scheme_files();
     const struct {
         QByteArray language_line;
-        int idioma;
-    } cases[] = {{"1", 1}, {" 1 ", 1}, {"0", 0}, {"2", 0}, {"-1", 0}, {"", 0}, {"Spanish", 0}};
+        Language language;
+    } cases[] = {{"1", Language::Spanish},      {" 1 ", Language::Spanish}, {"0", Language::English},
+                 {"2", Language::English},      {"-1", Language::English},  {"", Language::English},
+                 {"Spanish", Language::English}};
     for (const auto& c : cases) {
         // LF line ends: a rewrite by the program would turn them into CR LF.
         const QByteArray config = game.hl_path().toUtf8() + "\n" + c.language_line + "\n";
@@ -74,15 +76,15 @@ TEST_F(StartupTest, StoredPathAndLanguageStartWithoutDialogOrRewrite) {
         fresh_view.session = &fresh;
         ASSERT_EQ(fresh.start(), SchemeSession::Start::Go);
         EXPECT_EQ(fresh.first_activation(), SchemeSession::Start::Go);
-        EXPECT_EQ(fresh.Idioma, c.idioma) << c.language_line.constData();
-        EXPECT_EQ(fresh.HlPath, game.hl_path());
-        EXPECT_EQ(fresh.ResourceDir, game.game_folder() + "/cstrike\\resource\\");
+        EXPECT_EQ(fresh.language, c.language) << c.language_line.constData();
+        EXPECT_EQ(fresh.game_executable, game.hl_path());
+        EXPECT_EQ(fresh.resource_folder, game.game_folder() + "/cstrike\\resource\\");
         EXPECT_TRUE(platform.file_dialog_titles.isEmpty());
         EXPECT_EQ(TempGame::read(game.config_path()), config);
         // The rest of the start: background, Load (which repaints), then the texts.
         EXPECT_EQ(fresh_view.calls.first(), "show_background_loader");
-        EXPECT_EQ(fresh_view.calls.last(), "set_main_texts");
-        EXPECT_TRUE(fresh_view.calls.contains("load_the_icon"));
+        EXPECT_EQ(fresh_view.calls.last(), "apply_language_texts");
+        EXPECT_TRUE(fresh_view.calls.contains("load_panel_icon"));
     }
 }
 
@@ -93,7 +95,7 @@ TEST_F(StartupTest, DeletedGameIsAskedForAndTheOldLanguageKept) {
     ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
     ASSERT_EQ(platform.file_dialog_titles, QVector<QString>{"Locate hl.exe"});
     EXPECT_TRUE(platform.file_dialog_filters[0].startsWith("hl.exe (hl.exe)|hl.exe"));
-    EXPECT_EQ(session.Idioma, 1);
+    EXPECT_EQ(session.language, Language::Spanish);
     EXPECT_EQ(TempGame::read(game.config_path()), game.hl_path().toUtf8() + "\r\n1\r\n");
 }
 
@@ -111,7 +113,7 @@ TEST_F(StartupTest, MissingResourceFolderEndsTheProgram) {
     write_config(game.hl_path().toUtf8() + "\r\n0\r\n");
     EXPECT_EQ(start_and_activate(), SchemeSession::Start::Quit);
     EXPECT_EQ(platform.message_texts(), QStringList{kMissingResource});
-    EXPECT_EQ(session.ResourceDir, "");
+    EXPECT_EQ(session.resource_folder, "");
 
     // Chosen path, including a file of another name whose 6-character cut gives another folder.
     for (const QString& chosen : {game.hl_path(), game.game_folder() + "/game.exe"}) {
@@ -170,7 +172,7 @@ TEST_F(StartupTest, UnwritableSchemeFolderIsReportedAndTheEditorStillStarts) {
     EXPECT_FALSE(QFile::exists(game.resource_file(kTrackerFile)));
     // Load then reports the missing files and falls back to the factory scheme.
     EXPECT_TRUE(messages.contains("(I/O Error) Unable To Read TrackerScheme.res File.\rSetting Default Color Scheme."));
-    EXPECT_EQ(session.List1.lines, tracker_after_load());
+    EXPECT_EQ(session.tracker_lines.lines, tracker_after_load());
 }
 
 TEST_F(StartupTest, DamagedConfigFilesAskForTheGameAgain) {
@@ -202,17 +204,17 @@ TEST_F(StartupTest, DamagedConfigFilesAskForTheGameAgain) {
         ASSERT_EQ(fresh.start(), SchemeSession::Start::Go) << c.what;
         EXPECT_EQ(fresh.first_activation(), SchemeSession::Start::Go) << c.what;
         EXPECT_EQ(platform.file_dialog_titles.size(), 1) << c.what;
-        EXPECT_EQ(fresh.HlPath, game.hl_path()) << c.what;
+        EXPECT_EQ(fresh.game_executable, game.hl_path()) << c.what;
     }
 }
 
 TEST_F(StartupTest, ConfigRoundTripsANonAsciiPath) {
     const QString path = QString::fromUtf8("/home/josé/Juegos/Ñandú/Half-Life/hl.exe");
-    session.Idioma = 1;
+    session.language = Language::Spanish;
     ASSERT_TRUE(session.save_config(path));
-    session.Idioma = 0;
+    session.language = Language::English;
     EXPECT_EQ(session.load_config(), path);
-    EXPECT_EQ(session.Idioma, 1);
+    EXPECT_EQ(session.language, Language::Spanish);
 }
 
 TEST_F(StartupTest, ActivatingAgainChangesNothing) {
@@ -223,5 +225,5 @@ TEST_F(StartupTest, ActivatingAgainChangesNothing) {
     TempGame::write(game.config_path(), "/elsewhere/hl.exe\r\n1\r\n");
     EXPECT_EQ(session.first_activation(), SchemeSession::Start::Go);
     EXPECT_EQ(view.calls, calls);
-    EXPECT_EQ(session.HlPath, game.hl_path());
+    EXPECT_EQ(session.game_executable, game.hl_path());
 }

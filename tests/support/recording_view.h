@@ -13,16 +13,16 @@ public:
     SchemeSession* session = nullptr; // set after the session is made, to snapshot the lists
 
     QStringList calls;                // names of the calls in order
-    QVector<QStringList> color_lists; // Combo1 at each fill
-    QVector<QStringList> font_lists;  // Combo2 at each fill
+    QVector<QStringList> color_lists; // color_labels at each fill
+    QVector<QStringList> font_lists;  // font_labels at each fill
     QVector<OleColor> swatches;
 
     void color_list_filled() override;
     void font_list_filled() override;
     void paint_swatch(OleColor color) override;
-    void update_los_colors() override { calls << QStringLiteral("update_los_colors"); }
-    void update_los_fonts() override { calls << QStringLiteral("update_los_fonts"); }
-    void load_the_icon() override { calls << QStringLiteral("load_the_icon"); }
+    void repaint_preview_colors() override { calls << QStringLiteral("repaint_preview_colors"); }
+    void repaint_preview_fonts() override { calls << QStringLiteral("repaint_preview_fonts"); }
+    void load_panel_icon() override { calls << QStringLiteral("load_panel_icon"); }
     void show_background_loader() override { calls << QStringLiteral("show_background_loader"); }
-    void set_main_texts() override { calls << QStringLiteral("set_main_texts"); }
+    void apply_language_texts() override { calls << QStringLiteral("apply_language_texts"); }
 };
