@@ -22,26 +22,26 @@ QWidget* prepare_screenshot(MainWindow& window, const QString& what) {
         return &window;
     if (what == QLatin1String("ingame")) {
         // The in-game scene with both mock-ups, as a Client colour item shows it.
-        set_shown(*window.Picture2, false);
-        set_shown(*window.Picture4, true);
-        set_shown(*window.Picture4->Picture5, true);
-        set_shown(*window.Picture4->Picture6, true);
+        set_shown(*window.menu_scene, false);
+        set_shown(*window.in_game_scene, true);
+        set_shown(*window.in_game_scene->command_menu, true);
+        set_shown(*window.in_game_scene->scoreboard, true);
         return &window;
     }
     if (what == QLatin1String("lang")) {
-        window.Command9->click();
+        window.language_button->click();
         return window.language_dialog();
     }
     if (what == QLatin1String("notes")) {
-        window.Command11->click();
-        return window.notes_dialog();
+        window.about_button->click();
+        return window.about_dialog();
     }
     if (what == QLatin1String("icon")) {
-        window.Command6->click();
-        return window.icon_dialog();
+        window.panel_icon_button->click();
+        return window.panel_icon_dialog();
     }
     if (what == QLatin1String("song")) {
-        window.Command8->click();
+        window.song_button->click();
         return window.song_dialog();
     }
     return nullptr;

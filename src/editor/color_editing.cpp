@@ -57,9 +57,9 @@ Rgb channels_from_palette_text(const QString& text) {
 
 namespace {
 
-// The colour item whose label is selected in Combo1; -1 when there is none.
+// The colour item whose label is selected in the colour strip's list; -1 when there is none.
 int selected_color_slot(MainWindow& window) {
-    return window.session().find_color_by_label(window.Frame2->Combo1->currentText());
+    return window.session().find_color_by_label(window.color_strip->item_list->currentText());
 }
 
 OleColor ole_color_of(const QColor& color) {
@@ -69,27 +69,29 @@ OleColor ole_color_of(const QColor& color) {
 } // namespace
 
 void MainWindow::connect_color_strip() {
-    connect(Frame2->Combo1, &QComboBox::activated, this, [this] { combo1_click(); });
-    connect(Frame2->Picture1, &SwatchBox::clicked, this, [this] { picture1_click(); });
-    connect(Frame2->Command5, &QPushButton::clicked, this, [this] { command5_click(); });
-    // Scroll and Change: any new value, by mouse or keyboard, is shown at once...
-    connect(Frame4->Slider1, &QSlider::valueChanged, this, [this] { slider1_change(); });
+    connect(color_strip->item_list, &QComboBox::activated, this, [this] { color_item_chosen(); });
+    connect(color_strip->swatch, &SwatchBox::clicked, this, [this] { choose_color_from_palette(); });
+    connect(color_strip->factory_color_button, &QPushButton::clicked, this,
+            [this] { restore_factory_color(); });
+    // Any new value, by mouse or keyboard, is shown at once...
+    connect(transparency_strip->slider, &QSlider::valueChanged, this,
+            [this] { show_transparency_percent(); });
     // ...but only written when a mouse button is released on the slider.
-    connect(Frame4->Slider1, &TrackBar::released, this, [this] { slider1_mouse_up(); });
+    connect(transparency_strip->slider, &TrackBar::released, this, [this] { apply_transparency(); });
 }
 
 void MainWindow::select_color_item(int list_index) {
-    Frame2->Combo1->setCurrentIndex(list_index);
-    combo1_click();
+    color_strip->item_list->setCurrentIndex(list_index);
+    color_item_chosen();
 }
 
 void MainWindow::paint_swatch(OleColor color) {
     const Rgb rgb = split_color(color);
-    Frame2->Picture1->set_back_color(QColor(rgb.red, rgb.green, rgb.blue));
-    Frame2->Picture1->clear();
+    color_strip->swatch->set_back_color(QColor(rgb.red, rgb.green, rgb.blue));
+    color_strip->swatch->clear();
 }
 
-void MainWindow::combo1_click() {
+void MainWindow::color_item_chosen() {
     const int slot = selected_color_slot(*this);
     if (slot < 0)
         return;
@@ -97,56 +99,58 @@ void MainWindow::combo1_click() {
     paint_swatch(ole_color(item.red, item.green, item.blue));
 
     const bool editable = item.alpha_editable;
-    Frame4->Slider1->setEnabled(editable);
-    Frame4->Label3_1->setEnabled(editable);
-    Frame4->Label6->setEnabled(editable);
+    transparency_strip->slider->setEnabled(editable);
+    transparency_strip->caption->setEnabled(editable);
+    transparency_strip->percent_label->setEnabled(editable);
     // The same text in both languages.
-    Frame4->setToolTip(editable ? QString() : QStringLiteral("Cant Edit Transparency For This Item."));
-    Frame4->Slider1->setValue(255 - item.alpha); // Label6 follows through the Change handling
+    transparency_strip->setToolTip(editable ? QString()
+                                            : QStringLiteral("Cant Edit Transparency For This Item."));
+    transparency_strip->slider->setValue(255 - item.alpha); // the percentage follows through valueChanged
 
     // The scene in which the item can be seen.
     if (item.in_tracker) {
         show_menu_scene();
         return;
     }
-    set_shown(*Picture2, false);
-    set_shown(*Picture4, true);
+    set_shown(*menu_scene, false);
+    set_shown(*in_game_scene, true);
     const InGameMockups mockups = mockups_for_client_item(item.name);
-    set_shown(*Picture4->Picture5, mockups.command_menu);
-    set_shown(*Picture4->Picture6, mockups.scoreboard);
+    set_shown(*in_game_scene->command_menu, mockups.command_menu);
+    set_shown(*in_game_scene->scoreboard, mockups.scoreboard);
 }
 
-void MainWindow::slider1_change() {
-    Frame4->Label6->setText(transparency_text(Frame4->Slider1->value()));
+void MainWindow::show_transparency_percent() {
+    transparency_strip->percent_label->setText(transparency_text(transparency_strip->slider->value()));
 }
 
-void MainWindow::slider1_mouse_up() {
+void MainWindow::apply_transparency() {
     const int slot = selected_color_slot(*this);
     if (slot < 0)
         return;
     const ColorItem& item = session_.color_items[slot];
-    write_color_item(slot, item.red, item.green, item.blue, 255 - Frame4->Slider1->value());
+    write_color_item(slot, item.red, item.green, item.blue, 255 - transparency_strip->slider->value());
     session_.modified = true;
     repaint_preview_colors();
 }
 
-void MainWindow::picture1_click() {
+void MainWindow::choose_color_from_palette() {
     setEnabled(false);
     const int slot = selected_color_slot(*this);
-    const std::optional<OleColor> chosen = slot < 0 ? std::nullopt
-                                                    : GetColor(*this, platform(), session_.language,
-                                                               ole_color_of(Frame2->Picture1->back_color()));
+    const std::optional<OleColor> chosen =
+        slot < 0
+            ? std::nullopt
+            : GetColor(*this, platform(), session_.language, ole_color_of(color_strip->swatch->back_color()));
     setEnabled(true);
     // A cancelled palette leaves the item, its line and the modified flag as they were.
     if (!chosen)
         return;
     session_.modified = true; // also when the same colour was confirmed
     const Rgb rgb = channels_from_palette_text(palette_text(*chosen));
-    write_color_item(slot, rgb.red, rgb.green, rgb.blue, 255 - Frame4->Slider1->value());
+    write_color_item(slot, rgb.red, rgb.green, rgb.blue, 255 - transparency_strip->slider->value());
     repaint_preview_colors();
 }
 
-void MainWindow::command5_click() {
+void MainWindow::restore_factory_color() {
     const int slot = selected_color_slot(*this);
     if (slot < 0)
         return;
@@ -156,7 +160,8 @@ void MainWindow::command5_click() {
     if (!factory)
         return;
     // The factory colour with the transparency the strip shows now; the factory alpha is not used.
-    write_color_item(slot, factory->red, factory->green, factory->blue, 255 - Frame4->Slider1->value());
+    write_color_item(slot, factory->red, factory->green, factory->blue,
+                     255 - transparency_strip->slider->value());
     session_.modified = true;
     repaint_preview_colors();
 }

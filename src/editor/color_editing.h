@@ -10,18 +10,18 @@
 
 class SchemeSession;
 
-// The colour strip (Frame2) and the transparency strip (Frame4) of the main window. Their
+// The colour strip and the transparency strip of the main window. Their
 // handlers are members of MainWindow and live in color_editing.cpp; these are the rules they
 // follow that need no widget.
 
-// Label6's text for a transparency slider value (0..255): the whole part of value * 100 / 255
+// The percentage shown for a transparency slider value (0..255): the whole part of value * 100 / 255
 // followed by " %" ("0 %", "50 %", "100 %").
 QString transparency_text(int slider_value);
 
 // Which mock-ups of the in-game scene show a colour item of ClientScheme.res, by its name.
 struct InGameMockups {
-    bool command_menu = true; // Picture5
-    bool scoreboard = true;   // Picture6
+    bool command_menu = true;
+    bool scoreboard = true;
     friend bool operator==(const InGameMockups&, const InGameMockups&) = default;
 };
 InGameMockups mockups_for_client_item(const QString& name);

@@ -39,7 +39,7 @@ void prepare_frame(QGroupBox& frame, const char* name) {
 } // namespace
 
 void DropDownCombo::showPopup() {
-    emit DropDown();
+    emit popup_about_to_show();
     QComboBox::showPopup();
 }
 
@@ -49,7 +49,7 @@ void TrackBar::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 SwatchBox::SwatchBox(QWidget* parent) : PictureBox(parent) {
-    setBorderWidth(2);
+    set_border_width(2);
 }
 
 void SwatchBox::mousePressEvent(QMouseEvent* event) {
@@ -65,33 +65,33 @@ void SwatchBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 ColorStrip::ColorStrip(QWidget* parent) : FrameBox(parent) {
-    prepare_frame(*this, "Frame2");
-    Label1 = strip_label("Label1", "Color Label", QRect(8, 12, 154, 15), this);
-    Combo1 = strip_combo("Combo1", QRect(8, 29, 160, 21), this);
-    Label4 = strip_label("Label4", "Color", QRect(173, 12, 42, 15), this);
-    Picture1 = new SwatchBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->move(172, 29);
-    Picture1->setOuterSize(QSize(42, 20));
-    Picture1->set_back_color(Qt::black);
-    Picture1->clear();
-    Command5 = new QPushButton(QStringLiteral("D"), this);
-    Command5->setObjectName(QStringLiteral("Command5"));
-    Command5->setGeometry(218, 30, 20, 18);
+    prepare_frame(*this, "color_strip");
+    item_caption = strip_label("item_caption", "Color Label", QRect(8, 12, 154, 15), this);
+    item_list = strip_combo("item_list", QRect(8, 29, 160, 21), this);
+    swatch_caption = strip_label("swatch_caption", "Color", QRect(173, 12, 42, 15), this);
+    swatch = new SwatchBox(this);
+    swatch->setObjectName(QStringLiteral("swatch"));
+    swatch->move(172, 29);
+    swatch->set_outer_size(QSize(42, 20));
+    swatch->set_back_color(Qt::black);
+    swatch->clear();
+    factory_color_button = new QPushButton(QStringLiteral("D"), this);
+    factory_color_button->setObjectName(QStringLiteral("factory_color_button"));
+    factory_color_button->setGeometry(218, 30, 20, 18);
 }
 
 FontStrip::FontStrip(QWidget* parent) : FrameBox(parent) {
-    prepare_frame(*this, "Frame1");
-    Label2 = strip_label("Label2", "Font Label", QRect(7, 12, 158, 15), this);
-    Combo2 = strip_combo("Combo2", QRect(8, 29, 160, 21), this);
-    Label3_2 = strip_label("Label3(2)", "Font", QRect(174, 12, 92, 15), this);
-    Combo3 = strip_combo<DropDownCombo>("Combo3", QRect(174, 29, 128, 21), this);
-    Label3_0 = strip_label("Label3(0)", "Size", QRect(305, 12, 54, 15), this);
-    Combo4 = strip_combo<DropDownCombo>("Combo4", QRect(305, 29, 55, 21), this);
+    prepare_frame(*this, "font_strip");
+    item_caption = strip_label("item_caption", "Font Label", QRect(7, 12, 158, 15), this);
+    item_list = strip_combo("item_list", QRect(8, 29, 160, 21), this);
+    typeface_caption = strip_label("typeface_caption", "Font", QRect(174, 12, 92, 15), this);
+    typeface_list = strip_combo<DropDownCombo>("typeface_list", QRect(174, 29, 128, 21), this);
+    size_caption = strip_label("size_caption", "Size", QRect(305, 12, 54, 15), this);
+    size_list = strip_combo<DropDownCombo>("size_list", QRect(305, 29, 55, 21), this);
     for (int size = 12; size <= 24; ++size)
-        Combo4->addItem(QString::number(size));
-    Combo4->setCurrentIndex(-1);
-    Label3_3 = strip_label("Label3(3)", "Style", QRect(363, 12, 76, 15), this, Qt::AlignHCenter);
+        size_list->addItem(QString::number(size));
+    size_list->setCurrentIndex(-1);
+    style_caption = strip_label("style_caption", "Style", QRect(363, 12, 76, 15), this, Qt::AlignHCenter);
 
     const auto toggle = [this](const char* name, const char* caption, int x, const char* tooltip) {
         auto* button = new QPushButton(QString::fromLatin1(caption), this);
@@ -104,34 +104,34 @@ FontStrip::FontStrip(QWidget* parent) : FrameBox(parent) {
         button->setToolTip(QString::fromLatin1(tooltip));
         return button;
     };
-    Check2 = toggle("Check2", "I", 364, "Italic");
-    Check3 = toggle("Check3", "U", 383, "Underlined");
-    Check1 = toggle("Check1", "A", 402, "Antialias");
-    Check4 = toggle("Check4", "S", 421, "Drop Shadow");
-    QFont italic = Check2->font();
+    italic_toggle = toggle("italic_toggle", "I", 364, "Italic");
+    underline_toggle = toggle("underline_toggle", "U", 383, "Underlined");
+    antialias_toggle = toggle("antialias_toggle", "A", 402, "Antialias");
+    drop_shadow_toggle = toggle("drop_shadow_toggle", "S", 421, "Drop Shadow");
+    QFont italic = italic_toggle->font();
     italic.setItalic(true);
-    Check2->setFont(italic);
-    QFont underlined = Check3->font();
+    italic_toggle->setFont(italic);
+    QFont underlined = underline_toggle->font();
     underlined.setUnderline(true);
-    Check3->setFont(underlined);
+    underline_toggle->setFont(underlined);
 }
 
 TransparencyStrip::TransparencyStrip(QWidget* parent) : FrameBox(parent) {
-    prepare_frame(*this, "Frame4");
-    Label3_1 = strip_label("Label3(1)", "Transparency", QRect(9, 12, 74, 15), this);
-    Label6 = strip_label("Label6", "0 %", QRect(83, 15, 29, 11), this);
+    prepare_frame(*this, "transparency_strip");
+    caption = strip_label("caption", "Transparency", QRect(9, 12, 74, 15), this);
+    percent_label = strip_label("percent_label", "0 %", QRect(83, 15, 29, 11), this);
     // "MS Serif" is a Windows bitmap face; elsewhere the nearest small serif face stands in.
     QFont small_serif;
     small_serif.setFamilies(
         {QStringLiteral("MS Serif"), QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Serif")});
     small_serif.setPointSizeF(6);
-    Label6->setFont(small_serif);
-    Slider1 = new TrackBar(Qt::Horizontal, this);
-    Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->setGeometry(5, 29, 102, 19);
-    Slider1->setRange(0, 255);
-    Slider1->setSingleStep(1);
-    Slider1->setPageStep(5);
-    Slider1->setTickPosition(QSlider::TicksBelow);
-    Slider1->setTickInterval(15);
+    percent_label->setFont(small_serif);
+    slider = new TrackBar(Qt::Horizontal, this);
+    slider->setObjectName(QStringLiteral("slider"));
+    slider->setGeometry(5, 29, 102, 19);
+    slider->setRange(0, 255);
+    slider->setSingleStep(1);
+    slider->setPageStep(5);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(15);
 }

@@ -10,8 +10,8 @@
 class QLabel;
 class QPushButton;
 
-// The colour swatch (Picture1): a bordered picture showing the selected colour item; a click
-// on it raises Click.
+// The colour swatch: a bordered picture showing the selected colour item; a click on it raises
+// clicked.
 class SwatchBox : public PictureBox {
     Q_OBJECT
 public:
@@ -28,7 +28,7 @@ private:
     bool pressed_ = false;
 };
 
-// A drop-down list that raises DropDown when its list opens, before the list shows.
+// A drop-down list that raises popup_about_to_show when its list opens, before the list shows.
 class DropDownCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -37,7 +37,7 @@ public:
     void showPopup() override;
 
 signals:
-    void DropDown();
+    void popup_about_to_show();
 };
 
 // A track bar that raises released when a mouse button is released on it, after the release has
@@ -55,46 +55,46 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// The colour-item strip (Frame2): the colour labels, the swatch and the factory-colour button.
+// The colour-item strip: the colour labels, the swatch and the factory-colour button.
 class ColorStrip : public FrameBox {
     Q_OBJECT
 public:
     explicit ColorStrip(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;        // "Color Label"
-    QComboBox* Combo1 = nullptr;     // the colour items' labels
-    QLabel* Label4 = nullptr;        // "Color"
-    SwatchBox* Picture1 = nullptr;   // the selected item's colour
-    QPushButton* Command5 = nullptr; // "D": the item's factory colour
+    QLabel* item_caption = nullptr;
+    QComboBox* item_list = nullptr; // the colour items' labels
+    QLabel* swatch_caption = nullptr;
+    SwatchBox* swatch = nullptr;                 // the selected item's colour
+    QPushButton* factory_color_button = nullptr; // "D"
 };
 
-// The font-item strip (Frame1): the font labels, typeface, size and the four style toggles.
+// The font-item strip: the font labels, typeface, size and the four style toggles.
 class FontStrip : public FrameBox {
     Q_OBJECT
 public:
     explicit FontStrip(QWidget* parent = nullptr);
 
-    QLabel* Label2 = nullptr;        // "Font Label"
-    QComboBox* Combo2 = nullptr;     // the font items' labels
-    QLabel* Label3_2 = nullptr;      // Label3(2) "Font"
-    DropDownCombo* Combo3 = nullptr; // installed screen fonts
-    QLabel* Label3_0 = nullptr;      // Label3(0) "Size"
-    DropDownCombo* Combo4 = nullptr; // sizes "12" to "24"
-    QLabel* Label3_3 = nullptr;      // Label3(3) "Style"
+    QLabel* item_caption = nullptr;
+    QComboBox* item_list = nullptr; // the font items' labels
+    QLabel* typeface_caption = nullptr;
+    DropDownCombo* typeface_list = nullptr; // installed screen fonts
+    QLabel* size_caption = nullptr;
+    DropDownCombo* size_list = nullptr; // sizes "12" to "24"
+    QLabel* style_caption = nullptr;
     // Style toggles: push buttons that stay pressed while on.
-    QPushButton* Check2 = nullptr; // "I" italic
-    QPushButton* Check3 = nullptr; // "U" underlined
-    QPushButton* Check1 = nullptr; // "A" antialias
-    QPushButton* Check4 = nullptr; // "S" drop shadow
+    QPushButton* italic_toggle = nullptr;      // "I"
+    QPushButton* underline_toggle = nullptr;   // "U"
+    QPushButton* antialias_toggle = nullptr;   // "A"
+    QPushButton* drop_shadow_toggle = nullptr; // "S"
 };
 
-// The transparency strip (Frame4): the selected colour item's transparency (255 - Alpha).
+// The transparency strip: the selected colour item's transparency (255 - alpha).
 class TransparencyStrip : public FrameBox {
     Q_OBJECT
 public:
     explicit TransparencyStrip(QWidget* parent = nullptr);
 
-    QLabel* Label3_1 = nullptr;  // Label3(1) "Transparency"
-    QLabel* Label6 = nullptr;    // the transparency in percent, "0 %"
-    TrackBar* Slider1 = nullptr; // 0 to 255
+    QLabel* caption = nullptr;
+    QLabel* percent_label = nullptr; // "0 %"
+    TrackBar* slider = nullptr;      // 0 to 255
 };

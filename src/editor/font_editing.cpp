@@ -21,27 +21,29 @@ float strip_font_size(const QString& selected_entry, float item_tall) {
 }
 
 void MainWindow::connect_font_strip() {
-    FontStrip& strip = *Frame1;
-    connect(strip.Combo2, &QComboBox::activated, this, [this] { combo2_click(); });
+    FontStrip& strip = *font_strip;
+    connect(strip.item_list, &QComboBox::activated, this, [this] { font_item_chosen(); });
     // Opening a list marks that the next choice in it is the player's. The program's own
     // selections never raise activated, so they are never applied as choices.
-    connect(strip.Combo3, &DropDownCombo::DropDown, this, [this] { FontNameDropped = true; });
-    connect(strip.Combo4, &DropDownCombo::DropDown, this, [this] { FontSizeDropped = true; });
-    connect(strip.Combo3, &QComboBox::activated, this, [this] { combo3_click(); });
-    connect(strip.Combo4, &QComboBox::activated, this, [this] { combo4_click(); });
-    // A toggle's Click handling runs whenever its value changes, also when the program sets it.
-    for (QPushButton* toggle : {strip.Check1, strip.Check2, strip.Check3, strip.Check4})
-        connect(toggle, &QPushButton::toggled, this, [this] { check_click(); });
+    connect(strip.typeface_list, &DropDownCombo::popup_about_to_show, this,
+            [this] { typeface_list_opened = true; });
+    connect(strip.size_list, &DropDownCombo::popup_about_to_show, this, [this] { size_list_opened = true; });
+    connect(strip.typeface_list, &QComboBox::activated, this, [this] { typeface_chosen(); });
+    connect(strip.size_list, &QComboBox::activated, this, [this] { size_chosen(); });
+    // A toggle is handled whenever its value changes, also when the program sets it.
+    for (QPushButton* toggle :
+         {strip.antialias_toggle, strip.italic_toggle, strip.underline_toggle, strip.drop_shadow_toggle})
+        connect(toggle, &QPushButton::toggled, this, [this] { style_toggled(); });
 }
 
 void MainWindow::select_font_item(int list_index) {
-    Frame1->Combo2->setCurrentIndex(list_index);
-    combo2_click();
+    font_strip->item_list->setCurrentIndex(list_index);
+    font_item_chosen();
 }
 
-void MainWindow::combo2_click() {
-    FontStrip& strip = *Frame1;
-    if (strip.Combo3->count() == 0) {
+void MainWindow::font_item_chosen() {
+    FontStrip& strip = *font_strip;
+    if (strip.typeface_list->count() == 0) {
         session_.show_message(
             session_.text("No System Fonts Available. Critical Error, Cant Continue !",
                           "No Tiene Ninguna Fuente Instalada En Su Sistema. Error Critico, No Se Puede "
@@ -51,11 +53,11 @@ void MainWindow::combo2_click() {
     }
     show_menu_scene();
 
-    const int slot = session_.find_font_by_label(strip.Combo2->currentText());
+    const int slot = session_.find_font_by_label(strip.item_list->currentText());
     if (slot >= 0) {
         // A copy: each toggle set below writes the strip's state into the item at once.
         const FontItem item = session_.font_items[slot];
-        const int font_index = strip.Combo3->findText(item.typeface);
+        const int font_index = strip.typeface_list->findText(item.typeface);
         if (font_index < 0) {
             // The strip keeps showing what it showed; the item keeps its own font.
             platform().message_box(session_.text("Font Not Found.\rSetting Default Font.",
@@ -63,65 +65,66 @@ void MainWindow::combo2_click() {
                                                  "Predeterminada."),
                                    Platform::Buttons::Ok, QStringLiteral("Error"));
         } else {
-            strip.Combo3->setCurrentIndex(font_index);
-            strip.Combo4->setCurrentIndex(strip.Combo4->findText(size_entry_text(item.tall)));
-            strip.Check1->setChecked(item.antialias);
-            strip.Check2->setChecked(item.italic);
-            strip.Check3->setChecked(item.underline);
-            strip.Check4->setChecked(item.drop_shadow);
+            strip.typeface_list->setCurrentIndex(font_index);
+            strip.size_list->setCurrentIndex(strip.size_list->findText(size_entry_text(item.tall)));
+            strip.antialias_toggle->setChecked(item.antialias);
+            strip.italic_toggle->setChecked(item.italic);
+            strip.underline_toggle->setChecked(item.underline);
+            strip.drop_shadow_toggle->setChecked(item.drop_shadow);
             // A symbol font has no typeface, size or text styles to choose; its drop shadow stays.
-            for (QWidget* control : {static_cast<QWidget*>(strip.Combo3), static_cast<QWidget*>(strip.Combo4),
-                                     static_cast<QWidget*>(strip.Check1), static_cast<QWidget*>(strip.Check2),
-                                     static_cast<QWidget*>(strip.Check3)})
+            for (QWidget* control :
+                 {static_cast<QWidget*>(strip.typeface_list), static_cast<QWidget*>(strip.size_list),
+                  static_cast<QWidget*>(strip.antialias_toggle), static_cast<QWidget*>(strip.italic_toggle),
+                  static_cast<QWidget*>(strip.underline_toggle)})
                 control->setEnabled(!item.symbol);
             if (item.symbol) {
-                strip.Check1->setChecked(false);
-                strip.Check2->setChecked(false);
-                strip.Check3->setChecked(false);
+                strip.antialias_toggle->setChecked(false);
+                strip.italic_toggle->setChecked(false);
+                strip.underline_toggle->setChecked(false);
             }
         }
     }
     repaint_preview_fonts();
 }
 
-void MainWindow::combo3_click() {
-    if (!FontNameDropped)
+void MainWindow::typeface_chosen() {
+    if (!typeface_list_opened)
         return; // chosen with the keyboard in the closed list: shown, not applied
     show_menu_scene();
-    FontNameDropped = false;
+    typeface_list_opened = false;
     session_.modified = true;
-    setear_los_fonts();
+    apply_font_strip_to_item();
 }
 
-void MainWindow::combo4_click() {
-    if (!FontSizeDropped)
+void MainWindow::size_chosen() {
+    if (!size_list_opened)
         return;
     show_menu_scene();
-    FontSizeDropped = false;
+    size_list_opened = false;
     session_.modified = true;
-    setear_los_fonts();
+    apply_font_strip_to_item();
 }
 
-void MainWindow::check_click() {
+void MainWindow::style_toggled() {
     show_menu_scene();
     session_.modified = true;
-    setear_los_fonts();
+    apply_font_strip_to_item();
 }
 
-void MainWindow::setear_los_fonts() {
-    const FontStrip& strip = *Frame1;
-    const bool antialias = strip.Check1->isChecked();
-    const bool italic = strip.Check2->isChecked();
-    const bool underline = strip.Check3->isChecked();
-    const bool drop_shadow = strip.Check4->isChecked();
-    const int slot = session_.find_font_by_label(strip.Combo2->currentText());
+void MainWindow::apply_font_strip_to_item() {
+    const FontStrip& strip = *font_strip;
+    const bool antialias = strip.antialias_toggle->isChecked();
+    const bool italic = strip.italic_toggle->isChecked();
+    const bool underline = strip.underline_toggle->isChecked();
+    const bool drop_shadow = strip.drop_shadow_toggle->isChecked();
+    const int slot = session_.find_font_by_label(strip.item_list->currentText());
     if (slot >= 0) {
         const FontItem& item = session_.font_items[slot];
         // A list without a selection keeps the item's own value rather than writing an empty one.
         const QString font_name =
-            strip.Combo3->currentIndex() >= 0 ? strip.Combo3->currentText() : item.typeface;
+            strip.typeface_list->currentIndex() >= 0 ? strip.typeface_list->currentText() : item.typeface;
         const QString size_entry =
-            strip.Combo4->currentIndex() >= 0 ? strip.Combo4->currentText() : QString();
+            strip.size_list->currentIndex() >= 0 ? strip.size_list->currentText() : QString();
         const float tall = strip_font_size(size_entry, item.tall);
         session_.set_font_item(slot, font_name, tall, italic, underline, antialias, drop_shadow);
     }
@@ -129,8 +132,8 @@ void MainWindow::setear_los_fonts() {
 }
 
 void MainWindow::show_menu_scene() {
-    set_shown(*Picture2, true);
-    set_shown(*Picture4, false);
+    set_shown(*menu_scene, true);
+    set_shown(*in_game_scene, false);
 }
 
 void MainWindow::end_program() {

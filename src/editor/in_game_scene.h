@@ -2,14 +2,15 @@
 
 #include "images/picture_box.h"
 
+#include <array>
+
 class LineElement;
 class PlainLabel;
 class ShapeOutline;
 
-// The in-game scene (Picture4): a fixed 800x600 picture of a match with two mock-ups on it, the
-// scoreboard (Picture6) and the command menu (Picture5). Every element is reachable under its
-// name so that the colour mapping can recolour it. The scene and both mock-ups start hidden and
-// disabled.
+// The in-game scene: a fixed 800x600 picture of a match with two mock-ups on it, the scoreboard
+// and the command menu. Every element is reachable under its name so that the colour repaint can
+// recolour it. The scene and both mock-ups start hidden and disabled.
 class InGameScene : public PictureBox {
     Q_OBJECT
 public:
@@ -18,35 +19,32 @@ public:
 
     explicit InGameScene(QWidget* parent = nullptr);
 
-    // Scoreboard mock-up.
-    PictureBox* Picture6 = nullptr; // black box, the scoreboard's back picture
-    ShapeOutline* Shape1 = nullptr; // its outline
-    PlainLabel* Label11 = nullptr;  // "Counter-Strike"
-    PlainLabel* Label12 = nullptr;  // column header
-    LineElement* Line1 = nullptr;   // under the header
-    PlainLabel* Label7 = nullptr;   // terrorists' team row
-    LineElement* Line2 = nullptr;   // under the terrorists' team row
-    PictureBox* Picture8 = nullptr; // highlighted-row strip
-    PlainLabel* Label8 = nullptr;   // the highlighted row (in Picture8)
-    PlainLabel* Label9 = nullptr;
-    PlainLabel* Label10 = nullptr;
-    PlainLabel* Label13 = nullptr; // counter-terrorists' team row
-    LineElement* Line3 = nullptr;  // under the counter-terrorists' team row
-    PlainLabel* Label14 = nullptr;
-    PlainLabel* Label15 = nullptr;
-    PlainLabel* Label16 = nullptr;
+    // Scoreboard mock-up: a black box with its outline, the title, the column header, a team row
+    // and its rule for each team, each team's player rows, and the strip highlighting the selected
+    // player.
+    PictureBox* scoreboard = nullptr;
+    ShapeOutline* scoreboard_outline = nullptr;
+    PlainLabel* scoreboard_title = nullptr; // "Counter-Strike"
+    PlainLabel* scoreboard_column_header = nullptr;
+    LineElement* scoreboard_header_rule = nullptr;
+    PlainLabel* terrorist_team_row = nullptr;
+    LineElement* terrorist_team_rule = nullptr;
+    PictureBox* scoreboard_selection = nullptr;
+    PlainLabel* selected_player_row = nullptr; // on scoreboard_selection
+    std::array<PlainLabel*, 2> terrorist_player_rows{};
+    PlainLabel* counter_terrorist_team_row = nullptr;
+    LineElement* counter_terrorist_team_rule = nullptr;
+    std::array<PlainLabel*, 3> counter_terrorist_player_rows{};
 
-    // Command-menu mock-up.
-    PictureBox* Picture5 = nullptr; // black box, the menu's back picture
-    ShapeOutline* Shape3 = nullptr; // its outline
-    PlainLabel* Label27 = nullptr;  // "Bot Menu LOCAL"
-    PictureBox* Picture9 = nullptr; // highlighted-entry strip
-    PlainLabel* Label28 = nullptr;  // the highlighted entry (in Picture9)
-    PlainLabel* Label26 = nullptr;  // "HELP"
-    PlainLabel* Label25 = nullptr;  // "CHANGE TEAM"
-    PlainLabel* Label29 = nullptr;  // "TEAM MESSAGE"
-    PlainLabel* Label24 = nullptr;  // "DROP CURRENT ITEM"
-    PlainLabel* Label21 = nullptr;  // "EXIT"
+    // Command-menu mock-up: a black box with its outline, the title, the strip highlighting the
+    // selected entry and the entries "HELP", "CHANGE TEAM", "TEAM MESSAGE", "DROP CURRENT ITEM"
+    // and "EXIT".
+    PictureBox* command_menu = nullptr;
+    ShapeOutline* command_menu_outline = nullptr;
+    PlainLabel* command_menu_title = nullptr; // "Bot Menu LOCAL"
+    PictureBox* command_menu_selection = nullptr;
+    PlainLabel* selected_command_entry = nullptr; // on command_menu_selection
+    std::array<PlainLabel*, 5> command_entries{};
 
     // The fixed in-game picture the mock-ups blend from (800x600).
     const QImage& picture() const { return surface(); }

@@ -51,12 +51,12 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QWidget(parent), s
     setFont(dialog_font);
 
     build_top_row();
-    Frame2 = new ColorStrip(this);
-    Frame2->setGeometry(6, 24, 246, 60);
-    Frame1 = new FontStrip(this);
-    Frame1->setGeometry(257, 24, 447, 60);
-    Frame4 = new TransparencyStrip(this);
-    Frame4->setGeometry(709, 24, 113, 60);
+    color_strip = new ColorStrip(this);
+    color_strip->setGeometry(6, 24, 246, 60);
+    font_strip = new FontStrip(this);
+    font_strip->setGeometry(257, 24, 447, 60);
+    transparency_strip = new TransparencyStrip(this);
+    transparency_strip->setGeometry(709, 24, 113, 60);
     build_preview();
     build_bottom_row();
 
@@ -70,52 +70,53 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QWidget(parent), s
 MainWindow::~MainWindow() = default;
 
 void MainWindow::build_top_row() {
-    Command6 = push_button("Command6", QRect(6, 5, 116, 17), this);
-    Command8 = push_button("Command8", QRect(126, 5, 116, 17), this);
+    panel_icon_button = push_button("panel_icon_button", QRect(6, 5, 116, 17), this);
+    song_button = push_button("song_button", QRect(126, 5, 116, 17), this);
     // In the free space of the row, beside Language.
-    Command12 = push_button("Command12", QRect(567, 6, 82, 17), this);
-    Command9 = push_button("Command9", QRect(653, 6, 82, 17), this);
-    Command11 = push_button("Command11", QRect(739, 6, 82, 17), this);
-    connect(Command6, &QPushButton::clicked, this, &MainWindow::command6_clicked);
-    connect(Command8, &QPushButton::clicked, this, &MainWindow::command8_clicked);
-    connect(Command9, &QPushButton::clicked, this, &MainWindow::command9_clicked);
-    connect(Command11, &QPushButton::clicked, this, &MainWindow::command11_clicked);
-    connect(Command12, &QPushButton::clicked, this, &MainWindow::command12_clicked);
+    game_button = push_button("game_button", QRect(567, 6, 82, 17), this);
+    language_button = push_button("language_button", QRect(653, 6, 82, 17), this);
+    about_button = push_button("about_button", QRect(739, 6, 82, 17), this);
+    connect(panel_icon_button, &QPushButton::clicked, this, &MainWindow::open_panel_icon_dialog);
+    connect(song_button, &QPushButton::clicked, this, &MainWindow::open_song_dialog);
+    connect(language_button, &QPushButton::clicked, this, &MainWindow::open_language_dialog);
+    connect(about_button, &QPushButton::clicked, this, &MainWindow::open_about_dialog);
+    connect(game_button, &QPushButton::clicked, this, &MainWindow::open_game_dialog);
 }
 
 void MainWindow::build_preview() {
-    Frame3 = new FrameBox(this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setGeometry(6, 85, 816, 623);
-    Picture2 = new MenuScene(Frame3);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->move(8, 15);
-    Picture4 = new InGameScene(Frame3);
-    Picture4->setObjectName(QStringLiteral("Picture4"));
-    Picture4->move(8, 15);
+    preview_frame = new FrameBox(this);
+    preview_frame->setObjectName(QStringLiteral("preview_frame"));
+    preview_frame->setGeometry(6, 85, 816, 623);
+    menu_scene = new MenuScene(preview_frame);
+    menu_scene->setObjectName(QStringLiteral("menu_scene"));
+    menu_scene->move(8, 15);
+    in_game_scene = new InGameScene(preview_frame);
+    in_game_scene->setObjectName(QStringLiteral("in_game_scene"));
+    in_game_scene->move(8, 15);
 
     // The panel icon: the current icon in a hidden 16x16 picture, which the preview's panel
     // shows (pressing that icon opens the panel-icon dialog: preview_picking.cpp).
-    Picture3 = std::make_unique<PictureBox>();
-    Picture3->setObjectName(QStringLiteral("Picture3"));
-    Picture3->setOuterSize(QSize(panel_icon::kSide, panel_icon::kSide));
+    panel_icon_ = std::make_unique<PictureBox>();
+    panel_icon_->setObjectName(QStringLiteral("panel_icon"));
+    panel_icon_->set_outer_size(QSize(panel_icon::kSide, panel_icon::kSide));
 }
 
 void MainWindow::build_bottom_row() {
-    Command4 = push_button("Command4", QRect(6, 714, 110, 23), this);
-    Command3 = push_button("Command3", QRect(484, 714, 110, 23), this);
-    Command2 = push_button("Command2", QRect(598, 714, 110, 23), this);
-    Command1 = push_button("Command1", QRect(712, 714, 110, 23), this);
-    connect(Command4, &QPushButton::clicked, this, [this] { session_.run_game(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { session_.restore_factory_scheme(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { session_.save_scheme(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { session_.load_scheme(); });
+    run_game_button = push_button("run_game_button", QRect(6, 714, 110, 23), this);
+    factory_default_button = push_button("factory_default_button", QRect(484, 714, 110, 23), this);
+    save_button = push_button("save_button", QRect(598, 714, 110, 23), this);
+    load_button = push_button("load_button", QRect(712, 714, 110, 23), this);
+    connect(run_game_button, &QPushButton::clicked, this, [this] { session_.run_game(); });
+    connect(factory_default_button, &QPushButton::clicked, this,
+            [this] { session_.restore_factory_scheme(); });
+    connect(save_button, &QPushButton::clicked, this, [this] { session_.save_scheme(); });
+    connect(load_button, &QPushButton::clicked, this, [this] { session_.load_scheme(); });
 }
 
 SchemeSession::Start MainWindow::start() {
     const auto result = session_.start();
     if (result == SchemeSession::Start::Go) {
-        QComboBox& fonts = *Frame1->Combo3;
+        QComboBox& fonts = *font_strip->typeface_list;
         fonts.clear();
         fonts.addItems(session_.installed_fonts);
         fonts.setCurrentIndex(-1);
@@ -148,9 +149,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         session_.closing();
     // A dialog left open would keep the program running with no main window.
     for (QWidget* dialog :
-         {static_cast<QWidget*>(lang_form_.get()), static_cast<QWidget*>(notes_form_.get()),
-          static_cast<QWidget*>(game_form_.get()), static_cast<QWidget*>(steam_icon_form_.get()),
-          static_cast<QWidget*>(mp3_form_.get())})
+         {static_cast<QWidget*>(language_dialog_.get()), static_cast<QWidget*>(about_dialog_.get()),
+          static_cast<QWidget*>(game_dialog_.get()), static_cast<QWidget*>(panel_icon_dialog_.get()),
+          static_cast<QWidget*>(song_dialog_.get())})
         if (dialog)
             dialog->close();
     event->accept();
@@ -164,26 +165,26 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
 // ---- label lists ----------------------------------------------------------------------------------
 
 void MainWindow::color_list_filled() {
-    QComboBox& combo = *Frame2->Combo1;
+    QComboBox& combo = *color_strip->item_list;
     combo.clear();
     combo.addItems(session_.color_labels);
     combo.setCurrentIndex(0);
-    combo1_click();
+    color_item_chosen();
 }
 
 void MainWindow::font_list_filled() {
-    QComboBox& combo = *Frame1->Combo2;
+    QComboBox& combo = *font_strip->item_list;
     combo.clear();
     combo.addItems(session_.font_labels);
     combo.setCurrentIndex(0);
-    combo2_click();
+    font_item_chosen();
 }
 
 // ---- preview ----------------------------------------------------------------------------------------
 
 void MainWindow::load_panel_icon() {
-    panel_icon::load_game_icon(session_.platform, game_folder(session_.game_executable), *Picture3);
-    Picture2->elpanel1->set_icon(SurfaceRef(Picture3.get(), &Picture3->surface()));
+    panel_icon::load_game_icon(session_.platform, game_folder(session_.game_executable), *panel_icon_);
+    menu_scene->panel->set_icon(SurfaceRef(panel_icon_.get(), &panel_icon_->surface()));
 }
 
 void MainWindow::show_background_loader() {
@@ -192,12 +193,12 @@ void MainWindow::show_background_loader() {
     BackgroundForm form(session_);
     open_dialog(*this, form, DialogFrame::Borderless);
     form.load_The_Background(*this,
-                             [this](const QImage& background) { Picture2->set_background(background); });
+                             [this](const QImage& background) { menu_scene->set_background(background); });
 }
 
 // ---- top row ----------------------------------------------------------------------------------------
 
-void MainWindow::command6_clicked() {
+void MainWindow::open_panel_icon_dialog() {
     const QString folder = panel_icon::folder_text(game_folder(session_.game_executable));
     if (!session_.platform.file_exists(
             native_path(panel_icon::icon_path_text(game_folder(session_.game_executable))))) {
@@ -207,28 +208,28 @@ void MainWindow::command6_clicked() {
                                   .arg(native_path(folder)));
         return;
     }
-    steam_icon_form_ = std::make_unique<SteamIconForm>(session_, *this, [this] { load_panel_icon(); });
-    steam_icon_form_->show_for(Picture2->background(), *Picture2->elpanel1);
+    panel_icon_dialog_ = std::make_unique<SteamIconForm>(session_, *this, [this] { load_panel_icon(); });
+    panel_icon_dialog_->show_for(menu_scene->background(), *menu_scene->panel);
 }
 
-void MainWindow::command8_clicked() {
-    mp3_form_ = std::make_unique<Mp3Form>(session_.platform, session_.language, session_.game_executable);
-    mp3_form_->open_over(*this);
+void MainWindow::open_song_dialog() {
+    song_dialog_ = std::make_unique<Mp3Form>(session_.platform, session_.language, session_.game_executable);
+    song_dialog_->open_over(*this);
 }
 
-void MainWindow::command9_clicked() {
-    lang_form_ = std::make_unique<LangForm>(session_, *this);
-    lang_form_->show_for(session_.language);
+void MainWindow::open_language_dialog() {
+    language_dialog_ = std::make_unique<LangForm>(session_, *this);
+    language_dialog_->show_for(session_.language);
 }
 
-void MainWindow::command11_clicked() {
-    notes_form_ = std::make_unique<NotesForm>(session_.language);
-    open_dialog(*this, *notes_form_, DialogFrame::CloseBox);
+void MainWindow::open_about_dialog() {
+    about_dialog_ = std::make_unique<NotesForm>(session_.language);
+    open_dialog(*this, *about_dialog_, DialogFrame::CloseBox);
 }
 
-void MainWindow::command12_clicked() {
-    game_form_ = std::make_unique<GameDialog>(session_);
-    open_dialog(*this, *game_form_, DialogFrame::CloseBox);
+void MainWindow::open_game_dialog() {
+    game_dialog_ = std::make_unique<GameDialog>(session_);
+    open_dialog(*this, *game_dialog_, DialogFrame::CloseBox);
 }
 
 // ---- texts --------------------------------------------------------------------------------------------
@@ -239,28 +240,28 @@ void MainWindow::apply_language_texts() {
         button->setText(session_.text(en, es));
         button->setToolTip(session_.text(tip_en, tip_es));
     };
-    set(Command6, "Panel Icon", "Icono De Panel", "Change The Panels Steam Icon",
+    set(panel_icon_button, "Panel Icon", "Icono De Panel", "Change The Panels Steam Icon",
         "Cambia El Icono Del Panel");
-    set(Command8, "Background Music", "Musica De Fondo", "Change Your In Game Background Music",
+    set(song_button, "Background Music", "Musica De Fondo", "Change Your In Game Background Music",
         "Cambia La Musica De Fondo Del Menu");
-    set(Command9, "Language", "Idioma", "Change Programs Language", "Cambiar El Idioma Del Programa");
-    set(Command11, "About", "Acerca De", "See The Developer Notes", "Notas Sobre Este Programa");
-    set(Command12, "Game...", "Juego...", "Choose The Game To Edit", "Elige El Juego A Editar");
-    set(Command4, "Run Cs", "Ejecutar Cs", "Run The Game", "Entrar Al Juego");
-    set(Command3, "Factory Default", "Predeterminado", "Go Back To Cs Factory Defaults",
+    set(language_button, "Language", "Idioma", "Change Programs Language", "Cambiar El Idioma Del Programa");
+    set(about_button, "About", "Acerca De", "See The Developer Notes", "Notas Sobre Este Programa");
+    set(game_button, "Game...", "Juego...", "Choose The Game To Edit", "Elige El Juego A Editar");
+    set(run_game_button, "Run Cs", "Ejecutar Cs", "Run The Game", "Entrar Al Juego");
+    set(factory_default_button, "Factory Default", "Predeterminado", "Go Back To Cs Factory Defaults",
         "Vuelve A Los Valores Predeterminados Del Cs");
-    set(Command2, "Save Cs Scheme", "Guardar Cs Scheme", "Save The Current Cs Scheme",
+    set(save_button, "Save Cs Scheme", "Guardar Cs Scheme", "Save The Current Cs Scheme",
         "Guarda El Scheme Actual");
-    set(Command1, "Load Cs Scheme", "Cargar Cs Scheme", "Load Your Actual Cs Scheme",
+    set(load_button, "Load Cs Scheme", "Cargar Cs Scheme", "Load Your Actual Cs Scheme",
         "Carga El Scheme Actual");
-    Frame2->Label1->setText(session_.text("Color Label", "Etiqueta Color"));
-    Frame2->Label4->setText(session_.text("Color", "Color"));
-    Frame2->Command5->setToolTip(
+    color_strip->item_caption->setText(session_.text("Color Label", "Etiqueta Color"));
+    color_strip->swatch_caption->setText(session_.text("Color", "Color"));
+    color_strip->factory_color_button->setToolTip(
         session_.text("Set The Default Color For This Item", "Vuelve Al Color Predeterminado De Este Item"));
-    Frame1->Label2->setText(session_.text("Font Label", "Etiqueta Fuente"));
-    Frame1->Label3_0->setText(session_.text("Size", "Tamaño"));
-    Frame1->Label3_2->setText(session_.text("Font", "Fuente"));
-    Frame1->Label3_3->setText(session_.text("Style", "Estilo"));
-    Frame4->Label3_1->setText(session_.text("Transparency", "Transparencia"));
-    Frame3->setTitle(session_.text("Preview", "Previsualización"));
+    font_strip->item_caption->setText(session_.text("Font Label", "Etiqueta Fuente"));
+    font_strip->size_caption->setText(session_.text("Size", "Tamaño"));
+    font_strip->typeface_caption->setText(session_.text("Font", "Fuente"));
+    font_strip->style_caption->setText(session_.text("Style", "Estilo"));
+    transparency_strip->caption->setText(session_.text("Transparency", "Transparencia"));
+    preview_frame->setTitle(session_.text("Preview", "Previsualización"));
 }

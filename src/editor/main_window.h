@@ -23,8 +23,8 @@ class FrameBox;
 class QPushButton;
 class TransparencyStrip;
 
-// The editor's main window (Main): a fixed 828x741 window. The top row opens the panel-icon,
-// song, language and notes dialogs; below it lie the colour, font and transparency strips; the
+// The editor's main window: a fixed 828x741 window. The top row opens the panel-icon, song,
+// game, language and about dialogs; below it lie the colour, font and transparency strips; the
 // middle holds the 800x600 preview with its two scenes; the bottom row carries the scheme
 // commands.
 class MainWindow : public QWidget, public SchemeView {
@@ -36,7 +36,7 @@ public:
     SchemeSession& session() { return session_; }
     Platform& platform() { return session_.platform; }
 
-    // The start steps of the window's Load event; Quit when the program must end at once.
+    // The start steps before the window shows; Quit when the program must end at once.
     SchemeSession::Start start();
 
     // Called once the first activation has finished, with Go when the editor is ready and Quit
@@ -57,52 +57,50 @@ public:
     void show_background_loader() override;
     void apply_language_texts() override;
 
-    // Colour strip: selects entry `list_index` of Combo1 and runs its Click handling, as a choice
-    // of the player would (color_editing.cpp).
+    // Colour strip: selects entry `list_index` of the colour item list and handles it as a choice
+    // of the player (color_editing.cpp).
     void select_color_item(int list_index);
-    // Font strip: the same for Combo2 (font_editing.cpp).
+    // Font strip: the same for the font item list (font_editing.cpp).
     void select_font_item(int list_index);
     // Writes the font strip's current state into the selected font item, then repaints the
     // preview fonts.
-    void setear_los_fonts();
+    void apply_font_strip_to_item();
 
-    // The language and notes dialogs: made anew each time they open, kept until the next
-    // opening or the window's end; null before the first opening.
-    LangForm* language_dialog() const { return lang_form_.get(); }
-    NotesForm* notes_dialog() const { return notes_form_.get(); }
-    GameDialog* game_dialog() const { return game_form_.get(); }
-    // The panel-icon dialog, likewise.
-    SteamIconForm* icon_dialog() const { return steam_icon_form_.get(); }
-    // The startup-song dialog, likewise.
-    Mp3Form* song_dialog() const { return mp3_form_.get(); }
+    // The dialogs: made anew each time they open, kept until the next opening or the window's
+    // end; null before the first opening.
+    LangForm* language_dialog() const { return language_dialog_.get(); }
+    NotesForm* about_dialog() const { return about_dialog_.get(); }
+    GameDialog* game_dialog() const { return game_dialog_.get(); }
+    SteamIconForm* panel_icon_dialog() const { return panel_icon_dialog_.get(); }
+    Mp3Form* song_dialog() const { return song_dialog_.get(); }
 
-    // Colours of an idle mock-up menu entry and of the entry under the mouse (set by the colour
-    // mapping, read by picking).
-    OleColor MenuNormalColor = 0;
-    OleColor MenuArmedColor = 0;
-    // The font-name or size list was opened since its last applied choice.
-    bool FontNameDropped = false;
-    bool FontSizeDropped = false;
+    // Colours of an idle mock-up main-menu entry and of the entry under the mouse (set by the
+    // colour repaint, read by picking).
+    OleColor menu_entry_color = 0;
+    OleColor menu_entry_hover_color = 0;
+    // The typeface or size list was opened since its last applied choice.
+    bool typeface_list_opened = false;
+    bool size_list_opened = false;
 
     // Top row.
-    QPushButton* Command6 = nullptr;  // Panel Icon
-    QPushButton* Command8 = nullptr;  // Background Music
-    QPushButton* Command12 = nullptr; // Game... (which install is edited)
-    QPushButton* Command9 = nullptr;  // Language
-    QPushButton* Command11 = nullptr; // About
+    QPushButton* panel_icon_button = nullptr;
+    QPushButton* song_button = nullptr;
+    QPushButton* game_button = nullptr; // which install is edited
+    QPushButton* language_button = nullptr;
+    QPushButton* about_button = nullptr;
     // Editing strips.
-    ColorStrip* Frame2 = nullptr;
-    FontStrip* Frame1 = nullptr;
-    TransparencyStrip* Frame4 = nullptr;
+    ColorStrip* color_strip = nullptr;
+    FontStrip* font_strip = nullptr;
+    TransparencyStrip* transparency_strip = nullptr;
     // Preview.
-    FrameBox* Frame3 = nullptr;      // "Preview"
-    MenuScene* Picture2 = nullptr;   // menu scene
-    InGameScene* Picture4 = nullptr; // in-game scene
+    FrameBox* preview_frame = nullptr;
+    MenuScene* menu_scene = nullptr;
+    InGameScene* in_game_scene = nullptr;
     // Bottom row.
-    QPushButton* Command4 = nullptr; // Run Cs
-    QPushButton* Command3 = nullptr; // Factory Default
-    QPushButton* Command2 = nullptr; // Save Cs Scheme
-    QPushButton* Command1 = nullptr; // Load Cs Scheme
+    QPushButton* run_game_button = nullptr;
+    QPushButton* factory_default_button = nullptr;
+    QPushButton* save_button = nullptr;
+    QPushButton* load_button = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -112,34 +110,33 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private slots:
-    // Panel Icon (or a press on the preview panel's icon): checks the icon file and opens the
-    // panel-icon dialog.
-    void command6_clicked();
-    // Background Music: opens the startup-song dialog.
-    void command8_clicked();
-    // Language: opens the language dialog.
-    void command9_clicked();
-    // About: opens the notes dialog.
-    void command11_clicked();
-    // Game...: opens the game dialog.
-    void command12_clicked();
+    // The panel icon button (or a press on the preview panel's icon): checks the icon file and
+    // opens the panel-icon dialog.
+    void open_panel_icon_dialog();
+    void open_song_dialog();
+    void open_language_dialog();
+    void open_about_dialog();
+    void open_game_dialog();
 
 private:
     // Colour and transparency strips (color_editing.cpp).
     void connect_color_strip();
-    void combo1_click();
-    void picture1_click();
-    void command5_click();
-    void slider1_change();
-    void slider1_mouse_up();
+    // A colour item was chosen in the list: swatch, transparency strip and scene follow it.
+    void color_item_chosen();
+    void choose_color_from_palette();
+    void restore_factory_color();
+    // The slider moved: the percentage follows at once...
+    void show_transparency_percent();
+    // ...and the item takes the transparency when a mouse button is released on the slider.
+    void apply_transparency();
     // Writes the selected colour item with its channels limited to 0..255.
     void write_color_item(int slot, int red, int green, int blue, int alpha);
     // Font strip (font_editing.cpp).
     void connect_font_strip();
-    void combo2_click();
-    void combo3_click();
-    void combo4_click();
-    void check_click();
+    void font_item_chosen();
+    void typeface_chosen();
+    void size_chosen();
+    void style_toggled();
     void show_menu_scene();
     // Ends the program at once after a message, offering no save.
     void end_program();
@@ -153,11 +150,11 @@ private:
     bool activation_scheduled_ = false;
     bool quitting_ = false;
 
-    std::unique_ptr<LangForm> lang_form_;
-    std::unique_ptr<NotesForm> notes_form_;
-    std::unique_ptr<GameDialog> game_form_;
-    std::unique_ptr<SteamIconForm> steam_icon_form_;
+    std::unique_ptr<LangForm> language_dialog_;
+    std::unique_ptr<NotesForm> about_dialog_;
+    std::unique_ptr<GameDialog> game_dialog_;
+    std::unique_ptr<SteamIconForm> panel_icon_dialog_;
     // The current panel icon (16x16, never shown itself), which the preview's panel shows.
-    std::unique_ptr<PictureBox> Picture3;
-    std::unique_ptr<Mp3Form> mp3_form_;
+    std::unique_ptr<PictureBox> panel_icon_;
+    std::unique_ptr<Mp3Form> song_dialog_;
 };

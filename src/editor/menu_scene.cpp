@@ -19,7 +19,7 @@
 
 MenuScene::MenuScene(QWidget* parent) : PictureBox(parent) {
     set_back_color(Qt::black);
-    setOuterSize(QSize(kWidth, kHeight));
+    set_outer_size(QSize(kWidth, kHeight));
     clear();
     create_controls();
 
@@ -35,11 +35,12 @@ MenuScene::MenuScene(QWidget* parent) : PictureBox(parent) {
         {"Quit", QRect(32, 514, 35, 18), true},
     };
     for (int i = 0; i < 4; ++i) {
-        Label5[i] = new PlainLabel(QString::fromLatin1(entries[i].caption), entries[i].geometry, this);
-        Label5[i]->setObjectName(QStringLiteral("Label5(%1)").arg(i));
-        Label5[i]->setFont(preview_font(QStringLiteral("Verdana"), 12));
-        Label5[i]->setWordWrap(entries[i].word_wrap);
-        Label5[i]->set_fore_color(QColor(200, 200, 200));
+        PlainLabel*& entry = main_menu_entries[i];
+        entry = new PlainLabel(QString::fromLatin1(entries[i].caption), entries[i].geometry, this);
+        entry->setObjectName(QStringLiteral("main_menu_entries[%1]").arg(i));
+        entry->setFont(preview_font(QStringLiteral("Verdana"), 12));
+        entry->setWordWrap(entries[i].word_wrap);
+        entry->set_fore_color(QColor(200, 200, 200));
     }
 }
 
@@ -79,30 +80,34 @@ Control* place_captioned(QWidget* scene, const char* name, const QRect& geometry
 
 void MenuScene::create_controls() {
     // Created in stacking order, back to front.
-    elpanel1 = place<PreviewPanel>(this, "elpanel1", QRect(109, 52, 639, 447));
-    elpanel1->set_title(QStringLiteral("Panel"));
-    elpanel1->set_drop_shadow(true);
-    elframe1 = place<PreviewFrame>(this, "elframe1", QRect(118, 85, 621, 371));
-    elcheck1 = place_captioned<PreviewCheckBox>(this, "elcheck1", QRect(132, 95, 104, 18), " CheckBox");
-    elradio1 = place_captioned<PreviewRadioButton>(this, "elradio1", QRect(129, 123, 104, 19), "RadioButton");
-    ellabel1 = place_captioned<PreviewLabel>(this, "ellabel1", QRect(130, 157, 84, 20), "TextBox");
-    eltexto1 = place<PreviewTextBox>(this, "eltexto1", QRect(217, 157, 171, 20));
-    eltexto1->set_text(QStringLiteral("Text"));
-    ellabel2 = place_captioned<PreviewLabel>(this, "ellabel2", QRect(129, 188, 84, 20), "ComboBox");
-    elcombo1 = place<PreviewComboBox>(this, "elcombo1", QRect(217, 188, 171, 20), 6);
-    elcombo1->set_drop_shadow(true);
+    panel = place<PreviewPanel>(this, "panel", QRect(109, 52, 639, 447));
+    panel->set_title(QStringLiteral("Panel"));
+    panel->set_drop_shadow(true);
+    frame = place<PreviewFrame>(this, "frame", QRect(118, 85, 621, 371));
+    check_box = place_captioned<PreviewCheckBox>(this, "check_box", QRect(132, 95, 104, 18), " CheckBox");
+    radio_button =
+        place_captioned<PreviewRadioButton>(this, "radio_button", QRect(129, 123, 104, 19), "RadioButton");
+    text_box_caption =
+        place_captioned<PreviewLabel>(this, "text_box_caption", QRect(130, 157, 84, 20), "TextBox");
+    text_box = place<PreviewTextBox>(this, "text_box", QRect(217, 157, 171, 20));
+    text_box->set_text(QStringLiteral("Text"));
+    combo_box_caption =
+        place_captioned<PreviewLabel>(this, "combo_box_caption", QRect(129, 188, 84, 20), "ComboBox");
+    combo_box = place<PreviewComboBox>(this, "combo_box", QRect(217, 188, 171, 20), 6);
+    combo_box->set_drop_shadow(true);
     for (int i = 1; i <= 4; ++i)
-        elcombo1->add_item(QStringLiteral("Item%1").arg(i));
-    ellabel3 = place_captioned<PreviewLabel>(this, "ellabel3", QRect(450, 92, 84, 20), "ProgressBar");
-    elprogress1 = place<PreviewProgressBar>(this, "elprogress1", QRect(449, 116, 252, 24));
-    elprogress1->set_value(4);
-    ellabel4 = place_captioned<PreviewLabel>(this, "ellabel4", QRect(449, 156, 84, 20), "Slider");
-    elslider1 = place<PreviewSlider>(this, "elslider1", QRect(449, 183, 253, 30), 6.75);
-    elslider1->set_tick_count(20);
-    elline3d1 = place<PreviewDivider>(this, "elline3d1", QRect(127, 238, 600, 2));
-    ellabel5 = place_captioned<PreviewLabel>(this, "ellabel5", QRect(128, 248, 84, 20), "List");
-    lalista1 = place<PreviewListBox>(this, "lalista1", QRect(128, 270, 598, 165), 8.25);
+        combo_box->add_item(QStringLiteral("Item%1").arg(i));
+    progress_bar_caption =
+        place_captioned<PreviewLabel>(this, "progress_bar_caption", QRect(450, 92, 84, 20), "ProgressBar");
+    progress_bar = place<PreviewProgressBar>(this, "progress_bar", QRect(449, 116, 252, 24));
+    progress_bar->set_value(4);
+    slider_caption = place_captioned<PreviewLabel>(this, "slider_caption", QRect(449, 156, 84, 20), "Slider");
+    slider = place<PreviewSlider>(this, "slider", QRect(449, 183, 253, 30), 6.75);
+    slider->set_tick_count(20);
+    divider = place<PreviewDivider>(this, "divider", QRect(127, 238, 600, 2));
+    list_caption = place_captioned<PreviewLabel>(this, "list_caption", QRect(128, 248, 84, 20), "List");
+    list_box = place<PreviewListBox>(this, "list_box", QRect(128, 270, 598, 165), 8.25);
     for (int i = 1; i <= 5; ++i)
-        lalista1->add_item(QStringLiteral("Item%1").arg(i));
-    elboton1 = place_captioned<PreviewButton>(this, "elboton1", QRect(653, 465, 86, 24), "Button");
+        list_box->add_item(QStringLiteral("Item%1").arg(i));
+    button = place_captioned<PreviewButton>(this, "button", QRect(653, 465, 86, 24), "Button");
 }

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <array>
+
 class PlainLabel;
 class PreviewButton;
 class PreviewCheckBox;
@@ -18,7 +20,7 @@ class PreviewSlider;
 class PreviewTextBox;
 class PreviewListBox;
 
-// The menu scene (Picture2): the 800x600 preview of the game's menus. Its persistent drawing
+// The menu scene: the 800x600 preview of the game's menus. Its persistent drawing
 // holds the game's menu background (black until one is set); the preview controls and the four
 // main-menu entries lie on top of it.
 class MenuScene : public PictureBox {
@@ -36,25 +38,25 @@ public:
     const QImage& background() const { return surface(); }
 
     // The preview controls, back to front: the panel, the frame on it, then the controls.
-    PreviewPanel* elpanel1 = nullptr;
-    PreviewFrame* elframe1 = nullptr;
-    PreviewCheckBox* elcheck1 = nullptr;
-    PreviewRadioButton* elradio1 = nullptr;
-    PreviewLabel* ellabel1 = nullptr; // "TextBox"
-    PreviewTextBox* eltexto1 = nullptr;
-    PreviewLabel* ellabel2 = nullptr; // "ComboBox"
-    PreviewComboBox* elcombo1 = nullptr;
-    PreviewLabel* ellabel3 = nullptr; // "ProgressBar"
-    PreviewProgressBar* elprogress1 = nullptr;
-    PreviewLabel* ellabel4 = nullptr; // "Slider"
-    PreviewSlider* elslider1 = nullptr;
-    PreviewDivider* elline3d1 = nullptr;
-    PreviewLabel* ellabel5 = nullptr; // "List"
-    PreviewListBox* lalista1 = nullptr;
-    PreviewButton* elboton1 = nullptr;
+    PreviewPanel* panel = nullptr;
+    PreviewFrame* frame = nullptr;
+    PreviewCheckBox* check_box = nullptr;
+    PreviewRadioButton* radio_button = nullptr;
+    PreviewLabel* text_box_caption = nullptr;
+    PreviewTextBox* text_box = nullptr;
+    PreviewLabel* combo_box_caption = nullptr;
+    PreviewComboBox* combo_box = nullptr;
+    PreviewLabel* progress_bar_caption = nullptr;
+    PreviewProgressBar* progress_bar = nullptr;
+    PreviewLabel* slider_caption = nullptr;
+    PreviewSlider* slider = nullptr;
+    PreviewDivider* divider = nullptr;
+    PreviewLabel* list_caption = nullptr;
+    PreviewListBox* list_box = nullptr;
+    PreviewButton* button = nullptr;
 
     // The game's main-menu entries "New Game", "Find Servers", "Options" and "Quit".
-    PlainLabel* Label5[4] = {};
+    std::array<PlainLabel*, 4> main_menu_entries{};
 
 private:
     void create_controls();

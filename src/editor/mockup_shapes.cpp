@@ -11,7 +11,7 @@ ShapeOutline::ShapeOutline(const QRect& geometry, const QColor& color, QWidget* 
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void ShapeOutline::setBorderColor(const QColor& color) {
+void ShapeOutline::set_border_color(const QColor& color) {
     color_ = color;
     update();
 }
@@ -35,7 +35,7 @@ LineElement::LineElement(QPoint from, QPoint to, const QColor& color, QWidget* p
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void LineElement::setBorderColor(const QColor& color) {
+void LineElement::set_border_color(const QColor& color) {
     color_ = color;
     update();
 }

@@ -4,15 +4,15 @@
 #include <QLine>
 #include <QWidget>
 
-// The outline of a rectangle (a shape control): a one-pixel border along the edges of its
-// geometry, in BorderColor. It takes no mouse input; presses reach the picture under it.
+// The outline of a rectangle: a one-pixel border along the edges of its
+// geometry, in border_color. It takes no mouse input; presses reach the picture under it.
 class ShapeOutline : public QWidget {
     Q_OBJECT
 public:
     ShapeOutline(const QRect& geometry, const QColor& color, QWidget* parent);
 
-    QColor BorderColor() const { return color_; }
-    void setBorderColor(const QColor& color);
+    QColor border_color() const { return color_; }
+    void set_border_color(const QColor& color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,14 +22,14 @@ private:
 };
 
 // A one-pixel horizontal or vertical line from `from` up to, not including, `to` (as the
-// platform draws lines), in BorderColor. It takes no mouse input.
+// platform draws lines), in border_color. It takes no mouse input.
 class LineElement : public QWidget {
     Q_OBJECT
 public:
     LineElement(QPoint from, QPoint to, const QColor& color, QWidget* parent);
 
-    QColor BorderColor() const { return color_; }
-    void setBorderColor(const QColor& color);
+    QColor border_color() const { return color_; }
+    void set_border_color(const QColor& color);
     QLine line() const { return line_; }
 
 protected:

@@ -30,7 +30,7 @@ namespace {
 // picture behind that shows through a background in that colour.
 struct PreviewColor {
     OleColor color = 0;
-    int amount = 0; // 255 - Alpha
+    int amount = 0; // 255 - alpha
     QColor qcolor() const { return to_qcolor(color); }
 };
 
@@ -73,25 +73,25 @@ void paint_backdrop(PictureBox& target, const QImage& source, const PreviewColor
 } // namespace
 
 void MainWindow::repaint_preview_colors() {
-    MenuScene& menu = *Picture2;
+    MenuScene& menu = *menu_scene;
     const auto tracker = [this](const char* name) { return preview_color(session_, name, true); };
     const auto client = [this](const char* name) { return preview_color(session_, name, false); };
 
-    PreviewPanel& panel = *menu.elpanel1;
-    PreviewFrame& frame = *menu.elframe1;
-    PreviewButton& button = *menu.elboton1;
-    PreviewCheckBox& check = *menu.elcheck1;
-    PreviewRadioButton& radio = *menu.elradio1;
-    PreviewTextBox& text_box = *menu.eltexto1;
-    PreviewComboBox& combo = *menu.elcombo1;
-    PreviewProgressBar& progress = *menu.elprogress1;
-    PreviewSlider& slider = *menu.elslider1;
-    PreviewDivider& divider = *menu.elline3d1;
-    PreviewListBox& list = *menu.lalista1;
-    PreviewLabel* const labels[] = {menu.ellabel1, menu.ellabel2, menu.ellabel3, menu.ellabel4,
-                                    menu.ellabel5};
+    PreviewPanel& panel = *menu.panel;
+    PreviewFrame& frame = *menu.frame;
+    PreviewButton& button = *menu.button;
+    PreviewCheckBox& check = *menu.check_box;
+    PreviewRadioButton& radio = *menu.radio_button;
+    PreviewTextBox& text_box = *menu.text_box;
+    PreviewComboBox& combo = *menu.combo_box;
+    PreviewProgressBar& progress = *menu.progress_bar;
+    PreviewSlider& slider = *menu.slider;
+    PreviewDivider& divider = *menu.divider;
+    PreviewListBox& list = *menu.list_box;
+    PreviewLabel* const labels[] = {menu.text_box_caption, menu.combo_box_caption, menu.progress_bar_caption,
+                                    menu.slider_caption, menu.list_caption};
 
-    // 1. Borders.
+    // Borders.
     const OleColor border_dark = tracker("BorderDark").color;
     const OleColor border_bright = tracker("BorderBright").color;
     const auto borders = [&](auto& control) {
@@ -110,9 +110,9 @@ void MainWindow::repaint_preview_colors() {
     borders(frame);
     borders(list);
 
-    // 2. Control backgrounds, then the see-through blends from the back to the front: the panel
-    // over the menu background, the frame and the controls beside it over the panel, the
-    // controls on the frame over the frame.
+    // Control backgrounds, then the see-through blends from the back to the front: the panel over
+    // the menu background, the frame and the controls beside it over the panel, the controls on
+    // the frame over the frame.
     const PreviewColor control_bg = tracker("ControlBG");
     panel.set_back_color(control_bg.color);
     button.set_back_color(control_bg.color);
@@ -128,43 +128,41 @@ void MainWindow::repaint_preview_colors() {
 
     const SurfaceRef menu_background(&menu, &menu.background());
     const int control_amount = control_bg.amount;
-    capture(panel, menu_background, panel.pos(), control_amount);                   // B1
-    capture(frame, panel.surface_ref(), offset(frame, panel, 1), control_amount);   // B2
-    capture(check, panel.surface_ref(), offset(check, panel), control_amount);      // B3
-    capture(radio, panel.surface_ref(), offset(radio, panel), control_amount);      // B4
-    capture(button, panel.surface_ref(), offset(button, panel, 1), control_amount); // B5
-    for (PreviewLabel* label : labels)                                              // B6-B10
+    capture(panel, menu_background, panel.pos(), control_amount);
+    capture(frame, panel.surface_ref(), offset(frame, panel, 1), control_amount);
+    capture(check, panel.surface_ref(), offset(check, panel), control_amount);
+    capture(radio, panel.surface_ref(), offset(radio, panel), control_amount);
+    capture(button, panel.surface_ref(), offset(button, panel, 1), control_amount);
+    for (PreviewLabel* label : labels)
         capture(*label, frame.surface_ref(), offset(*label, frame), control_amount);
-    capture(slider, frame.surface_ref(), offset(slider, frame), control_amount); // B11
+    capture(slider, frame.surface_ref(), offset(slider, frame), control_amount);
 
-    // 3. Boxes.
+    // The text box, the drop-down box and the progress bar, over the frame.
     const PreviewColor window_bg = tracker("WindowBG");
     text_box.set_back_color(window_bg.color);
     combo.set_back_color(window_bg.color);
     progress.set_back_color(window_bg.color);
-    capture(combo, frame.surface_ref(), offset(combo, frame, 1), window_bg.amount);       // B12
-    capture(text_box, frame.surface_ref(), offset(text_box, frame, 1), window_bg.amount); // B13
-    capture(progress, frame.surface_ref(), offset(progress, frame, 1), window_bg.amount); // B14
+    capture(combo, frame.surface_ref(), offset(combo, frame, 1), window_bg.amount);
+    capture(text_box, frame.surface_ref(), offset(text_box, frame, 1), window_bg.amount);
+    capture(progress, frame.surface_ref(), offset(progress, frame, 1), window_bg.amount);
 
-    // 4. The list's scroll-bar track.
+    // The list's scroll-bar track.
     const PreviewColor dark_bg = tracker("ControlDarkBG");
     list.set_scroll_track_color(dark_bg.color);
     const QPoint list_at = offset(list, frame, 1);
-    list.capture_scroll_track_background(frame.surface_ref(), list_at.x(), list_at.y(),
-                                         dark_bg.amount); // B15
+    list.capture_scroll_track_background(frame.surface_ref(), list_at.x(), list_at.y(), dark_bg.amount);
 
-    // 5.
     list.set_selection_back_color(tracker("SelectionBG").color);
 
-    // 6. The list's own area (with the scroll bar's buttons and thumb); the check box square and
+    // The list's own area (with the scroll bar's buttons and thumb); the check box square and
     // the radio circle take the same colour solid.
     const PreviewColor list_bg = tracker("ListBG");
     list.set_back_color(list_bg.color);
     check.set_box_color(list_bg.color);
     radio.set_circle_color(list_bg.color);
-    capture(list, frame.surface_ref(), list_at, list_bg.amount); // B16
+    capture(list, frame.surface_ref(), list_at, list_bg.amount);
 
-    // 7 to 15. Texts, glyphs and the slider's parts.
+    // Texts, glyphs and the slider's parts.
     const OleColor base_text = tracker("BaseText").color;
     for (PreviewLabel* label : labels)
         label->set_fore_color(base_text);
@@ -197,33 +195,33 @@ void MainWindow::repaint_preview_colors() {
     slider.set_tick_color(tracker("SliderTickColor").color);
     slider.set_track_color(tracker("SliderTrackColor").color);
 
-    // 16, 17. The main-menu entries; the armed colour shows only under the mouse.
-    MenuNormalColor = tracker("MenuColor").color;
-    for (PlainLabel* entry : menu.Label5)
-        entry->set_fore_color(to_qcolor(MenuNormalColor)); // also ends a hover look
-    MenuArmedColor = tracker("ArmedMenuColor").color;
+    // The main-menu entries; the hover colour shows only under the mouse.
+    menu_entry_color = tracker("MenuColor").color;
+    for (PlainLabel* entry : menu.main_menu_entries)
+        entry->set_fore_color(to_qcolor(menu_entry_color)); // also ends a hover look
+    menu_entry_hover_color = tracker("ArmedMenuColor").color;
 
-    // 18 to 21. The mock-ups, painted even while hidden so that showing them needs no repaint;
+    // The in-game mock-ups, painted even while hidden so that showing them needs no repaint;
     // each highlighted strip sees through to its mock-up as just painted.
-    InGameScene& game = *Picture4;
-    paint_backdrop(*game.Picture5, game.picture(), client("Menu/BgColor"), 1);
-    paint_backdrop(*game.Picture6, game.picture(), client("ListBG"), 1);
-    paint_backdrop(*game.Picture9, game.Picture5->surface(), client("SelectionBG"), 0);
-    paint_backdrop(*game.Picture8, game.Picture6->surface(), client("SelectionBG2"), 0);
+    InGameScene& game = *in_game_scene;
+    paint_backdrop(*game.command_menu, game.picture(), client("Menu/BgColor"), 1);
+    paint_backdrop(*game.scoreboard, game.picture(), client("ListBG"), 1);
+    paint_backdrop(*game.command_menu_selection, game.command_menu->surface(), client("SelectionBG"), 0);
+    paint_backdrop(*game.scoreboard_selection, game.scoreboard->surface(), client("SelectionBG2"), 0);
 
-    // 22 to 25. Outlines and texts of the mock-ups; the team rows keep their own colours.
+    // Outlines and texts of the mock-ups; the team rows keep their own colours.
     const QColor borders_color = client("BorderBright").qcolor();
-    game.Shape1->setBorderColor(borders_color);
-    game.Shape3->setBorderColor(borders_color);
-    game.Line1->setBorderColor(borders_color);
+    game.scoreboard_outline->set_border_color(borders_color);
+    game.command_menu_outline->set_border_color(borders_color);
+    game.scoreboard_header_rule->set_border_color(borders_color);
 
     const QColor menu_text = client("DimBaseText").qcolor();
-    for (PlainLabel* entry :
-         {game.Label21, game.Label24, game.Label29, game.Label25, game.Label26, game.Label27})
+    for (PlainLabel* entry : game.command_entries)
         set_text_color(*entry, menu_text);
-    set_text_color(*game.Label28, client("BrightBaseText").qcolor());
+    set_text_color(*game.command_menu_title, menu_text);
+    set_text_color(*game.selected_command_entry, client("BrightBaseText").qcolor());
 
     const QColor scores_title = client("BrightControlText").qcolor();
-    set_text_color(*game.Label11, scores_title);
-    set_text_color(*game.Label12, scores_title);
+    set_text_color(*game.scoreboard_title, scores_title);
+    set_text_color(*game.scoreboard_column_header, scores_title);
 }

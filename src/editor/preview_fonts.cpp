@@ -64,10 +64,11 @@ void set_font_and_shadow(CaptionedControl& control, const FontItem& item, int po
 } // namespace
 
 void MainWindow::repaint_preview_fonts() {
-    const FontStrip& strip = *Frame1;
-    if (!has_selection(*strip.Combo2) || !has_selection(*strip.Combo3) || !has_selection(*strip.Combo4))
+    const FontStrip& strip = *font_strip;
+    if (!has_selection(*strip.item_list) || !has_selection(*strip.typeface_list) ||
+        !has_selection(*strip.size_list))
         return;
-    MenuScene& menu = *Picture2;
+    MenuScene& menu = *menu_scene;
     const auto item = [this](const char* name) -> const FontItem* {
         const int slot = session_.find_font_item(QString::fromLatin1(name), true);
         return slot < 0 ? nullptr : &session_.font_items[slot];
@@ -76,19 +77,22 @@ void MainWindow::repaint_preview_fonts() {
     if (const FontItem* font = item("Default")) {
         const int points = point_size(font->tall);
         for (CaptionedControl* control :
-             {static_cast<CaptionedControl*>(menu.elpanel1), static_cast<CaptionedControl*>(menu.elboton1),
-              static_cast<CaptionedControl*>(menu.elcheck1), static_cast<CaptionedControl*>(menu.elradio1)})
+             {static_cast<CaptionedControl*>(menu.panel), static_cast<CaptionedControl*>(menu.button),
+              static_cast<CaptionedControl*>(menu.check_box),
+              static_cast<CaptionedControl*>(menu.radio_button)})
             set_font_and_shadow(*control, *font, points);
-        set_font(*menu.eltexto1, *font, points);
-        for (CaptionedControl* control :
-             {static_cast<CaptionedControl*>(menu.elcombo1), static_cast<CaptionedControl*>(menu.ellabel1),
-              static_cast<CaptionedControl*>(menu.ellabel2), static_cast<CaptionedControl*>(menu.ellabel3),
-              static_cast<CaptionedControl*>(menu.ellabel4), static_cast<CaptionedControl*>(menu.ellabel5)})
+        set_font(*menu.text_box, *font, points);
+        for (CaptionedControl* control : {static_cast<CaptionedControl*>(menu.combo_box),
+                                          static_cast<CaptionedControl*>(menu.text_box_caption),
+                                          static_cast<CaptionedControl*>(menu.combo_box_caption),
+                                          static_cast<CaptionedControl*>(menu.progress_bar_caption),
+                                          static_cast<CaptionedControl*>(menu.slider_caption),
+                                          static_cast<CaptionedControl*>(menu.list_caption)})
             set_font_and_shadow(*control, *font, points);
     }
 
     if (const FontItem* font = item("DefaultSmall")) {
-        PreviewListBox& list = *menu.lalista1;
+        PreviewListBox& list = *menu.list_box;
         set_font(list, *font, point_size(font->tall));
         // A font change snaps the list to whole rows of the new font, from its current height;
         // starting again from the preview's height keeps it from shrinking step by step.
@@ -96,13 +100,13 @@ void MainWindow::repaint_preview_fonts() {
     }
 
     if (const FontItem* font = item("DefaultVerySmall"))
-        set_font(*menu.elslider1, *font, point_size(font->tall));
+        set_font(*menu.slider, *font, point_size(font->tall));
 
     if (const FontItem* font = item("MenuLarge")) {
         // Each main-menu entry is sized to its caption, measured in the entry's new font. The
         // width is rounded up so that a word-wrapping entry never breaks its one line.
         const int points = point_size(font->tall);
-        for (PlainLabel* entry : menu.Label5) {
+        for (PlainLabel* entry : menu.main_menu_entries) {
             entry->setFont(item_font(entry->font(), *font, points));
             const QFontMetricsF metrics(entry->font());
             entry->resize(int(std::ceil(metrics.horizontalAdvance(entry->text()))),

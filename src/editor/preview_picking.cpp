@@ -29,28 +29,28 @@ void pick_font_item(MainWindow& window, const QString& name) {
 }
 
 void reset_menu_entries(MainWindow& window) {
-    const QColor normal = to_qcolor(window.MenuNormalColor);
-    for (PlainLabel* entry : window.Picture2->Label5)
+    const QColor normal = to_qcolor(window.menu_entry_color);
+    for (PlainLabel* entry : window.menu_scene->main_menu_entries)
         if (entry->fore_color() != normal)
             entry->set_fore_color(normal);
 }
 
-void arm_menu_entry(MainWindow& window, int entry) {
-    const QColor normal = to_qcolor(window.MenuNormalColor);
-    const QColor armed = to_qcolor(window.MenuArmedColor);
-    PlainLabel* const* entries = window.Picture2->Label5;
-    for (int other = 0; other < 4; ++other)
+void highlight_menu_entry(MainWindow& window, int entry) {
+    const QColor normal = to_qcolor(window.menu_entry_color);
+    const QColor hover = to_qcolor(window.menu_entry_hover_color);
+    const auto& entries = window.menu_scene->main_menu_entries;
+    for (int other = 0; other < int(entries.size()); ++other)
         if (other != entry && entries[other]->fore_color() != normal)
             entries[other]->set_fore_color(normal);
-    if (entries[entry]->fore_color() != armed)
-        entries[entry]->set_fore_color(armed);
+    if (entries[entry]->fore_color() != hover)
+        entries[entry]->set_fore_color(hover);
 }
 
 void leave_preview_controls(MainWindow& window) {
-    MenuScene& menu = *window.Picture2;
-    menu.elcheck1->clear_hover();
-    menu.elcombo1->clear_hover();
-    menu.lalista1->clear_hover();
+    MenuScene& menu = *window.menu_scene;
+    menu.check_box->clear_hover();
+    menu.combo_box->clear_hover();
+    menu.list_box->clear_hover();
 }
 
 namespace {
@@ -88,87 +88,89 @@ void leave_menu(MainWindow& window) {
 }
 
 void over_check_box(MainWindow& window) {
-    MenuScene& menu = *window.Picture2;
-    menu.elcheck1->show_hover();
-    menu.elcombo1->clear_hover();
+    MenuScene& menu = *window.menu_scene;
+    menu.check_box->show_hover();
+    menu.combo_box->clear_hover();
 }
 
 void over_button(MainWindow& window) {
-    MenuScene& menu = *window.Picture2;
-    menu.elcheck1->clear_hover();
-    menu.elcombo1->clear_hover();
+    MenuScene& menu = *window.menu_scene;
+    menu.check_box->clear_hover();
+    menu.combo_box->clear_hover();
 }
 
 void over_combo_box(MainWindow& window) {
-    MenuScene& menu = *window.Picture2;
-    menu.elcombo1->show_hover();
-    menu.elcheck1->clear_hover();
-    menu.lalista1->clear_hover();
+    MenuScene& menu = *window.menu_scene;
+    menu.combo_box->show_hover();
+    menu.check_box->clear_hover();
+    menu.list_box->clear_hover();
 }
 
 void install_menu_scene(MainWindow& window) {
-    MenuScene& menu = *window.Picture2;
+    MenuScene& menu = *window.menu_scene;
     constexpr bool tracker = true;
     const Pick body{"ControlBG", tracker, "Default"};
     const Pick base_text{"BaseText", tracker, "Default"};
     const Pick window_bg{"WindowBG", tracker, "Default"};
 
-    pick_on(window, menu.elpanel1, &PreviewPanel::pressed, body);
-    pick_on(window, menu.elpanel1, &PreviewPanel::title_pressed, {"TitleText", tracker, "Default"});
-    pick_on(window, menu.elpanel1, &PreviewPanel::close_clicked, body);
+    pick_on(window, menu.panel, &PreviewPanel::pressed, body);
+    pick_on(window, menu.panel, &PreviewPanel::title_pressed, {"TitleText", tracker, "Default"});
+    pick_on(window, menu.panel, &PreviewPanel::close_clicked, body);
     // The title icon does what the Panel Icon button does.
-    QObject::connect(menu.elpanel1, &PreviewPanel::icon_pressed, &window,
-                     [&window] { window.Command6->click(); });
-    pick_on(window, menu.elframe1, &PreviewFrame::pressed, body);
-    pick_on(window, menu.elboton1, &PreviewButton::pressed, body);
-    pick_on(window, menu.elcheck1, &PreviewCheckBox::pressed, {"ControlText", tracker, "Default"});
-    pick_on(window, menu.elradio1, &PreviewRadioButton::pressed, base_text);
-    for (PreviewLabel* label : {menu.ellabel1, menu.ellabel2, menu.ellabel3, menu.ellabel4, menu.ellabel5})
+    QObject::connect(menu.panel, &PreviewPanel::icon_pressed, &window,
+                     [&window] { window.panel_icon_button->click(); });
+    pick_on(window, menu.frame, &PreviewFrame::pressed, body);
+    pick_on(window, menu.button, &PreviewButton::pressed, body);
+    pick_on(window, menu.check_box, &PreviewCheckBox::pressed, {"ControlText", tracker, "Default"});
+    pick_on(window, menu.radio_button, &PreviewRadioButton::pressed, base_text);
+    for (PreviewLabel* label : {menu.text_box_caption, menu.combo_box_caption, menu.progress_bar_caption,
+                                menu.slider_caption, menu.list_caption})
         pick_on(window, label, &PreviewLabel::pressed, base_text);
-    pick_on(window, menu.eltexto1, &PreviewTextBox::pressed, window_bg);
-    pick_on(window, menu.elcombo1, &PreviewComboBox::pressed, window_bg);
-    pick_on(window, menu.elprogress1, &PreviewProgressBar::pressed, window_bg);
-    pick_on(window, menu.elline3d1, &PreviewDivider::pressed, {"BorderBright", tracker, "Default"});
-    pick_on(window, menu.lalista1, &PreviewListBox::pressed, {"ListBG", tracker, "DefaultSmall"});
-    pick_on(window, menu.elslider1, &PreviewSlider::pressed,
-            {"SliderTickColor", tracker, "DefaultVerySmall"});
-    pick_on(window, menu.elslider1, &PreviewSlider::track_pressed,
+    pick_on(window, menu.text_box, &PreviewTextBox::pressed, window_bg);
+    pick_on(window, menu.combo_box, &PreviewComboBox::pressed, window_bg);
+    pick_on(window, menu.progress_bar, &PreviewProgressBar::pressed, window_bg);
+    pick_on(window, menu.divider, &PreviewDivider::pressed, {"BorderBright", tracker, "Default"});
+    pick_on(window, menu.list_box, &PreviewListBox::pressed, {"ListBG", tracker, "DefaultSmall"});
+    pick_on(window, menu.slider, &PreviewSlider::pressed, {"SliderTickColor", tracker, "DefaultVerySmall"});
+    pick_on(window, menu.slider, &PreviewSlider::track_pressed,
             {"SliderTrackColor", tracker, "DefaultVerySmall"});
-    pick_on(window, menu.elslider1, &PreviewSlider::tick_labels_pressed,
+    pick_on(window, menu.slider, &PreviewSlider::tick_labels_pressed,
             {"SliderTickColor", tracker, "DefaultVerySmall"});
 
-    for (int i = 0; i < 4; ++i) {
-        PlainLabel* entry = menu.Label5[i];
+    for (int i = 0; i < int(menu.main_menu_entries.size()); ++i) {
+        PlainLabel* entry = menu.main_menu_entries[i];
         pick_on(window, entry, &PlainLabel::pressed, {"MenuColor", tracker, "MenuLarge"});
         // Hover needs the movements made without a button held.
         entry->setMouseTracking(true);
-        QObject::connect(entry, &PlainLabel::moved, &window, [&window, i] { arm_menu_entry(window, i); });
+        QObject::connect(entry, &PlainLabel::moved, &window,
+                         [&window, i] { highlight_menu_entry(window, i); });
     }
 
     menu.setMouseTracking(true);
     on_event(window, static_cast<PictureBox*>(&menu), &PictureBox::moved, leave_menu);
-    on_event(window, menu.elpanel1, &PreviewPanel::moved, leave_menu);
-    on_event(window, menu.elframe1, &PreviewFrame::moved, leave_menu);
-    for (PreviewLabel* label : {menu.ellabel1, menu.ellabel2, menu.ellabel3, menu.ellabel4, menu.ellabel5})
+    on_event(window, menu.panel, &PreviewPanel::moved, leave_menu);
+    on_event(window, menu.frame, &PreviewFrame::moved, leave_menu);
+    for (PreviewLabel* label : {menu.text_box_caption, menu.combo_box_caption, menu.progress_bar_caption,
+                                menu.slider_caption, menu.list_caption})
         on_event(window, label, &PreviewLabel::moved, leave_preview_controls);
-    on_event(window, menu.eltexto1, &PreviewTextBox::moved, leave_preview_controls);
-    on_event(window, menu.elradio1, &PreviewRadioButton::moved, leave_preview_controls);
-    on_event(window, menu.elcheck1, &PreviewCheckBox::moved, over_check_box);
-    on_event(window, menu.elboton1, &PreviewButton::moved, over_button);
-    on_event(window, menu.elcombo1, &PreviewComboBox::moved, over_combo_box);
+    on_event(window, menu.text_box, &PreviewTextBox::moved, leave_preview_controls);
+    on_event(window, menu.radio_button, &PreviewRadioButton::moved, leave_preview_controls);
+    on_event(window, menu.check_box, &PreviewCheckBox::moved, over_check_box);
+    on_event(window, menu.button, &PreviewButton::moved, over_button);
+    on_event(window, menu.combo_box, &PreviewComboBox::moved, over_combo_box);
 }
 
 void install_in_game_scene(MainWindow& window) {
-    InGameScene& scene = *window.Picture4;
+    InGameScene& scene = *window.in_game_scene;
     constexpr bool client = false;
     const struct {
         PictureBox* picture;
         const char* color;
     } pictures[] = {
-        {scene.Picture5, "Menu/BgColor"},
-        {scene.Picture9, "SelectionBG"},
-        {scene.Picture6, "ListBG"},
-        {scene.Picture8, "SelectionBG2"},
+        {scene.command_menu, "Menu/BgColor"},
+        {scene.command_menu_selection, "SelectionBG"},
+        {scene.scoreboard, "ListBG"},
+        {scene.scoreboard_selection, "SelectionBG2"},
     };
     for (const auto& p : pictures)
         pick_on(window, p.picture, &PictureBox::pressed, {p.color, client, nullptr});
@@ -177,23 +179,23 @@ void install_in_game_scene(MainWindow& window) {
         PlainLabel* label;
         const char* color;
     } labels[] = {
-        {scene.Label28, "BrightBaseText"},
-        {scene.Label27, "DimBaseText"},
-        {scene.Label26, "DimBaseText"},
-        {scene.Label25, "DimBaseText"},
-        {scene.Label29, "DimBaseText"},
-        {scene.Label24, "DimBaseText"},
-        {scene.Label21, "DimBaseText"},
-        {scene.Label8, "SelectionBG2"},
-        {scene.Label7, "ListBG"},
-        {scene.Label13, "ListBG"},
-        {scene.Label9, "ListBG"},
-        {scene.Label10, "ListBG"},
-        {scene.Label14, "ListBG"},
-        {scene.Label15, "ListBG"},
-        {scene.Label16, "ListBG"},
-        {scene.Label11, "BrightControlText"},
-        {scene.Label12, "BrightControlText"},
+        {scene.selected_command_entry, "BrightBaseText"},
+        {scene.command_menu_title, "DimBaseText"},
+        {scene.command_entries[0], "DimBaseText"},
+        {scene.command_entries[1], "DimBaseText"},
+        {scene.command_entries[2], "DimBaseText"},
+        {scene.command_entries[3], "DimBaseText"},
+        {scene.command_entries[4], "DimBaseText"},
+        {scene.selected_player_row, "SelectionBG2"},
+        {scene.terrorist_team_row, "ListBG"},
+        {scene.counter_terrorist_team_row, "ListBG"},
+        {scene.terrorist_player_rows[0], "ListBG"},
+        {scene.terrorist_player_rows[1], "ListBG"},
+        {scene.counter_terrorist_player_rows[0], "ListBG"},
+        {scene.counter_terrorist_player_rows[1], "ListBG"},
+        {scene.counter_terrorist_player_rows[2], "ListBG"},
+        {scene.scoreboard_title, "BrightControlText"},
+        {scene.scoreboard_column_header, "BrightControlText"},
     };
     for (const auto& l : labels)
         pick_on(window, l.label, &PlainLabel::pressed, {l.color, client, nullptr});
@@ -207,5 +209,5 @@ void install_preview_picking(MainWindow& window) {
     // Movements over the window itself and over the preview's frame (which passes them on to
     // the window) leave the preview controls.
     window.setMouseTracking(true);
-    window.Frame3->setMouseTracking(true);
+    window.preview_frame->setMouseTracking(true);
 }

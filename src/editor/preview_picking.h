@@ -22,10 +22,10 @@ void pick_color_item(MainWindow& window, const QString& name, bool in_tracker);
 // The same for a font item (always of TrackerScheme.res) in the font list.
 void pick_font_item(MainWindow& window, const QString& name);
 
-// Hover of the mock-up main menu: entry `entry` (0 to 3) takes MenuArmedColor, every other entry
-// MenuNormalColor. Each colour is written only where it differs from the entry's current one.
-void arm_menu_entry(MainWindow& window, int entry);
-// Gives every mock-up main-menu entry MenuNormalColor where it differs.
+// Hover of the mock-up main menu: entry `entry` (0 to 3) takes menu_entry_hover_color, every other entry
+// menu_entry_color. Each colour is written only where it differs from the entry's current one.
+void highlight_menu_entry(MainWindow& window, int entry);
+// Gives every mock-up main-menu entry menu_entry_color where it differs.
 void reset_menu_entries(MainWindow& window);
 // The mouse is over the window outside the preview controls: the check box, the drop-down box
 // and the list (with its scroll bar) take their normal look.

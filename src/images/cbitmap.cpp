@@ -88,10 +88,10 @@ QSize twips_to_pixels(QSize twips) {
 void draw(PictureBox& target, QSize image_size, bool autoscale) {
     target.clear();
     if (autoscale)
-        target.setOuterSize(twips_to_pixels(pixels_to_twips(image_size)));
-    if (target.borderWidth() > 0) {
-        const int extra = 2 * target.borderWidth();
-        target.setOuterSize(target.size() + QSize(extra, extra));
+        target.set_outer_size(twips_to_pixels(pixels_to_twips(image_size)));
+    if (target.border_width() > 0) {
+        const int extra = 2 * target.border_width();
+        target.set_outer_size(target.size() + QSize(extra, extra));
     }
 
     const QImage& bitmap = current();

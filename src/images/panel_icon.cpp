@@ -33,7 +33,7 @@ QImage default_icon() {
 }
 
 void load_game_icon(Platform& platform, const QString& game_folder, PictureBox& icon) {
-    icon.setOuterSize(QSize(kSide, kSide));
+    icon.set_outer_size(QSize(kSide, kSide));
     const QString path = native_path(icon_path_text(game_folder));
     QImage& surface = icon.surface();
     if (platform.file_exists(path)) {

@@ -14,17 +14,17 @@ void PictureBox::set_back_color(const QColor& color) {
     back_color_ = color;
 }
 
-void PictureBox::setBorderWidth(int pixels) {
+void PictureBox::set_border_width(int pixels) {
     border_ = std::max(0, pixels);
     sync_surface();
     update();
 }
 
-QSize PictureBox::innerSize() const {
+QSize PictureBox::inner_size() const {
     return QSize(std::max(0, width() - 2 * border_), std::max(0, height() - 2 * border_));
 }
 
-void PictureBox::setOuterSize(const QSize& size) {
+void PictureBox::set_outer_size(const QSize& size) {
     resize(size.expandedTo(QSize(0, 0)));
     sync_surface();
 }
@@ -46,7 +46,7 @@ void PictureBox::clear() {
 }
 
 void PictureBox::sync_surface() const {
-    const QSize inner = innerSize();
+    const QSize inner = inner_size();
     if (surface_.size() == inner && surface_.format() == QImage::Format_RGB32)
         return;
     QImage grown(inner, QImage::Format_RGB32);

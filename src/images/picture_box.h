@@ -18,15 +18,15 @@ public:
     void set_back_color(const QColor& color);
 
     // Width in pixels of the border on each side; 0 (the default) is borderless.
-    int borderWidth() const { return border_; }
-    void setBorderWidth(int pixels);
+    int border_width() const { return border_; }
+    void set_border_width(int pixels);
 
     // The drawing area: the outer size less the border on both sides.
-    QSize innerSize() const;
+    QSize inner_size() const;
     // Sets the widget's outer size (border included).
-    void setOuterSize(const QSize& size);
+    void set_outer_size(const QSize& size);
 
-    // The persistent drawing (Format_RGB32, innerSize()). Draw on it, then call update().
+    // The persistent drawing (Format_RGB32, inner_size()). Draw on it, then call update().
     // When the picture changes size the drawing keeps its top-left part; new area is the back colour.
     QImage& surface();
     const QImage& surface() const;

@@ -38,9 +38,9 @@ protected:
 
 PictureBox* picture(const QRect& geometry, QWidget* parent, int border = 0) {
     auto* box = new PictureBox(parent);
-    box->setBorderWidth(border);
+    box->set_border_width(border);
     box->move(geometry.topLeft());
-    box->setOuterSize(geometry.size());
+    box->set_outer_size(geometry.size());
     return box;
 }
 
@@ -224,7 +224,7 @@ bool SteamIconForm::load_picture(const QString& path) {
                                   .arg(path));
         return false;
     }
-    Picture4->setOuterSize(image.size());
+    Picture4->set_outer_size(image.size());
     QPainter painter(&Picture4->surface());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(Picture4->surface().rect(),

@@ -24,7 +24,7 @@ QStringList items_of(const QComboBox& combo) {
 
 // The language dialog as the Language button opens it.
 LangForm& open_language_dialog(MainWindow& window) {
-    window.Command9->click();
+    window.language_button->click();
     LangForm* dialog = window.language_dialog();
     EXPECT_NE(dialog, nullptr);
     return *dialog;
@@ -33,11 +33,11 @@ LangForm& open_language_dialog(MainWindow& window) {
 TEST(LanguageDialog, OkWithoutAChangeTouchesNeitherListsNorTextsButRewritesConfig) {
     StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
-    ASSERT_GT(window.Frame2->Combo1->count(), 3);
-    window.Frame2->Combo1->setCurrentIndex(3);
-    window.Frame1->Combo2->setCurrentIndex(2);
-    const QStringList colors = items_of(*window.Frame2->Combo1);
-    const QStringList fonts = items_of(*window.Frame1->Combo2);
+    ASSERT_GT(window.color_strip->item_list->count(), 3);
+    window.color_strip->item_list->setCurrentIndex(3);
+    window.font_strip->item_list->setCurrentIndex(2);
+    const QStringList colors = items_of(*window.color_strip->item_list);
+    const QStringList fonts = items_of(*window.font_strip->item_list);
     QFile::remove(editor.game.config_path());
 
     LangForm& dialog = open_language_dialog(window);
@@ -50,11 +50,11 @@ TEST(LanguageDialog, OkWithoutAChangeTouchesNeitherListsNorTextsButRewritesConfi
 
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(window.isEnabled());
-    EXPECT_EQ(window.Frame2->Combo1->currentIndex(), 3);
-    EXPECT_EQ(window.Frame1->Combo2->currentIndex(), 2);
-    EXPECT_EQ(items_of(*window.Frame2->Combo1), colors);
-    EXPECT_EQ(items_of(*window.Frame1->Combo2), fonts);
-    EXPECT_EQ(window.Command1->text(), "Load Cs Scheme");
+    EXPECT_EQ(window.color_strip->item_list->currentIndex(), 3);
+    EXPECT_EQ(window.font_strip->item_list->currentIndex(), 2);
+    EXPECT_EQ(items_of(*window.color_strip->item_list), colors);
+    EXPECT_EQ(items_of(*window.font_strip->item_list), fonts);
+    EXPECT_EQ(window.load_button->text(), "Load Cs Scheme");
     EXPECT_EQ(editor.config(), editor.expected_config(Language::English));
     EXPECT_TRUE(editor.platform.messages.isEmpty());
 }
@@ -62,9 +62,9 @@ TEST(LanguageDialog, OkWithoutAChangeTouchesNeitherListsNorTextsButRewritesConfi
 TEST(LanguageDialog, ChangingTheLanguageRefillsBothListsSelectsTheirFirstLabelsAndSetsTheTexts) {
     StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
-    window.Frame2->Combo1->setCurrentIndex(3);
-    window.Frame1->Combo2->setCurrentIndex(2);
-    const QStringList english_colors = items_of(*window.Frame2->Combo1);
+    window.color_strip->item_list->setCurrentIndex(3);
+    window.font_strip->item_list->setCurrentIndex(2);
+    const QStringList english_colors = items_of(*window.color_strip->item_list);
 
     LangForm& dialog = open_language_dialog(window);
     dialog.Option1[1]->click();
@@ -77,19 +77,19 @@ TEST(LanguageDialog, ChangingTheLanguageRefillsBothListsSelectsTheirFirstLabelsA
     EXPECT_EQ(editor.session().language, Language::Spanish);
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(dialog.isVisible());
-    const QStringList spanish_colors = items_of(*window.Frame2->Combo1);
+    const QStringList spanish_colors = items_of(*window.color_strip->item_list);
     EXPECT_NE(spanish_colors, english_colors);
     EXPECT_EQ(spanish_colors, editor.session().color_labels);
-    EXPECT_EQ(items_of(*window.Frame1->Combo2), editor.session().font_labels);
-    EXPECT_EQ(window.Frame2->Combo1->currentIndex(), 0);
-    EXPECT_EQ(window.Frame1->Combo2->currentIndex(), 0);
+    EXPECT_EQ(items_of(*window.font_strip->item_list), editor.session().font_labels);
+    EXPECT_EQ(window.color_strip->item_list->currentIndex(), 0);
+    EXPECT_EQ(window.font_strip->item_list->currentIndex(), 0);
     // The first label in the Spanish order.
     QStringList sorted = spanish_colors;
     std::sort(sorted.begin(), sorted.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    EXPECT_EQ(window.Frame2->Combo1->currentText(), sorted.first());
-    EXPECT_EQ(window.Command1->text(), "Cargar Cs Scheme");
-    EXPECT_EQ(window.Frame3->title(), "Previsualización");
+    EXPECT_EQ(window.color_strip->item_list->currentText(), sorted.first());
+    EXPECT_EQ(window.load_button->text(), "Cargar Cs Scheme");
+    EXPECT_EQ(window.preview_frame->title(), "Previsualización");
     EXPECT_EQ(editor.config(), editor.expected_config(Language::Spanish));
 }
 
@@ -106,7 +106,7 @@ TEST(LanguageDialog, OpensInSpanishWithEspanolSelectedAndAceptar) {
     // Back to English from Spanish.
     dialog.Option1[0]->click();
     dialog.Command1->click();
-    EXPECT_EQ(editor.window->Command1->text(), "Load Cs Scheme");
+    EXPECT_EQ(editor.window->load_button->text(), "Load Cs Scheme");
     EXPECT_EQ(editor.config(), editor.expected_config(Language::English));
 }
 
@@ -119,7 +119,7 @@ TEST(LanguageDialog, AConfigThatCannotBeWrittenIsReportedAndTheChoiceStillApplie
     ASSERT_EQ(editor.platform.messages.size(), 1);
     EXPECT_TRUE(editor.platform.messages[0].text.contains(editor.game.config_path()));
     EXPECT_TRUE(editor.platform.messages[0].text.startsWith("No Se Pudo Guardar"));
-    EXPECT_EQ(editor.window->Command1->text(), "Cargar Cs Scheme");
+    EXPECT_EQ(editor.window->load_button->text(), "Cargar Cs Scheme");
     EXPECT_TRUE(editor.window->isEnabled());
     EXPECT_FALSE(dialog.isVisible());
 }
@@ -147,8 +147,8 @@ TEST(NotesDialog, ShowsOnlyTheNotesOfTheLanguageItWasOpenedIn) {
         SCOPED_TRACE(language_name(language));
         StartedEditor editor(language);
         MainWindow& window = *editor.window;
-        window.Command11->click();
-        NotesForm* notes = window.notes_dialog();
+        window.about_button->click();
+        NotesForm* notes = window.about_dialog();
         ASSERT_NE(notes, nullptr);
         EXPECT_TRUE(notes->isVisible());
         EXPECT_FALSE(window.isEnabled());
@@ -175,19 +175,19 @@ TEST(NotesDialog, ShowsOnlyTheNotesOfTheLanguageItWasOpenedIn) {
 TEST(MainWindowDialogs, TheWindowTakesNoInputWhileADialogIsOpen) {
     StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
-    window.Command11->click();
+    window.about_button->click();
     ASSERT_FALSE(window.isEnabled());
     for (const QWidget* control :
-         {static_cast<QWidget*>(window.Command1), static_cast<QWidget*>(window.Frame2->Combo1),
-          static_cast<QWidget*>(window.Picture2)})
+         {static_cast<QWidget*>(window.load_button), static_cast<QWidget*>(window.color_strip->item_list),
+          static_cast<QWidget*>(window.menu_scene)})
         EXPECT_FALSE(control->isEnabled());
     // A click on a top-row button does nothing while the window is disabled.
-    NotesForm* first = window.notes_dialog();
-    window.Command9->click();
+    NotesForm* first = window.about_dialog();
+    window.language_button->click();
     EXPECT_EQ(window.language_dialog(), nullptr);
-    EXPECT_EQ(window.notes_dialog(), first);
+    EXPECT_EQ(window.about_dialog(), first);
     first->close();
-    EXPECT_TRUE(window.Command1->isEnabled());
+    EXPECT_TRUE(window.load_button->isEnabled());
     EXPECT_TRUE(window.isEnabled());
 }
 
@@ -198,10 +198,10 @@ namespace {
 // Closing the main window takes an open dialog with it, so the program can end.
 TEST(MainWindowDialogs, ClosingTheWindowClosesAnOpenDialog) {
     StartedEditor editor(Language::English);
-    editor.window->Command11->click();
-    ASSERT_TRUE(editor.window->notes_dialog()->isVisible());
+    editor.window->about_button->click();
+    ASSERT_TRUE(editor.window->about_dialog()->isVisible());
     editor.window->close();
-    EXPECT_FALSE(editor.window->notes_dialog()->isVisible());
+    EXPECT_FALSE(editor.window->about_dialog()->isVisible());
 }
 
 } // namespace

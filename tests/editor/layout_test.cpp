@@ -33,63 +33,69 @@ TEST_F(Layout, EveryControlSitsWhereTheLayoutPutsIt) {
         const QWidget* widget;
         QRect geometry;
     } controls[] = {
-        {"Command6", window.Command6, {6, 5, 116, 17}},
-        {"Command8", window.Command8, {126, 5, 116, 17}},
-        {"Command9", window.Command9, {653, 6, 82, 17}},
-        {"Command11", window.Command11, {739, 6, 82, 17}},
-        {"Frame2", window.Frame2, {6, 24, 246, 60}},
-        {"Label1", window.Frame2->Label1, {8, 12, 154, 15}},
-        {"Combo1", window.Frame2->Combo1, {8, 29, 160, 21}},
-        {"Label4", window.Frame2->Label4, {173, 12, 42, 15}},
-        {"Picture1", window.Frame2->Picture1, {172, 29, 42, 20}},
-        {"Command5", window.Frame2->Command5, {218, 30, 20, 18}},
-        {"Frame1", window.Frame1, {257, 24, 447, 60}},
-        {"Label2", window.Frame1->Label2, {7, 12, 158, 15}},
-        {"Combo2", window.Frame1->Combo2, {8, 29, 160, 21}},
-        {"Label3(2)", window.Frame1->Label3_2, {174, 12, 92, 15}},
-        {"Combo3", window.Frame1->Combo3, {174, 29, 128, 21}},
-        {"Label3(0)", window.Frame1->Label3_0, {305, 12, 54, 15}},
-        {"Combo4", window.Frame1->Combo4, {305, 29, 55, 21}},
-        {"Label3(3)", window.Frame1->Label3_3, {363, 12, 76, 15}},
-        {"Check2", window.Frame1->Check2, {364, 30, 18, 18}},
-        {"Check3", window.Frame1->Check3, {383, 30, 18, 18}},
-        {"Check1", window.Frame1->Check1, {402, 30, 18, 18}},
-        {"Check4", window.Frame1->Check4, {421, 30, 18, 18}},
-        {"Frame4", window.Frame4, {709, 24, 113, 60}},
-        {"Label3(1)", window.Frame4->Label3_1, {9, 12, 74, 15}},
-        {"Label6", window.Frame4->Label6, {83, 15, 29, 11}},
-        {"Slider1", window.Frame4->Slider1, {5, 29, 102, 19}},
-        {"Frame3", window.Frame3, {6, 85, 816, 623}},
-        {"Picture2", window.Picture2, {8, 15, 800, 600}},
-        {"Picture4", window.Picture4, {8, 15, 800, 600}},
-        {"Command4", window.Command4, {6, 714, 110, 23}},
-        {"Command3", window.Command3, {484, 714, 110, 23}},
-        {"Command2", window.Command2, {598, 714, 110, 23}},
-        {"Command1", window.Command1, {712, 714, 110, 23}},
-        {"Label5(0)", window.Picture2->Label5[0], {32, 429, 88, 18}},
-        {"Label5(3)", window.Picture2->Label5[3], {32, 514, 35, 18}},
-        {"Picture6", window.Picture4->Picture6, {122, 75, 555, 450}},
-        {"Picture8", window.Picture4->Picture8, {5, 55, 541, 15}},
-        {"Label8", window.Picture4->Label8, {7, 0, 522, 18}},
-        {"Label16", window.Picture4->Label16, {13, 279, 530, 18}},
-        {"Picture5", window.Picture4->Picture5, {0, 205, 155, 192}},
-        {"Picture9", window.Picture4->Picture9, {1, 33, 151, 23}},
-        {"Label28", window.Picture4->Label28, {5, 4, 121, 16}},
-        {"Label24", window.Picture4->Label24, {7, 143, 147, 16}},
+        {"panel_icon_button", window.panel_icon_button, {6, 5, 116, 17}},
+        {"song_button", window.song_button, {126, 5, 116, 17}},
+        {"language_button", window.language_button, {653, 6, 82, 17}},
+        {"about_button", window.about_button, {739, 6, 82, 17}},
+        {"color_strip", window.color_strip, {6, 24, 246, 60}},
+        {"color_strip->item_caption", window.color_strip->item_caption, {8, 12, 154, 15}},
+        {"color_strip->item_list", window.color_strip->item_list, {8, 29, 160, 21}},
+        {"color_strip->swatch_caption", window.color_strip->swatch_caption, {173, 12, 42, 15}},
+        {"color_strip->swatch", window.color_strip->swatch, {172, 29, 42, 20}},
+        {"color_strip->factory_color_button", window.color_strip->factory_color_button, {218, 30, 20, 18}},
+        {"font_strip", window.font_strip, {257, 24, 447, 60}},
+        {"font_strip->item_caption", window.font_strip->item_caption, {7, 12, 158, 15}},
+        {"font_strip->item_list", window.font_strip->item_list, {8, 29, 160, 21}},
+        {"font_strip->typeface_caption", window.font_strip->typeface_caption, {174, 12, 92, 15}},
+        {"font_strip->typeface_list", window.font_strip->typeface_list, {174, 29, 128, 21}},
+        {"font_strip->size_caption", window.font_strip->size_caption, {305, 12, 54, 15}},
+        {"font_strip->size_list", window.font_strip->size_list, {305, 29, 55, 21}},
+        {"font_strip->style_caption", window.font_strip->style_caption, {363, 12, 76, 15}},
+        {"font_strip->italic_toggle", window.font_strip->italic_toggle, {364, 30, 18, 18}},
+        {"font_strip->underline_toggle", window.font_strip->underline_toggle, {383, 30, 18, 18}},
+        {"font_strip->antialias_toggle", window.font_strip->antialias_toggle, {402, 30, 18, 18}},
+        {"font_strip->drop_shadow_toggle", window.font_strip->drop_shadow_toggle, {421, 30, 18, 18}},
+        {"transparency_strip", window.transparency_strip, {709, 24, 113, 60}},
+        {"transparency_strip->caption", window.transparency_strip->caption, {9, 12, 74, 15}},
+        {"transparency_strip->percent_label", window.transparency_strip->percent_label, {83, 15, 29, 11}},
+        {"transparency_strip->slider", window.transparency_strip->slider, {5, 29, 102, 19}},
+        {"preview_frame", window.preview_frame, {6, 85, 816, 623}},
+        {"menu_scene", window.menu_scene, {8, 15, 800, 600}},
+        {"in_game_scene", window.in_game_scene, {8, 15, 800, 600}},
+        {"run_game_button", window.run_game_button, {6, 714, 110, 23}},
+        {"factory_default_button", window.factory_default_button, {484, 714, 110, 23}},
+        {"save_button", window.save_button, {598, 714, 110, 23}},
+        {"load_button", window.load_button, {712, 714, 110, 23}},
+        {"menu_scene->main_menu_entries[0]", window.menu_scene->main_menu_entries[0], {32, 429, 88, 18}},
+        {"menu_scene->main_menu_entries[3]", window.menu_scene->main_menu_entries[3], {32, 514, 35, 18}},
+        {"in_game_scene->scoreboard", window.in_game_scene->scoreboard, {122, 75, 555, 450}},
+        {"in_game_scene->scoreboard_selection", window.in_game_scene->scoreboard_selection, {5, 55, 541, 15}},
+        {"in_game_scene->selected_player_row", window.in_game_scene->selected_player_row, {7, 0, 522, 18}},
+        {"in_game_scene->counter_terrorist_player_rows[2]",
+         window.in_game_scene->counter_terrorist_player_rows[2],
+         {13, 279, 530, 18}},
+        {"in_game_scene->command_menu", window.in_game_scene->command_menu, {0, 205, 155, 192}},
+        {"in_game_scene->command_menu_selection",
+         window.in_game_scene->command_menu_selection,
+         {1, 33, 151, 23}},
+        {"in_game_scene->selected_command_entry",
+         window.in_game_scene->selected_command_entry,
+         {5, 4, 121, 16}},
+        {"in_game_scene->command_entries[3]", window.in_game_scene->command_entries[3], {7, 143, 147, 16}},
     };
     for (const auto& control : controls)
         EXPECT_EQ(control.widget->geometry(), control.geometry) << control.name;
     // Lines cover their pixels up to, not including, the end point.
-    EXPECT_EQ(window.Picture4->Line1->geometry(), QRect(6, 23, 540, 1));
-    EXPECT_EQ(window.Picture4->Line2->geometry(), QRect(5, 51, 540, 1));
-    EXPECT_EQ(window.Picture4->Line3->geometry(), QRect(6, 240, 540, 1));
+    EXPECT_EQ(window.in_game_scene->scoreboard_header_rule->geometry(), QRect(6, 23, 540, 1));
+    EXPECT_EQ(window.in_game_scene->terrorist_team_rule->geometry(), QRect(5, 51, 540, 1));
+    EXPECT_EQ(window.in_game_scene->counter_terrorist_team_rule->geometry(), QRect(6, 240, 540, 1));
     EXPECT_EQ(window.size(), QSize(828, 741));
 }
 
 TEST_F(Layout, TheControlsHoldTheirFixedSettings) {
     ScriptedPlatform platform;
     MainWindow window(platform);
-    const QSlider& slider = *window.Frame4->Slider1;
+    const QSlider& slider = *window.transparency_strip->slider;
     EXPECT_EQ(slider.minimum(), 0);
     EXPECT_EQ(slider.maximum(), 255);
     EXPECT_EQ(slider.singleStep(), 1);
@@ -97,39 +103,39 @@ TEST_F(Layout, TheControlsHoldTheirFixedSettings) {
     EXPECT_EQ(slider.tickInterval(), 15);
     EXPECT_EQ(slider.tickPosition(), QSlider::TicksBelow);
     QStringList sizes;
-    for (int i = 0; i < window.Frame1->Combo4->count(); ++i)
-        sizes << window.Frame1->Combo4->itemText(i);
+    for (int i = 0; i < window.font_strip->size_list->count(); ++i)
+        sizes << window.font_strip->size_list->itemText(i);
     EXPECT_EQ(sizes,
               (QStringList{"12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24"}));
-    for (QPushButton* toggle :
-         {window.Frame1->Check1, window.Frame1->Check2, window.Frame1->Check3, window.Frame1->Check4}) {
+    for (QPushButton* toggle : {window.font_strip->antialias_toggle, window.font_strip->italic_toggle,
+                                window.font_strip->underline_toggle, window.font_strip->drop_shadow_toggle}) {
         EXPECT_TRUE(toggle->isCheckable());
         EXPECT_FALSE(toggle->isChecked());
     }
-    EXPECT_TRUE(window.Frame1->Check2->font().italic());
-    EXPECT_TRUE(window.Frame1->Check3->font().underline());
-    EXPECT_EQ(window.Frame1->Check4->toolTip(), "Drop Shadow");
-    EXPECT_EQ(window.Frame4->Label6->text(), "0 %");
+    EXPECT_TRUE(window.font_strip->italic_toggle->font().italic());
+    EXPECT_TRUE(window.font_strip->underline_toggle->font().underline());
+    EXPECT_EQ(window.font_strip->drop_shadow_toggle->toolTip(), "Drop Shadow");
+    EXPECT_EQ(window.transparency_strip->percent_label->text(), "0 %");
 
     // At start the menu scene shows; the in-game scene and both mock-ups are hidden and disabled.
-    EXPECT_TRUE(window.Picture2->isVisibleTo(&window));
-    for (const QWidget* part :
-         {static_cast<QWidget*>(window.Picture4), static_cast<QWidget*>(window.Picture4->Picture5),
-          static_cast<QWidget*>(window.Picture4->Picture6)}) {
+    EXPECT_TRUE(window.menu_scene->isVisibleTo(&window));
+    for (const QWidget* part : {static_cast<QWidget*>(window.in_game_scene),
+                                static_cast<QWidget*>(window.in_game_scene->command_menu),
+                                static_cast<QWidget*>(window.in_game_scene->scoreboard)}) {
         EXPECT_FALSE(part->isVisibleTo(part->parentWidget())) << part->objectName().toStdString();
         EXPECT_FALSE(part->isEnabledTo(part->parentWidget())) << part->objectName().toStdString();
     }
     // Starting colours of the mock-ups.
-    const InGameScene& scene = *window.Picture4;
-    EXPECT_EQ(scene.Shape1->BorderColor(), QColor(192, 0, 0));
-    EXPECT_EQ(scene.Shape3->BorderColor(), QColor(128, 0, 0));
-    EXPECT_EQ(scene.Line2->BorderColor(), QColor(255, 0, 0));
-    EXPECT_EQ(scene.Label8->fore_color(), QColor(255, 0, 0));
-    EXPECT_EQ(scene.Label14->fore_color(), QColor(128, 128, 255));
-    EXPECT_EQ(scene.Label27->fore_color(), QColor(192, 192, 0));
-    EXPECT_EQ(window.Picture2->Label5[1]->fore_color(), QColor(200, 200, 200));
-    EXPECT_TRUE(window.Picture2->Label5[1]->wordWrap());
-    EXPECT_FALSE(window.Picture2->Label5[0]->wordWrap());
+    const InGameScene& scene = *window.in_game_scene;
+    EXPECT_EQ(scene.scoreboard_outline->border_color(), QColor(192, 0, 0));
+    EXPECT_EQ(scene.command_menu_outline->border_color(), QColor(128, 0, 0));
+    EXPECT_EQ(scene.terrorist_team_rule->border_color(), QColor(255, 0, 0));
+    EXPECT_EQ(scene.selected_player_row->fore_color(), QColor(255, 0, 0));
+    EXPECT_EQ(scene.counter_terrorist_player_rows[0]->fore_color(), QColor(128, 128, 255));
+    EXPECT_EQ(scene.command_menu_title->fore_color(), QColor(192, 192, 0));
+    EXPECT_EQ(window.menu_scene->main_menu_entries[1]->fore_color(), QColor(200, 200, 200));
+    EXPECT_TRUE(window.menu_scene->main_menu_entries[1]->wordWrap());
+    EXPECT_FALSE(window.menu_scene->main_menu_entries[0]->wordWrap());
 }
 
 // The grabbed window: the black preview inside the preview frame, the strips around it.
@@ -149,15 +155,15 @@ TEST_F(Layout, TheGrabbedWindowShowsThePreviewAtItsPlace) {
     EXPECT_NE(shot.pixelColor(814, 699), black);
     EXPECT_NE(shot.pixelColor(813, 700), black);
     // The menu entry "New Game" is drawn in its grey inside its box (32,429 88x18 in the scene).
-    const QRect entry = in_window(*window.Picture2->Label5[0], window);
+    const QRect entry = in_window(*window.menu_scene->main_menu_entries[0], window);
     bool grey_text = false;
     for (int y = entry.top(); y <= entry.bottom(); ++y)
         for (int x = entry.left(); x <= entry.right(); ++x)
             grey_text |= qGray(shot.pixel(x, y)) > 120;
     EXPECT_TRUE(grey_text);
     // The in-game scene shows its own picture, not black, once shown.
-    window.Picture2->hide();
-    window.Picture4->show();
+    window.menu_scene->hide();
+    window.in_game_scene->show();
     const QImage in_game = window.grab().toImage();
     EXPECT_NE(in_game.pixelColor(14 + 400, 100 + 20), black);
 }
@@ -181,8 +187,9 @@ TEST_F(Layout, NoCaptionIsWiderThanItsControlInEitherLanguage) {
             const QSize text = label->fontMetrics().size(0, label->text());
             EXPECT_LE(text.width(), label->width()) << label->text().toStdString();
         }
-        const QFontMetrics frame_metrics(window.Frame3->font());
-        EXPECT_LE(frame_metrics.horizontalAdvance(window.Frame3->title()) + 12, window.Frame3->width());
+        const QFontMetrics frame_metrics(window.preview_frame->font());
+        EXPECT_LE(frame_metrics.horizontalAdvance(window.preview_frame->title()) + 12,
+                  window.preview_frame->width());
     }
 }
 
@@ -190,7 +197,7 @@ TEST_F(Layout, NoCaptionIsWiderThanItsControlInEitherLanguage) {
 TEST_F(Layout, NoTwoControlsOverlap) {
     ScriptedPlatform platform;
     MainWindow window(platform);
-    const QList<QWidget*> parents{&window, window.Frame2, window.Frame1, window.Frame4};
+    const QList<QWidget*> parents{&window, window.color_strip, window.font_strip, window.transparency_strip};
     for (QWidget* parent : parents) {
         const QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (int i = 0; i < children.size(); ++i)
@@ -222,10 +229,10 @@ TEST(MenuScene, BackgroundIsBlackUntilSetAndLiesUnderTheEntries) {
 TEST(InGameScene, MockupOutlinesAndLinesPaintInTheirColours) {
     InGameScene scene;
     scene.show();
-    scene.Picture6->show();
-    scene.Shape1->setBorderColor(QColor(1, 2, 3));
-    scene.Line1->setBorderColor(QColor(4, 5, 6));
-    const QImage shot = scene.Picture6->grab().toImage();
+    scene.scoreboard->show();
+    scene.scoreboard_outline->set_border_color(QColor(1, 2, 3));
+    scene.scoreboard_header_rule->set_border_color(QColor(4, 5, 6));
+    const QImage shot = scene.scoreboard->grab().toImage();
     EXPECT_EQ(shot.pixelColor(0, 0), QColor(1, 2, 3));
     EXPECT_EQ(shot.pixelColor(554, 449), QColor(1, 2, 3));
     EXPECT_EQ(shot.pixelColor(1, 1), QColor(0, 0, 0));

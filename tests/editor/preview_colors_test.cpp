@@ -52,14 +52,14 @@ protected:
         colour.alpha = int16_t(alpha);
     }
     // The menu scene as the player sees it.
-    QImage menu_shot() { return window.Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage menu_shot() { return window.menu_scene->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // The in-game scene with both mock-ups shown, as choosing a Client colour shows it.
     QImage in_game_shot() {
-        set_shown(*window.Picture2, false);
-        set_shown(*window.Picture4, true);
-        set_shown(*window.Picture4->Picture5, true);
-        set_shown(*window.Picture4->Picture6, true);
-        return window.Picture4->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        set_shown(*window.menu_scene, false);
+        set_shown(*window.in_game_scene, true);
+        set_shown(*window.in_game_scene->command_menu, true);
+        set_shown(*window.in_game_scene->scoreboard, true);
+        return window.in_game_scene->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -69,18 +69,24 @@ const struct {
     const char* where;
     QPoint at;
 } kControlBackgroundPoints[] = {
-    {"panel", {115, 470}},        {"panel near its title", {400, 70}},
-    {"frame", {420, 100}},        {"frame", {600, 225}},
-    {"ellabel1", {210, 159}},     {"ellabel2", {209, 190}},
-    {"ellabel3", {530, 94}},      {"ellabel4", {529, 158}},
-    {"ellabel5", {208, 250}},     {"check box", {232, 96}},
-    {"radio button", {229, 124}}, {"slider", {569, 184}},
+    {"panel", {115, 470}},
+    {"panel near its title", {400, 70}},
+    {"frame", {420, 100}},
+    {"frame", {600, 225}},
+    {"text box caption", {210, 159}},
+    {"combo box caption", {209, 190}},
+    {"progress bar caption", {530, 94}},
+    {"slider caption", {529, 158}},
+    {"list caption", {208, 250}},
+    {"check box", {232, 96}},
+    {"radio button", {229, 124}},
+    {"slider", {569, 184}},
     {"button", {733, 468}},
 };
 
 TEST_F(PreviewColors, OpaqueControlBackgroundIsFlatAndTransparentOneShowsTheBackgroundPicture) {
     const QImage background = pattern_background();
-    window.Picture2->set_background(background);
+    window.menu_scene->set_background(background);
     const QRgb control_bg = qRgb(30, 140, 200);
 
     set("ControlBG", true, control_bg, 255);
@@ -117,7 +123,7 @@ TEST_F(PreviewColors, OpaqueControlBackgroundIsFlatAndTransparentOneShowsTheBack
 // transparent, a control shows exactly what lies behind it (shifted as the panel is).
 TEST_F(PreviewColors, EverySeeThroughControlLinesUpWithThePictureBehind) {
     const QImage background = pattern_background();
-    window.Picture2->set_background(background);
+    window.menu_scene->set_background(background);
     for (const char* name : {"ControlBG", "WindowBG", "ControlDarkBG", "ListBG"})
         set(name, true, qRgb(250, 0, 250), 0);
     window.repaint_preview_colors();
@@ -139,7 +145,7 @@ TEST_F(PreviewColors, EverySeeThroughControlLinesUpWithThePictureBehind) {
 }
 
 TEST_F(PreviewColors, TrackerListBackgroundAlphaChangesTheListButNotTheCheckAndRadioFills) {
-    window.Picture2->set_background(pattern_background());
+    window.menu_scene->set_background(pattern_background());
     const QRgb list_bg = qRgb(200, 40, 60);
     const QPoint list_body(428, 420), check_square(137, 103), radio_circle(138, 132);
 
@@ -166,15 +172,16 @@ TEST_F(PreviewColors, TrackerAndClientSelectionBackgroundsColourDifferentThings)
 
     // The list's selected first row, beside its text.
     const QImage menu = menu_shot();
-    ASSERT_EQ(window.Picture2->lalista1->current_index(), 0);
+    ASSERT_EQ(window.menu_scene->list_box->current_index(), 0);
     EXPECT_TRUE(near(menu.pixel(428, 272), tracker_red));
 
     // The highlighted command-menu entry, away from its text.
     const QImage game = in_game_shot();
-    const QPoint strip = window.Picture4->Picture5->pos() + window.Picture4->Picture9->pos() + QPoint(140, 2);
+    const QPoint strip = window.in_game_scene->command_menu->pos() +
+                         window.in_game_scene->command_menu_selection->pos() + QPoint(140, 2);
     EXPECT_TRUE(near(game.pixel(strip), client_blue));
     // The mock-ups are painted also while hidden: nothing was repainted when they were shown.
-    EXPECT_TRUE(near(window.Picture4->Picture9->surface().pixel(140, 2), client_blue));
+    EXPECT_TRUE(near(window.in_game_scene->command_menu_selection->surface().pixel(140, 2), client_blue));
 }
 
 TEST_F(PreviewColors, ClientBorderBrightRecoloursOutlinesAndHeaderLineButNotTheTeamLines) {
@@ -183,7 +190,8 @@ TEST_F(PreviewColors, ClientBorderBrightRecoloursOutlinesAndHeaderLineButNotTheT
     window.repaint_preview_colors();
     const QImage game = in_game_shot();
 
-    const QPoint scores = window.Picture4->Picture6->pos(), menu = window.Picture4->Picture5->pos();
+    const QPoint scores = window.in_game_scene->scoreboard->pos(),
+                 menu = window.in_game_scene->command_menu->pos();
     const struct {
         const char* what;
         QPoint at;
@@ -208,10 +216,10 @@ TEST_F(PreviewColors, MockupsSeeThroughToThePictureAndTheirStripsToTheMockup) {
     set("SelectionBG", false, selection, 255 - 60);
     window.repaint_preview_colors();
 
-    InGameScene& scene = *window.Picture4;
+    InGameScene& scene = *window.in_game_scene;
     const QImage& picture = scene.picture();
-    const QImage& menu = scene.Picture5->surface();
-    const QImage& strip = scene.Picture9->surface();
+    const QImage& menu = scene.command_menu->surface();
+    const QImage& strip = scene.command_menu_selection->surface();
     const auto mix = [](QRgb behind, QRgb colour, int amount) {
         const auto channel = [&](int s, int c) { return (s * amount + c * (255 - amount) + 127) / 255; };
         return qRgb(channel(qRed(behind), qRed(colour)), channel(qGreen(behind), qGreen(colour)),
@@ -219,12 +227,12 @@ TEST_F(PreviewColors, MockupsSeeThroughToThePictureAndTheirStripsToTheMockup) {
     };
     // Inset 1 on the mock-up: its pixel (1 + u, 1 + v) shows the picture at its position + (u, v).
     const QPoint at(60, 120);
-    EXPECT_TRUE(
-        near(menu.pixel(at), mix(picture.pixel(scene.Picture5->pos() + at - QPoint(1, 1)), menu_bg, 200), 1));
+    EXPECT_TRUE(near(menu.pixel(at),
+                     mix(picture.pixel(scene.command_menu->pos() + at - QPoint(1, 1)), menu_bg, 200), 1));
     // Inset 0 on the strip: its pixel (u, v) shows the mock-up at the strip's position + (u, v).
     const QPoint in_strip(100, 10);
-    EXPECT_TRUE(
-        near(strip.pixel(in_strip), mix(menu.pixel(scene.Picture9->pos() + in_strip), selection, 60), 1));
+    EXPECT_TRUE(near(strip.pixel(in_strip),
+                     mix(menu.pixel(scene.command_menu_selection->pos() + in_strip), selection, 60), 1));
 }
 
 // Load repaints the preview from what the scheme files say.
@@ -242,16 +250,16 @@ TEST_F(PreviewColors, LoadShowsTheFilesColoursOnBothScenes) {
 
     EXPECT_TRUE(near(menu_shot().pixel(115, 470), qRgb(10, 20, 30)));
     const QImage game = in_game_shot();
-    EXPECT_TRUE(near(game.pixel(window.Picture4->Picture6->pos() + QPoint(300, 0)), qRgb(40, 50, 60)));
+    EXPECT_TRUE(near(game.pixel(window.in_game_scene->scoreboard->pos() + QPoint(300, 0)), qRgb(40, 50, 60)));
 }
 
 TEST_F(PreviewColors, MenuEntriesTakeTheMenuColourAndTheArmedColourIsKept) {
     set("MenuColor", true, qRgb(1, 2, 3), 255);
     set("ArmedMenuColor", true, qRgb(4, 5, 6), 255);
     window.repaint_preview_colors();
-    EXPECT_EQ(window.MenuNormalColor, ole_color(1, 2, 3));
-    EXPECT_EQ(window.MenuArmedColor, ole_color(4, 5, 6));
-    for (const PlainLabel* entry : window.Picture2->Label5)
+    EXPECT_EQ(window.menu_entry_color, ole_color(1, 2, 3));
+    EXPECT_EQ(window.menu_entry_hover_color, ole_color(4, 5, 6));
+    for (const PlainLabel* entry : window.menu_scene->main_menu_entries)
         EXPECT_EQ(entry->fore_color(), QColor(1, 2, 3)) << entry->text().toStdString();
 }
 

@@ -41,8 +41,8 @@ struct PickingTest : ::testing::Test {
     StartedEditor editor{Language::English};
     MainWindow& window = *editor.window;
     SchemeSession& session = editor.session();
-    MenuScene& menu = *window.Picture2;
-    InGameScene& scene = *window.Picture4;
+    MenuScene& menu = *window.menu_scene;
+    InGameScene& scene = *window.in_game_scene;
 
     QPoint in_window(const QWidget* element, QPoint at) const { return element->mapTo(&window, at); }
     void press(const QWidget* element, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
@@ -61,14 +61,14 @@ struct PickingTest : ::testing::Test {
     }
     void choose_color(const char* name, bool in_tracker) {
         window.select_color_item(session.color_list_index(QString::fromLatin1(name), in_tracker));
-        ASSERT_EQ(window.Frame2->Combo1->currentText(), color_label(name, in_tracker));
+        ASSERT_EQ(window.color_strip->item_list->currentText(), color_label(name, in_tracker));
     }
     void choose_font(const char* name) {
         window.select_font_item(session.font_list_index(QString::fromLatin1(name), kTracker));
-        ASSERT_EQ(window.Frame1->Combo2->currentText(), font_label(name));
+        ASSERT_EQ(window.font_strip->item_list->currentText(), font_label(name));
     }
-    QString chosen_color() const { return window.Frame2->Combo1->currentText(); }
-    QString chosen_font() const { return window.Frame1->Combo2->currentText(); }
+    QString chosen_color() const { return window.color_strip->item_list->currentText(); }
+    QString chosen_font() const { return window.font_strip->item_list->currentText(); }
     bool shown(const QWidget* part) const { return part->isVisibleTo(part->parentWidget()); }
 
     static QPoint center_of(const PreviewControl* control, int element) {
@@ -81,7 +81,7 @@ struct PickingTest : ::testing::Test {
 TEST_F(PickingTest, EveryMenuElementSelectsItsColourAndFontWithAnyButton) {
     // A body point of the slider: on none of its track, thumb and end labels.
     const auto slider_body = [this] {
-        const PreviewSlider& slider = *menu.elslider1;
+        const PreviewSlider& slider = *menu.slider;
         for (int y = 0; y < slider.height(); ++y)
             for (int x = 0; x < slider.width(); ++x) {
                 bool free = true;
@@ -103,43 +103,45 @@ TEST_F(PickingTest, EveryMenuElementSelectsItsColourAndFontWithAnyButton) {
         const char* color;
         const char* font;
     } cases[] = {
-        {"panel body", menu.elpanel1, QPoint(200, 420), Qt::LeftButton, "ControlBG", "Default"},
-        {"panel title", menu.elpanel1, center_of(menu.elpanel1, PreviewPanel::TitleElement), Qt::RightButton,
+        {"panel body", menu.panel, QPoint(200, 420), Qt::LeftButton, "ControlBG", "Default"},
+        {"panel title", menu.panel, center_of(menu.panel, PreviewPanel::TitleElement), Qt::RightButton,
          "TitleText", "Default"},
-        {"panel close box", menu.elpanel1, center_of(menu.elpanel1, PreviewPanel::CloseBoxElement),
-         Qt::LeftButton, "ControlBG", "Default"},
-        {"frame", menu.elframe1, QPoint(300, 160), Qt::MiddleButton, "ControlBG", "Default"},
-        {"button", menu.elboton1, menu.elboton1->rect().center(), Qt::LeftButton, "ControlBG", "Default"},
-        {"check box", menu.elcheck1, center_of(menu.elcheck1, PreviewCheckBox::CaptionElementId),
+        {"panel close box", menu.panel, center_of(menu.panel, PreviewPanel::CloseBoxElement), Qt::LeftButton,
+         "ControlBG", "Default"},
+        {"frame", menu.frame, QPoint(300, 160), Qt::MiddleButton, "ControlBG", "Default"},
+        {"button", menu.button, menu.button->rect().center(), Qt::LeftButton, "ControlBG", "Default"},
+        {"check box", menu.check_box, center_of(menu.check_box, PreviewCheckBox::CaptionElementId),
          Qt::RightButton, "ControlText", "Default"},
-        {"radio button", menu.elradio1, center_of(menu.elradio1, PreviewRadioButton::CaptionElementId),
-         Qt::RightButton, "BaseText", "Default"},
-        {"label 1", menu.ellabel1, center_of(menu.ellabel1, PreviewLabel::CaptionElementId), Qt::LeftButton,
-         "BaseText", "Default"},
-        {"label 2", menu.ellabel2, center_of(menu.ellabel2, PreviewLabel::CaptionElementId), Qt::LeftButton,
-         "BaseText", "Default"},
-        {"label 3", menu.ellabel3, center_of(menu.ellabel3, PreviewLabel::CaptionElementId), Qt::LeftButton,
-         "BaseText", "Default"},
-        {"label 4", menu.ellabel4, center_of(menu.ellabel4, PreviewLabel::CaptionElementId), Qt::LeftButton,
-         "BaseText", "Default"},
-        {"label 5", menu.ellabel5, center_of(menu.ellabel5, PreviewLabel::CaptionElementId), Qt::MiddleButton,
-         "BaseText", "Default"},
-        {"text box", menu.eltexto1, menu.eltexto1->rect().center(), Qt::LeftButton, "WindowBG", "Default"},
-        {"drop-down box", menu.elcombo1, center_of(menu.elcombo1, PreviewComboBox::ArrowElement),
-         Qt::LeftButton, "WindowBG", "Default"},
-        {"progress bar", menu.elprogress1, menu.elprogress1->rect().center(), Qt::RightButton, "WindowBG",
+        {"radio button", menu.radio_button,
+         center_of(menu.radio_button, PreviewRadioButton::CaptionElementId), Qt::RightButton, "BaseText",
          "Default"},
-        {"divider line", menu.elline3d1, QPoint(300, 1), Qt::LeftButton, "BorderBright", "Default"},
-        {"list", menu.lalista1, QPoint(40, 20), Qt::RightButton, "ListBG", "DefaultSmall"},
-        {"slider body", menu.elslider1, slider_body, Qt::LeftButton, "SliderTickColor", "DefaultVerySmall"},
-        {"slider track", menu.elslider1, center_of(menu.elslider1, PreviewSlider::TrackElement),
-         Qt::LeftButton, "SliderTrackColor", "DefaultVerySmall"},
-        {"slider maximum", menu.elslider1, center_of(menu.elslider1, PreviewSlider::MaxLabelElement),
+        {"label 1", menu.text_box_caption, center_of(menu.text_box_caption, PreviewLabel::CaptionElementId),
+         Qt::LeftButton, "BaseText", "Default"},
+        {"label 2", menu.combo_box_caption, center_of(menu.combo_box_caption, PreviewLabel::CaptionElementId),
+         Qt::LeftButton, "BaseText", "Default"},
+        {"label 3", menu.progress_bar_caption,
+         center_of(menu.progress_bar_caption, PreviewLabel::CaptionElementId), Qt::LeftButton, "BaseText",
+         "Default"},
+        {"label 4", menu.slider_caption, center_of(menu.slider_caption, PreviewLabel::CaptionElementId),
+         Qt::LeftButton, "BaseText", "Default"},
+        {"label 5", menu.list_caption, center_of(menu.list_caption, PreviewLabel::CaptionElementId),
+         Qt::MiddleButton, "BaseText", "Default"},
+        {"text box", menu.text_box, menu.text_box->rect().center(), Qt::LeftButton, "WindowBG", "Default"},
+        {"drop-down box", menu.combo_box, center_of(menu.combo_box, PreviewComboBox::ArrowElement),
+         Qt::LeftButton, "WindowBG", "Default"},
+        {"progress bar", menu.progress_bar, menu.progress_bar->rect().center(), Qt::RightButton, "WindowBG",
+         "Default"},
+        {"divider line", menu.divider, QPoint(300, 1), Qt::LeftButton, "BorderBright", "Default"},
+        {"list", menu.list_box, QPoint(40, 20), Qt::RightButton, "ListBG", "DefaultSmall"},
+        {"slider body", menu.slider, slider_body, Qt::LeftButton, "SliderTickColor", "DefaultVerySmall"},
+        {"slider track", menu.slider, center_of(menu.slider, PreviewSlider::TrackElement), Qt::LeftButton,
+         "SliderTrackColor", "DefaultVerySmall"},
+        {"slider maximum", menu.slider, center_of(menu.slider, PreviewSlider::MaxLabelElement),
          Qt::MiddleButton, "SliderTickColor", "DefaultVerySmall"},
-        {"New Game", menu.Label5[0], QPoint(5, 5), Qt::LeftButton, "MenuColor", "MenuLarge"},
-        {"Find Servers", menu.Label5[1], QPoint(5, 5), Qt::LeftButton, "MenuColor", "MenuLarge"},
-        {"Options", menu.Label5[2], QPoint(5, 5), Qt::RightButton, "MenuColor", "MenuLarge"},
-        {"Quit", menu.Label5[3], QPoint(5, 5), Qt::LeftButton, "MenuColor", "MenuLarge"},
+        {"New Game", menu.main_menu_entries[0], QPoint(5, 5), Qt::LeftButton, "MenuColor", "MenuLarge"},
+        {"Find Servers", menu.main_menu_entries[1], QPoint(5, 5), Qt::LeftButton, "MenuColor", "MenuLarge"},
+        {"Options", menu.main_menu_entries[2], QPoint(5, 5), Qt::RightButton, "MenuColor", "MenuLarge"},
+        {"Quit", menu.main_menu_entries[3], QPoint(5, 5), Qt::LeftButton, "MenuColor", "MenuLarge"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,47 +160,47 @@ TEST_F(PickingTest, EveryMenuElementSelectsItsColourAndFontWithAnyButton) {
 
 TEST_F(PickingTest, PressingTheListSelectsTrackerListBgWithTheSliderUsable) {
     choose_color("BaseText", kTracker); // not alpha-editable: the slider is off
-    ASSERT_FALSE(window.Frame4->Slider1->isEnabled());
+    ASSERT_FALSE(window.transparency_strip->slider->isEnabled());
     const int list_bg = session.find_color_item(QStringLiteral("ListBG"), kTracker);
     ASSERT_NE(list_bg, session.find_color_item(QStringLiteral("ListBG"), kClient));
 
-    press(menu.lalista1, QPoint(40, 20));
+    press(menu.list_box, QPoint(40, 20));
 
     EXPECT_EQ(chosen_color(), session.color_items[list_bg].label);
     EXPECT_EQ(chosen_font(), font_label("DefaultSmall"));
-    EXPECT_TRUE(window.Frame4->Slider1->isEnabled());
-    EXPECT_EQ(window.Frame4->Slider1->value(), 255 - session.color_items[list_bg].alpha);
-    EXPECT_EQ(window.Frame4->toolTip(), QString());
+    EXPECT_TRUE(window.transparency_strip->slider->isEnabled());
+    EXPECT_EQ(window.transparency_strip->slider->value(), 255 - session.color_items[list_bg].alpha);
+    EXPECT_EQ(window.transparency_strip->toolTip(), QString());
 }
 
 TEST_F(PickingTest, ThePanelIconOpensTheIconDialogAsTheButtonDoes) {
     const QString folder = editor.game.game_folder() + QStringLiteral("/platform/resource/");
-    const QPoint icon = center_of(menu.elpanel1, PreviewPanel::IconElement);
+    const QPoint icon = center_of(menu.panel, PreviewPanel::IconElement);
 
     // Without the game's icon file: the button's message, no dialog and no item picked.
     ASSERT_TRUE(QFile::remove(folder + QStringLiteral("icon_steam.tga")));
     choose_color("BaseText", kTracker);
-    press(menu.elpanel1, icon, Qt::RightButton);
+    press(menu.panel, icon, Qt::RightButton);
     EXPECT_EQ(editor.platform.message_texts(),
               QStringList{QStringLiteral("Cant find file icon_steam.tga should be in \"%1\"").arg(folder)});
-    EXPECT_EQ(window.icon_dialog(), nullptr);
+    EXPECT_EQ(window.panel_icon_dialog(), nullptr);
     EXPECT_EQ(chosen_color(), color_label("BaseText", kTracker));
 
     // Load writes the default icon again; the press opens the dialog, which holds the window.
     session.load_scheme();
     choose_color("BaseText", kTracker);
-    press(menu.elpanel1, icon);
-    ASSERT_NE(window.icon_dialog(), nullptr);
-    EXPECT_TRUE(window.icon_dialog()->isVisible());
+    press(menu.panel, icon);
+    ASSERT_NE(window.panel_icon_dialog(), nullptr);
+    EXPECT_TRUE(window.panel_icon_dialog()->isVisible());
     EXPECT_FALSE(window.isEnabled());
     EXPECT_EQ(chosen_color(), color_label("BaseText", kTracker));
 
     // The panel never saw that press's release; once the dialog is closed, a press on its body is
     // a press on the body.
-    window.icon_dialog()->Command2->click();
+    window.panel_icon_dialog()->Command2->click();
     ASSERT_TRUE(window.isEnabled());
-    press(menu.elpanel1, QPoint(200, 420));
-    EXPECT_FALSE(window.icon_dialog()->isVisible());
+    press(menu.panel, QPoint(200, 420));
+    EXPECT_FALSE(window.panel_icon_dialog()->isVisible());
     EXPECT_EQ(chosen_color(), color_label("ControlBG", kTracker));
 }
 
@@ -210,14 +212,14 @@ TEST_F(PickingTest, AnElementWhoseItemIsMissingSelectsTheFirstEntry) {
     window.font_list_filled();
     choose_color("TitleText", kTracker);
     choose_font("MenuLarge");
-    ASSERT_NE(window.Frame2->Combo1->currentIndex(), 0);
-    ASSERT_NE(window.Frame1->Combo2->currentIndex(), 0);
+    ASSERT_NE(window.color_strip->item_list->currentIndex(), 0);
+    ASSERT_NE(window.font_strip->item_list->currentIndex(), 0);
     ASSERT_TRUE(shown(&menu));
 
-    press(menu.lalista1, QPoint(40, 20));
+    press(menu.list_box, QPoint(40, 20));
 
-    EXPECT_EQ(window.Frame2->Combo1->currentIndex(), 0);
-    EXPECT_EQ(window.Frame1->Combo2->currentIndex(), 0);
+    EXPECT_EQ(window.color_strip->item_list->currentIndex(), 0);
+    EXPECT_EQ(window.font_strip->item_list->currentIndex(), 0);
     EXPECT_EQ(chosen_color(), session.color_labels.first());
 }
 
@@ -231,33 +233,33 @@ TEST_F(PickingTest, EveryInGameElementSelectsItsClientColour) {
     } cases[] = {
         // The command menu lies over the scoreboard's left edge: the scoreboard is pressed right
         // of it.
-        {scene.Picture5, QPoint(145, 100), "Menu/BgColor"},
-        {scene.Picture9, QPoint(140, 10), "SelectionBG"},
-        {scene.Label28, QPoint(5, 5), "BrightBaseText"},
-        {scene.Label27, QPoint(5, 5), "DimBaseText"},
-        {scene.Label26, QPoint(5, 5), "DimBaseText"},
-        {scene.Label25, QPoint(5, 5), "DimBaseText"},
-        {scene.Label29, QPoint(5, 5), "DimBaseText"},
-        {scene.Label24, QPoint(5, 5), "DimBaseText"},
-        {scene.Label21, QPoint(5, 5), "DimBaseText"},
-        {scene.Picture6, QPoint(300, 150), "ListBG"},
-        {scene.Picture8, QPoint(535, 5), "SelectionBG2"},
-        {scene.Label8, QPoint(5, 5), "SelectionBG2"},
-        {scene.Label7, QPoint(200, 5), "ListBG"},
-        {scene.Label13, QPoint(200, 5), "ListBG"},
-        {scene.Label9, QPoint(200, 5), "ListBG"},
-        {scene.Label10, QPoint(200, 5), "ListBG"},
-        {scene.Label14, QPoint(200, 5), "ListBG"},
-        {scene.Label15, QPoint(200, 5), "ListBG"},
-        {scene.Label16, QPoint(200, 5), "ListBG"},
-        {scene.Label11, QPoint(5, 5), "BrightControlText"},
-        {scene.Label12, QPoint(5, 5), "BrightControlText"},
+        {scene.command_menu, QPoint(145, 100), "Menu/BgColor"},
+        {scene.command_menu_selection, QPoint(140, 10), "SelectionBG"},
+        {scene.selected_command_entry, QPoint(5, 5), "BrightBaseText"},
+        {scene.command_menu_title, QPoint(5, 5), "DimBaseText"},
+        {scene.command_entries[0], QPoint(5, 5), "DimBaseText"},
+        {scene.command_entries[1], QPoint(5, 5), "DimBaseText"},
+        {scene.command_entries[2], QPoint(5, 5), "DimBaseText"},
+        {scene.command_entries[3], QPoint(5, 5), "DimBaseText"},
+        {scene.command_entries[4], QPoint(5, 5), "DimBaseText"},
+        {scene.scoreboard, QPoint(300, 150), "ListBG"},
+        {scene.scoreboard_selection, QPoint(535, 5), "SelectionBG2"},
+        {scene.selected_player_row, QPoint(5, 5), "SelectionBG2"},
+        {scene.terrorist_team_row, QPoint(200, 5), "ListBG"},
+        {scene.counter_terrorist_team_row, QPoint(200, 5), "ListBG"},
+        {scene.terrorist_player_rows[0], QPoint(200, 5), "ListBG"},
+        {scene.terrorist_player_rows[1], QPoint(200, 5), "ListBG"},
+        {scene.counter_terrorist_player_rows[0], QPoint(200, 5), "ListBG"},
+        {scene.counter_terrorist_player_rows[1], QPoint(200, 5), "ListBG"},
+        {scene.counter_terrorist_player_rows[2], QPoint(200, 5), "ListBG"},
+        {scene.scoreboard_title, QPoint(5, 5), "BrightControlText"},
+        {scene.scoreboard_column_header, QPoint(5, 5), "BrightControlText"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element->objectName().toStdString());
         choose_font("MenuLarge");
         choose_color("BorderBright", kClient); // both mock-ups shown
-        ASSERT_TRUE(shown(&scene) && shown(scene.Picture5) && shown(scene.Picture6));
+        ASSERT_TRUE(shown(&scene) && shown(scene.command_menu) && shown(scene.scoreboard));
 
         press(c.element, c.at, c.color[0] == 'D' ? Qt::RightButton : Qt::LeftButton);
         EXPECT_EQ(chosen_color(), color_label(c.color, kClient));
@@ -269,27 +271,27 @@ TEST_F(PickingTest, EveryInGameElementSelectsItsClientColour) {
 
 TEST_F(PickingTest, TheScoreboardsHighlightedRowShowsOnlyTheScoreboard) {
     choose_color("BorderBright", kClient);
-    press(scene.Label8, QPoint(100, 5));
+    press(scene.selected_player_row, QPoint(100, 5));
     EXPECT_EQ(chosen_color(), color_label("SelectionBG2", kClient));
     EXPECT_TRUE(shown(&scene));
-    EXPECT_TRUE(shown(scene.Picture6));
-    EXPECT_FALSE(shown(scene.Picture5));
+    EXPECT_TRUE(shown(scene.scoreboard));
+    EXPECT_FALSE(shown(scene.command_menu));
 }
 
 TEST_F(PickingTest, ExitShowsOnlyTheCommandMenu) {
     choose_color("BorderBright", kClient);
-    ASSERT_EQ(scene.Label21->text(), "EXIT");
-    press(scene.Label21, QPoint(10, 8));
+    ASSERT_EQ(scene.command_entries[4]->text(), "EXIT");
+    press(scene.command_entries[4], QPoint(10, 8));
     EXPECT_EQ(chosen_color(), color_label("DimBaseText", kClient));
-    EXPECT_TRUE(shown(scene.Picture5));
-    EXPECT_FALSE(shown(scene.Picture6));
+    EXPECT_TRUE(shown(scene.command_menu));
+    EXPECT_FALSE(shown(scene.scoreboard));
 }
 
 TEST_F(PickingTest, HiddenMockupsTakeNoPress) {
     choose_color("SelectionBG", kClient); // command menu only
-    ASSERT_FALSE(shown(scene.Picture6));
+    ASSERT_FALSE(shown(scene.scoreboard));
     // Where the hidden scoreboard's highlighted row would be.
-    press(scene.Label8, QPoint(100, 5));
+    press(scene.selected_player_row, QPoint(100, 5));
     EXPECT_EQ(chosen_color(), color_label("SelectionBG", kClient));
 }
 
@@ -301,49 +303,49 @@ struct HoverTest : PickingTest {
 
     void SetUp() override {
         choose_color("BaseText", kTracker);
-        window.MenuNormalColor = from_qcolor(normal);
-        window.MenuArmedColor = from_qcolor(armed);
+        window.menu_entry_color = from_qcolor(normal);
+        window.menu_entry_hover_color = from_qcolor(armed);
         reset_menu_entries(window);
         // Distinct normal and over looks for the three controls that keep a hover look.
-        menu.elcombo1->set_arrow_color(0x00FF00);
-        menu.elcombo1->set_arrow_hover_color(0x0000FF);
-        menu.lalista1->set_arrow_color(0x00FF00);
-        menu.lalista1->set_arrow_hover_color(0x0000FF);
-        menu.elcheck1->set_checked(false);
+        menu.combo_box->set_arrow_color(0x00FF00);
+        menu.combo_box->set_arrow_hover_color(0x0000FF);
+        menu.list_box->set_arrow_color(0x00FF00);
+        menu.list_box->set_arrow_hover_color(0x0000FF);
+        menu.check_box->set_checked(false);
     }
     int armed_entries() const {
         int count = 0;
-        for (const PlainLabel* entry : menu.Label5)
+        for (const PlainLabel* entry : menu.main_menu_entries)
             count += entry->fore_color() == armed ? 1 : 0;
         return count;
     }
     int normal_entries() const {
         int count = 0;
-        for (const PlainLabel* entry : menu.Label5)
+        for (const PlainLabel* entry : menu.main_menu_entries)
             count += entry->fore_color() == normal ? 1 : 0;
         return count;
     }
     void put_controls_over() {
-        menu.elcheck1->show_hover();
-        menu.elcombo1->show_hover();
-        menu.lalista1->scroll_bar()->show_hover();
+        menu.check_box->show_hover();
+        menu.combo_box->show_hover();
+        menu.list_box->scroll_bar()->show_hover();
     }
-    bool check_over() const { return menu.elcheck1->caption_color() == menu.elcheck1->hover_color(); }
+    bool check_over() const { return menu.check_box->caption_color() == menu.check_box->hover_color(); }
     bool combo_over() const {
-        return menu.elcombo1->shown_arrow_color() == menu.elcombo1->arrow_hover_color();
+        return menu.combo_box->shown_arrow_color() == menu.combo_box->arrow_hover_color();
     }
     bool list_over() const {
-        return menu.lalista1->scroll_bar()->up_glyph_color() == menu.lalista1->arrow_hover_color();
+        return menu.list_box->scroll_bar()->up_glyph_color() == menu.list_box->arrow_hover_color();
     }
 };
 
 TEST_F(HoverTest, MovingFromNewGameToQuitLeavesOneArmedEntryAndTheBackgroundNone) {
-    move(menu.Label5[0], QPoint(5, 5));
-    EXPECT_EQ(menu.Label5[0]->fore_color(), armed);
+    move(menu.main_menu_entries[0], QPoint(5, 5));
+    EXPECT_EQ(menu.main_menu_entries[0]->fore_color(), armed);
     EXPECT_EQ(armed_entries(), 1);
 
-    move(menu.Label5[3], QPoint(5, 5));
-    EXPECT_EQ(menu.Label5[3]->fore_color(), armed);
+    move(menu.main_menu_entries[3], QPoint(5, 5));
+    EXPECT_EQ(menu.main_menu_entries[3]->fore_color(), armed);
     EXPECT_EQ(armed_entries(), 1);
     EXPECT_EQ(normal_entries(), 3);
 
@@ -361,29 +363,28 @@ TEST_F(HoverTest, LeavingTheHoveredControls) {
         Look check, combo, list;
     } cases[] = {
         {"bare background", &menu, QPoint(400, 560), true, Normal, Normal, Normal},
-        {"panel body", menu.elpanel1, QPoint(200, 420), true, Normal, Normal, Normal},
-        {"frame", menu.elframe1, QPoint(300, 160), true, Normal, Normal, Normal},
+        {"panel body", menu.panel, QPoint(200, 420), true, Normal, Normal, Normal},
+        {"frame", menu.frame, QPoint(300, 160), true, Normal, Normal, Normal},
         {"main window", &window, QPoint(400, 12), false, Normal, Normal, Normal},
-        {"preview frame", window.Frame3, QPoint(400, 5), false, Normal, Normal, Normal},
-        {"label", menu.ellabel3, center_of(menu.ellabel3, PreviewLabel::CaptionElementId), false, Normal,
-         Normal, Normal},
-        {"text box", menu.eltexto1, QPoint(20, 10), false, Normal, Normal, Normal},
-        {"radio button", menu.elradio1, center_of(menu.elradio1, PreviewRadioButton::CaptionElementId), false,
-         Normal, Normal, Normal},
-        {"check box", menu.elcheck1, center_of(menu.elcheck1, PreviewCheckBox::CaptionElementId), false, Over,
+        {"preview frame", window.preview_frame, QPoint(400, 5), false, Normal, Normal, Normal},
+        {"label", menu.progress_bar_caption,
+         center_of(menu.progress_bar_caption, PreviewLabel::CaptionElementId), false, Normal, Normal, Normal},
+        {"text box", menu.text_box, QPoint(20, 10), false, Normal, Normal, Normal},
+        {"radio button", menu.radio_button,
+         center_of(menu.radio_button, PreviewRadioButton::CaptionElementId), false, Normal, Normal, Normal},
+        {"check box", menu.check_box, center_of(menu.check_box, PreviewCheckBox::CaptionElementId), false,
+         Over, Normal, Over},
+        {"button", menu.button, center_of(menu.button, PreviewButton::CaptionElementId), false, Normal,
          Normal, Over},
-        {"button", menu.elboton1, center_of(menu.elboton1, PreviewButton::CaptionElementId), false, Normal,
-         Normal, Over},
-        {"drop-down box", menu.elcombo1, center_of(menu.elcombo1, PreviewComboBox::TextElement), false,
+        {"drop-down box", menu.combo_box, center_of(menu.combo_box, PreviewComboBox::TextElement), false,
          Normal, Over, Normal},
-        {"divider line", menu.elline3d1, QPoint(300, 1), false, Over, Over, Over},
-        {"progress bar", menu.elprogress1, QPoint(100, 10), false, Over, Over, Over},
-        {"slider", menu.elslider1, center_of(menu.elslider1, PreviewSlider::TrackElement), false, Over, Over,
-         Over},
+        {"divider line", menu.divider, QPoint(300, 1), false, Over, Over, Over},
+        {"progress bar", menu.progress_bar, QPoint(100, 10), false, Over, Over, Over},
+        {"slider", menu.slider, center_of(menu.slider, PreviewSlider::TrackElement), false, Over, Over, Over},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        move(menu.Label5[1], QPoint(5, 5));
+        move(menu.main_menu_entries[1], QPoint(5, 5));
         ASSERT_EQ(armed_entries(), 1);
         put_controls_over();
         ASSERT_TRUE(check_over() && combo_over() && list_over());

@@ -86,7 +86,7 @@ TEST_F(LoadTgaTest, AutoscaleDrawsUnscaledAtTheImageSize) {
     LoadTGA reader(platform);
     ASSERT_TRUE(reader.Load(write("a.tga", pattern(17, 9, 32))));
     PictureBox target;
-    target.setOuterSize(QSize(100, 3));
+    target.set_outer_size(QSize(100, 3));
     reader.DrawTGA(target);
     EXPECT_EQ(target.size(), QSize(17, 9));
     const QImage& s = target.surface();
@@ -101,7 +101,7 @@ TEST_F(LoadTgaTest, WithoutAutoscaleTheImageIsStretchedOntoTheTarget) {
     reader.setAutoscale(false);
     ASSERT_TRUE(reader.Load(write("a.tga", pattern(4, 3))));
     PictureBox target;
-    target.setOuterSize(QSize(8, 6));
+    target.set_outer_size(QSize(8, 6));
     reader.DrawTGA(target);
     EXPECT_EQ(target.size(), QSize(8, 6));
     const QImage& s = target.surface();
@@ -114,19 +114,19 @@ TEST_F(LoadTgaTest, BorderedTargetGrowsSoItsInnerAreaHoldsTheImage) {
     LoadTGA reader(platform);
     ASSERT_TRUE(reader.Load(write("a.tga", pattern(5, 4))));
     PictureBox target;
-    target.setBorderWidth(2);
-    target.setOuterSize(QSize(30, 30));
+    target.set_border_width(2);
+    target.set_outer_size(QSize(30, 30));
     reader.DrawTGA(target);
     EXPECT_EQ(target.size(), QSize(9, 8));
-    EXPECT_EQ(target.innerSize(), QSize(5, 4));
+    EXPECT_EQ(target.inner_size(), QSize(5, 4));
     EXPECT_EQ(target.surface().pixel(4, 3), 0xFF000000u | colour(4, 3));
 
     // Without Autoscale the inner area becomes the outer size the target had.
     reader.setAutoscale(false);
-    target.setOuterSize(QSize(10, 8));
+    target.set_outer_size(QSize(10, 8));
     reader.DrawTGA(target);
     EXPECT_EQ(target.size(), QSize(14, 12));
-    EXPECT_EQ(target.innerSize(), QSize(10, 8));
+    EXPECT_EQ(target.inner_size(), QSize(10, 8));
     EXPECT_EQ(target.surface().pixel(9, 7), 0xFF000000u | colour(4, 3));
 }
 
@@ -142,7 +142,7 @@ TEST_F(LoadTgaTest, UndecodedDepthKeepsThePreviousImageButNotItsTwips) {
         reader.setScaleMode(0);
         EXPECT_EQ(reader.TGAWidth(), 0);
         PictureBox target;
-        target.setOuterSize(QSize(10, 10));
+        target.set_outer_size(QSize(10, 10));
         reader.DrawTGA(target);
         EXPECT_EQ(target.size(), QSize(0, 0));
         EXPECT_TRUE(CBitmap::current().isNull());
@@ -201,7 +201,7 @@ TEST_F(LoadTgaTest, DrawingClearsToBackColorFirst) {
     reader.setAutoscale(false);
     PictureBox target;
     target.set_back_color(QColor(10, 20, 30));
-    target.setOuterSize(QSize(4, 4));
+    target.set_outer_size(QSize(4, 4));
     target.surface().fill(Qt::white);
     reader.DrawTGA(target); // no current bitmap: only the clearing
     EXPECT_EQ(target.size(), QSize(4, 4));

@@ -7,12 +7,12 @@
 TEST(PictureBox, DrawingKeepsItsTopLeftWhenResizedAndShowsInsideTheBorder) {
     PictureBox pic;
     pic.set_back_color(QColor(0, 0, 255));
-    pic.setBorderWidth(2);
-    pic.setOuterSize(QSize(8, 7));
-    EXPECT_EQ(pic.innerSize(), QSize(4, 3));
+    pic.set_border_width(2);
+    pic.set_outer_size(QSize(8, 7));
+    EXPECT_EQ(pic.inner_size(), QSize(4, 3));
     pic.surface().fill(QColor(255, 0, 0));
 
-    pic.setOuterSize(QSize(10, 7)); // two more columns, same rows
+    pic.set_outer_size(QSize(10, 7)); // two more columns, same rows
     const QImage& s = pic.surface();
     ASSERT_EQ(s.size(), QSize(6, 3));
     EXPECT_EQ(s.pixel(3, 2), qRgb(255, 0, 0));

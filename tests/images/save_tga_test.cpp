@@ -22,7 +22,7 @@ protected:
 
     // A borderless picture of w x h whose pixel (x, y) has its own colour.
     static void paint_pattern(PictureBox& pic, int w, int h) {
-        pic.setOuterSize(QSize(w + 2 * pic.borderWidth(), h + 2 * pic.borderWidth()));
+        pic.set_outer_size(QSize(w + 2 * pic.border_width(), h + 2 * pic.border_width()));
         QImage& s = pic.surface();
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
@@ -79,7 +79,7 @@ TEST_F(SaveTgaTest, OddWidthRowsHaveNoPadding) {
 
 TEST_F(SaveTgaTest, BorderIsNotCaptured) {
     PictureBox pic;
-    pic.setBorderWidth(2);
+    pic.set_border_width(2);
     paint_pattern(pic, 3, 2);
     ASSERT_EQ(pic.size(), QSize(7, 6));
     const QString path = dir.filePath("b.tga");
@@ -132,7 +132,7 @@ TEST_F(SaveTgaTest, WrittenFilesReadBackPixelForPixel) {
     std::mt19937 random(3);
     for (const auto& [w, h] : {std::pair{1, 1}, {5, 3}, {16, 16}, {256, 256}}) {
         PictureBox pic;
-        pic.setOuterSize(QSize(w, h));
+        pic.set_outer_size(QSize(w, h));
         QImage& s = pic.surface();
         QRgb c = 0;
         for (int y = 0; y < h; ++y)

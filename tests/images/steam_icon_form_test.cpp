@@ -142,7 +142,7 @@ TEST_F(SteamIconFormTest, LayoutAndTextsInBothLanguages) {
         };
         for (const auto& p : placed)
             EXPECT_EQ(p.widget->geometry(), p.geometry) << p.widget->metaObject()->className();
-        EXPECT_EQ(form->Picture1->innerSize(), QSize(186, 153));
+        EXPECT_EQ(form->Picture1->inner_size(), QSize(186, 153));
 
         // Every opening: Default, Opaque, no file, the toggle up, the colour group disabled.
         EXPECT_TRUE(form->Option1[0]->isChecked());
