@@ -91,8 +91,6 @@ void MenuScene::create_controls() {
     ellabel2 = place_captioned<PreviewLabel>(this, "ellabel2", QRect(129, 188, 84, 20), "ComboBox");
     elcombo1 = place<PreviewComboBox>(this, "elcombo1", QRect(217, 188, 171, 20), 6);
     elcombo1->set_drop_shadow(true);
-    for (int i = 1; i <= 4; ++i)
-        elcombo1->add_item(QStringLiteral("Item%1").arg(i));
     ellabel3 = place_captioned<PreviewLabel>(this, "ellabel3", QRect(450, 92, 84, 20), "ProgressBar");
     elprogress1 = place<PreviewProgressBar>(this, "elprogress1", QRect(449, 116, 252, 24));
     elprogress1->set_value(4);

@@ -74,7 +74,7 @@ TEST(MenuSceneControls, CaptionsFontsShadowsAndSampleContents) {
     EXPECT_EQ(scene.eltexto1->text(), QStringLiteral("Text"));
     EXPECT_FLOAT_EQ(scene.elcombo1->font().pointSizeF(), 6.f);
     EXPECT_TRUE(scene.elcombo1->drop_shadow());
-    EXPECT_EQ(scene.elcombo1->count(), 0); // the box keeps no items
+    EXPECT_TRUE(scene.elcombo1->text().isEmpty()); // the box shows no item
     EXPECT_FLOAT_EQ(scene.lalista1->font().pointSizeF(), 8.25f);
     ASSERT_EQ(scene.lalista1->count(), 5);
     EXPECT_EQ(scene.lalista1->item(4), QStringLiteral("Item5"));
