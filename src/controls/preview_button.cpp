@@ -19,28 +19,16 @@ void PreviewButton::set_fore_color(OleColor color) {
     update();
 }
 
-void PreviewButton::set_caption(const QString& text) {
-    set_caption_text(text);
-    layout(size());
-}
-
-void PreviewButton::set_border_bright(OleColor color) {
-    light_ = color;
-    pressed_ = false;
-    paint_border();
-}
-
-void PreviewButton::set_border_dark(OleColor color) {
-    dark_ = color;
+void PreviewButton::border_colors_changed() {
     pressed_ = false;
     paint_border();
 }
 
 void PreviewButton::paint_border() {
     if (pressed_)
-        border_.set_colors(dark_, light_);
+        border_.set_colors(border_dark(), border_bright());
     else
-        border_.set_colors(light_, dark_);
+        border_.set_colors(border_bright(), border_dark());
     update();
 }
 

@@ -12,13 +12,7 @@ public:
 
     OleColor fore_color() const { return caption_.color; }
     void set_fore_color(OleColor color);
-    QString caption() const { return caption_text(); }
-    void set_caption(const QString& text);
     // The last colours assigned; the pressed look is built from them.
-    OleColor border_bright() const { return light_; }
-    void set_border_bright(OleColor color);
-    OleColor border_dark() const { return dark_; }
-    void set_border_dark(OleColor color);
 
     bool looks_pressed() const { return pressed_; }
 
@@ -28,10 +22,9 @@ protected:
     void on_mouse(MouseAction action, int element, const PreviewMouseEvent& args) override;
 
 private:
+    void border_colors_changed() override;
     void paint_border();
 
     Border3D border_;
-    OleColor light_ = 0x95AAA0;
-    OleColor dark_ = kSystemWindowText;
     bool pressed_ = false;
 };

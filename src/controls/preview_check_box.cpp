@@ -12,7 +12,7 @@ PreviewCheckBox::PreviewCheckBox(QWidget* parent) : CaptionedControl(parent) {
     square_.rect = QRect(0, 3, 12, 12);
     square_.clear();
     square_border_.place(QRect(0, 0, 12, 12));
-    square_border_.set_colors(dark_, light_);
+    square_border_.set_colors(border_dark(), border_bright());
     square_.lines = {&square_border_.top, &square_border_.left, &square_border_.bottom,
                      &square_border_.right};
     glyph_.id = GlyphElement;
@@ -52,21 +52,9 @@ void PreviewCheckBox::set_hover_color(OleColor color) {
     apply_check_colors();
 }
 
-void PreviewCheckBox::set_border_bright(OleColor color) {
-    light_ = color;
-    square_border_.set_colors(dark_, light_);
+void PreviewCheckBox::border_colors_changed() {
+    square_border_.set_colors(border_dark(), border_bright());
     update();
-}
-
-void PreviewCheckBox::set_border_dark(OleColor color) {
-    dark_ = color;
-    square_border_.set_colors(dark_, light_);
-    update();
-}
-
-void PreviewCheckBox::set_caption(const QString& text) {
-    set_caption_text(text);
-    layout(size());
 }
 
 void PreviewCheckBox::set_checked(bool checked) {

@@ -6,7 +6,7 @@ PreviewComboBox::PreviewComboBox(QWidget* parent) : CaptionedControl(parent) {
     setMinimumWidth(twips_to_pixels(1425));
     border_.right_from_y = 1;
     add_border(border_);
-    border_.set_colors(dark_, light_);
+    border_.set_colors(border_dark(), border_bright());
     caption_.id = TextElement;
     caption_.color = 0xD3DED8;
     set_caption_text(QString()); // the field always shows an empty line
@@ -26,15 +26,8 @@ void PreviewComboBox::set_fore_color(OleColor color) {
     update();
 }
 
-void PreviewComboBox::set_border_bright(OleColor color) {
-    light_ = color;
-    border_.set_colors(dark_, light_);
-    update();
-}
-
-void PreviewComboBox::set_border_dark(OleColor color) {
-    dark_ = color;
-    border_.set_colors(dark_, light_);
+void PreviewComboBox::border_colors_changed() {
+    border_.set_colors(border_dark(), border_bright());
     update();
 }
 

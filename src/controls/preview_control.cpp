@@ -98,6 +98,17 @@ PreviewControl::PreviewControl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void RememberedCapture::blend_into(QImage& target, const QRect& target_rect, QPoint offset) const {
+    if (const QImage* image = source.image())
+        blend_constant_alpha(*image, at + offset, target, target_rect, amount);
+}
+
+void PreviewControl::set_border_colors(OleColor bright, OleColor dark) {
+    border_bright_ = bright;
+    border_dark_ = dark;
+    border_colors_changed();
+}
+
 void PreviewControl::set_back_color(OleColor color) {
     back_ = color;
     clear_body();
@@ -428,6 +439,11 @@ CaptionedControl::CaptionedControl(QWidget* parent) : PreviewControl(parent) {
     shadow_.takes_mouse = false;
     add_caption(shadow_);
     add_caption(caption_);
+}
+
+void CaptionedControl::set_caption(const QString& text) {
+    set_caption_text(text);
+    layout(size());
 }
 
 void CaptionedControl::set_drop_shadow(bool on) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 // The shared model of the preview controls: a persistent surface with a back colour, child
@@ -20,6 +21,8 @@
 
 // The system's window-text colour, the default of every border_dark.
 inline constexpr OleColor kSystemWindowText = 0x80000008u;
+// The default of every border_bright: the game's grey-green light edge.
+inline constexpr OleColor kDefaultBorderBright = 0x95AAA0;
 
 // An OleColor (red + green * 256 + blue * 65536, or a system colour) as a QColor.
 QColor to_qcolor(OleColor color);
@@ -55,6 +58,34 @@ private:
     QPointer<const QObject> owner_;
     const QImage* image_ = nullptr;
     const PreviewControl* control_ = nullptr; // set for a control's surface
+};
+
+// The background capture a self-repainting control was last given, kept so that the control can
+// blend the same picture again whenever it repaints itself.
+struct RememberedCapture {
+    SurfaceRef source;
+    QPoint at; // the source point behind the control's top-left corner
+    int amount = 0;
+
+    // Blends the source from `at` + `offset` into `target_rect` of `target` with constant alpha
+    // `amount`; nothing when there is no source (any more).
+    void blend_into(QImage& target, const QRect& target_rect, QPoint offset = {}) const;
+};
+
+// The value range of the progress bar, the slider and the scroll bar: the minimum is always 0
+// (a new minimum is accepted and ignored), the maximum never below it, the value kept between.
+template <typename T> struct ValueRange {
+    T min = 0, max = 10, value = 0;
+
+    void set_minimum(T) {
+        min = 0;
+        value = std::max(value, min);
+    }
+    void set_maximum(T new_max) {
+        max = std::max(new_max, min);
+        value = std::min(value, max);
+    }
+    void set_value(T new_value) { value = std::clamp(new_value, min, max); }
 };
 
 // ---- child elements ----------------------------------------------------------------------------
@@ -152,6 +183,13 @@ public:
     // The inset of the background capture (0 or 1).
     int capture_inset() const { return inset_; }
 
+    // ---- the two border colours: the light edge and the dark edge of the control's 3D borders
+    OleColor border_bright() const { return border_bright_; }
+    void set_border_bright(OleColor color) { set_border_colors(color, border_dark_); }
+    OleColor border_dark() const { return border_dark_; }
+    void set_border_dark(OleColor color) { set_border_colors(border_bright_, color); }
+    void set_border_colors(OleColor bright, OleColor dark);
+
     // Element rectangles in control coordinates, for the window and for tests (empty: unknown).
     QRect element_rect(int element) const;
 
@@ -186,6 +224,8 @@ protected:
     virtual QSize snapped_size(QSize requested) const { return requested; }
     // Runs after a font change, once the text captions have the new font.
     virtual void fonts_changed() {}
+    // Runs after a border colour was set, to recolour the border lines drawn with them.
+    virtual void border_colors_changed() {}
     // Brings the surface up to date after request_repaint (for self-repainting controls).
     virtual void repaint_surface() {}
     // Brings sub-surfaces drawn by the control up to date before they are shown or read.
@@ -242,6 +282,8 @@ private:
     void flush() const;
 
     OleColor back_ = 0;
+    OleColor border_bright_ = kDefaultBorderBright;
+    OleColor border_dark_ = kSystemWindowText;
     QImage surface_;
     bool clear_pending_ = false;
     bool repaint_pending_ = false;
@@ -266,6 +308,10 @@ public:
 
     bool drop_shadow() const { return shadow_.visible; }
     void set_drop_shadow(bool on);
+
+    // The caption (and its shadow) as a text, set anew with the control laid out for it.
+    QString caption() const { return caption_.text; }
+    void set_caption(const QString& text);
 
 protected:
     // Sets the text of caption and shadow alike.

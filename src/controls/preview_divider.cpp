@@ -3,23 +3,17 @@
 PreviewDivider::PreviewDivider(QWidget* parent) : PreviewControl(parent) {
     setFixedHeight(twips_to_pixels(30));
     setMinimumWidth(twips_to_pixels(30));
-    upper_.color = dark_;
-    lower_.color = light_;
+    upper_.color = border_dark();
+    lower_.color = border_bright();
     add_line(upper_);
     add_line(lower_);
     resize(100, 2);
     ensure_layout();
 }
 
-void PreviewDivider::set_border_bright(OleColor color) {
-    light_ = color;
-    lower_.color = color;
-    update();
-}
-
-void PreviewDivider::set_border_dark(OleColor color) {
-    dark_ = color;
-    upper_.color = color;
+void PreviewDivider::border_colors_changed() {
+    upper_.color = border_dark();
+    lower_.color = border_bright();
     update();
 }
 

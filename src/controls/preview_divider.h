@@ -9,16 +9,12 @@ class PreviewDivider : public PreviewControl {
 public:
     explicit PreviewDivider(QWidget* parent = nullptr);
 
-    OleColor border_bright() const { return light_; }
-    void set_border_bright(OleColor color);
-    OleColor border_dark() const { return dark_; }
-    void set_border_dark(OleColor color);
-
 protected:
     void layout(QSize size) override;
     bool takes_double_click(int) const override { return true; }
 
 private:
+    void border_colors_changed() override;
     // The divider has no back colour and no background capture.
     using PreviewControl::back_color;
     using PreviewControl::capture_background;
@@ -26,6 +22,4 @@ private:
     using PreviewControl::surface_ref;
 
     BorderLine upper_, lower_;
-    OleColor light_ = 0x95AAA0;
-    OleColor dark_ = kSystemWindowText;
 };

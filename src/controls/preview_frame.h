@@ -8,17 +8,11 @@ class PreviewFrame : public PreviewControl {
 public:
     explicit PreviewFrame(QWidget* parent = nullptr);
 
-    OleColor border_bright() const { return light_; }
-    void set_border_bright(OleColor color);
-    OleColor border_dark() const { return dark_; }
-    void set_border_dark(OleColor color);
-
 protected:
     void layout(QSize size) override { border_.place(QRect(QPoint(), size)); }
     bool takes_double_click(int) const override { return true; }
 
 private:
+    void border_colors_changed() override;
     Border3D border_;
-    OleColor light_ = 0x95AAA0;
-    OleColor dark_ = kSystemWindowText;
 };

@@ -16,11 +16,6 @@ void PreviewLabel::set_fore_color(OleColor color) {
     update();
 }
 
-void PreviewLabel::set_caption(const QString& text) {
-    set_caption_text(text);
-    layout(size());
-}
-
 void PreviewLabel::layout(QSize size) {
     caption_.rect = QRect(0, caption_.rect.top(), size.width(), 16);
     shadow_.rect = QRect(1, shadow_.rect.top(), size.width(), 20);

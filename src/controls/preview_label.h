@@ -12,8 +12,6 @@ public:
 
     OleColor fore_color() const { return caption_.color; }
     void set_fore_color(OleColor color);
-    QString caption() const { return caption_text(); }
-    void set_caption(const QString& text);
 
 protected:
     void layout(QSize size) override;

@@ -1,6 +1,5 @@
 #include "controls/preview_list_box.h"
 
-#include "controls/blend.h"
 #include "controls/preview_scroll_bar.h"
 #include "controls/text_metrics.h"
 
@@ -13,7 +12,7 @@ PreviewListBox::PreviewListBox(QWidget* parent) : PreviewControl(parent) {
     bar_ = new PreviewScrollBar(this);
     inset_ = 1;
     setMinimumWidth(twips_to_pixels(600));
-    border_.set_colors(dark_, light_);
+    border_.set_colors(border_dark(), border_bright());
     add_border(border_);
     bar_->set_back_color(0x506A5A);
     bar_->set_parts_color(0x44584C);
@@ -41,7 +40,7 @@ int PreviewListBox::row_height() const {
 }
 
 void PreviewListBox::color_border() {
-    border_.set_colors(dark_, light_);
+    border_.set_colors(border_dark(), border_bright());
     update();
 }
 
@@ -90,15 +89,8 @@ void PreviewListBox::set_arrow_hover_color(OleColor color) {
     bar_->set_arrow_hover_color(color);
 }
 
-void PreviewListBox::set_border_bright(OleColor color) {
-    light_ = color;
-    bar_->set_border_bright(color);
-    color_border();
-}
-
-void PreviewListBox::set_border_dark(OleColor color) {
-    dark_ = color;
-    bar_->set_border_dark(color);
+void PreviewListBox::border_colors_changed() {
+    bar_->set_border_colors(border_bright(), border_dark());
     color_border();
 }
 
@@ -143,10 +135,7 @@ void PreviewListBox::set_current_index(int index) {
 void PreviewListBox::capture_background(const SurfaceRef& source, int x, int y, int amount) {
     ensure_layout();
     // The list area is cleared and blended by the row repaint that sync_scroll_bar starts.
-    capture_source_ = source;
-    capture_x_ = x;
-    capture_y_ = y;
-    capture_amount_ = amount;
+    capture_ = {source, QPoint(x, y), amount};
     bar_->capture_parts_background(source, x + bar_->x(), y + bar_->y(), amount);
     sync_scroll_bar();
 }
@@ -186,9 +175,7 @@ void PreviewListBox::fonts_changed() {
 void PreviewListBox::repaint_surface() {
     QImage& surface = body();
     surface.fill(to_qcolor(back_color()));
-    if (const QImage* source = capture_source_.image())
-        blend_constant_alpha(*source, QPoint(capture_x_, capture_y_), surface,
-                             surface.rect().adjusted(1, 1, -1, -1), capture_amount_);
+    capture_.blend_into(surface, surface.rect().adjusted(1, 1, -1, -1));
     if (item_texts_stale_ || item_texts_font_ != font()) {
         item_texts_font_ = font();
         item_texts_.clear();

@@ -35,10 +35,6 @@ public:
     OleColor arrow_hover_color() const;
     void set_arrow_hover_color(OleColor color);
     // Own border and the scroll bar's.
-    OleColor border_bright() const { return light_; }
-    void set_border_bright(OleColor color);
-    OleColor border_dark() const { return dark_; }
-    void set_border_dark(OleColor color);
 
     // The item store: a single-selection list.
     void add_item(const QString& item);
@@ -76,6 +72,7 @@ protected:
     bool takes_double_click(int) const override { return true; }
 
 private:
+    void border_colors_changed() override;
     void color_border();
     // The measured line of the list's font, kept until the font changes.
     const TextMetrics& metrics() const;
@@ -89,8 +86,6 @@ private:
     OleColor fore_ = 0x44584C;
     OleColor selection_back_ = 0x44584C;
     OleColor selection_fore_ = 0x44584C;
-    OleColor light_ = 0x95AAA0;
-    OleColor dark_ = kSystemWindowText;
 
     mutable QFont metrics_font_;
     mutable TextMetrics metrics_;
@@ -100,6 +95,5 @@ private:
     QFont item_texts_font_;
     bool item_texts_stale_ = true;
 
-    SurfaceRef capture_source_;
-    int capture_x_ = 0, capture_y_ = 0, capture_amount_ = 0;
+    RememberedCapture capture_;
 };

@@ -66,22 +66,16 @@ void PreviewPanel::set_fore_color(OleColor color) {
     update();
 }
 
-void PreviewPanel::set_border_bright(OleColor color) {
-    light_ = color;
-    paint_borders();
-}
-
-void PreviewPanel::set_border_dark(OleColor color) {
-    dark_ = color;
+void PreviewPanel::border_colors_changed() {
     paint_borders();
 }
 
 void PreviewPanel::paint_borders() {
-    border_.set_colors(light_, dark_);
+    border_.set_colors(border_bright(), border_dark());
     if (close_pressed_)
-        close_border_.set_colors(dark_, light_);
+        close_border_.set_colors(border_dark(), border_bright());
     else
-        close_border_.set_colors(light_, dark_);
+        close_border_.set_colors(border_bright(), border_dark());
     update();
 }
 

@@ -15,10 +15,6 @@ public:
     void set_back_color(OleColor color) override; // body and close box
     OleColor fore_color() const { return caption_.color; }
     void set_fore_color(OleColor color);
-    OleColor border_bright() const { return light_; }
-    void set_border_bright(OleColor color);
-    OleColor border_dark() const { return dark_; }
-    void set_border_dark(OleColor color);
     QString title() const { return caption_text(); }
     void set_title(const QString& text) { set_caption_text(text); }
     bool icon_shown() const { return icon_.visible; }
@@ -49,6 +45,7 @@ protected:
     }
 
 private:
+    void border_colors_changed() override;
     void paint_borders();
 
     Border3D border_;
@@ -56,7 +53,5 @@ private:
     SubSurface close_box_;
     Border3D close_border_;
     CaptionElement close_glyph_;
-    OleColor light_ = 0x95AAA0;
-    OleColor dark_ = kSystemWindowText;
     bool close_pressed_ = false;
 };

@@ -1,7 +1,5 @@
 #include "controls/preview_progress_bar.h"
 
-#include "controls/blend.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -18,7 +16,7 @@ PreviewProgressBar::PreviewProgressBar(QWidget* parent) : PreviewControl(parent)
 }
 
 void PreviewProgressBar::color_border() {
-    border_.set_colors(dark_, light_);
+    border_.set_colors(border_dark(), border_bright());
     update();
 }
 
@@ -32,43 +30,32 @@ void PreviewProgressBar::set_block_color(OleColor color) {
     paint_progress();
 }
 
-void PreviewProgressBar::set_border_bright(OleColor color) {
-    light_ = color;
+void PreviewProgressBar::border_colors_changed() {
     color_border();
 }
 
-void PreviewProgressBar::set_border_dark(OleColor color) {
-    dark_ = color;
-    color_border();
-}
-
-void PreviewProgressBar::set_minimum(int) {
-    min_ = 0; // the minimum is always 0
-    value_ = std::max(value_, min_);
+void PreviewProgressBar::set_minimum(int value) {
+    range_.set_minimum(value);
     paint_progress();
 }
 
 void PreviewProgressBar::set_maximum(int value) {
-    max_ = std::max(value, min_);
-    value_ = std::min(value_, max_);
+    range_.set_maximum(value);
     paint_progress();
 }
 
 void PreviewProgressBar::set_value(int value) {
-    value_ = std::clamp(value, min_, max_);
+    range_.set_value(value);
     paint_progress();
 }
 
 int PreviewProgressBar::block_count() const {
     // A maximum of 0 leaves the value at 0 too: no block.
-    return max_ > 0 ? int(qint64(slot_count()) * value_ / max_) : 0;
+    return range_.max > 0 ? int(qint64(slot_count()) * range_.value / range_.max) : 0;
 }
 
 void PreviewProgressBar::capture_background(const SurfaceRef& source, int x, int y, int amount) {
-    capture_source_ = source;
-    capture_x_ = x;
-    capture_y_ = y;
-    capture_amount_ = amount;
+    capture_ = {source, QPoint(x, y), amount};
     capture_body(source, x, y, amount, 1);
 }
 
@@ -80,9 +67,7 @@ void PreviewProgressBar::layout(QSize size) {
 void PreviewProgressBar::repaint_surface() {
     QImage& surface = body();
     surface.fill(to_qcolor(back_color()));
-    if (const QImage* source = capture_source_.image())
-        blend_constant_alpha(*source, QPoint(capture_x_, capture_y_), surface,
-                             surface.rect().adjusted(1, 1, -1, -1), capture_amount_);
+    capture_.blend_into(surface, surface.rect().adjusted(1, 1, -1, -1));
     QPainter painter(&surface);
     const QColor color = to_qcolor(block_color_);
     for (int j = 0; j < block_count(); ++j)

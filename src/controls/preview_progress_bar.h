@@ -12,15 +12,11 @@ public:
     void set_back_color(OleColor color) override;
     OleColor block_color() const { return block_color_; } // the blocks
     void set_block_color(OleColor color);
-    OleColor border_bright() const { return light_; }
-    void set_border_bright(OleColor color);
-    OleColor border_dark() const { return dark_; }
-    void set_border_dark(OleColor color);
-    int minimum() const { return min_; }
+    int minimum() const { return range_.min; }
     void set_minimum(int value);
-    int maximum() const { return max_; }
+    int maximum() const { return range_.max; }
     void set_maximum(int value);
-    int value() const { return value_; }
+    int value() const { return range_.value; }
     void set_value(int value);
 
     // Inset 1; the arguments are remembered for every later repaint.
@@ -38,14 +34,12 @@ protected:
     bool takes_double_click(int) const override { return true; }
 
 private:
+    void border_colors_changed() override;
     void color_border();
 
     Border3D border_;
     OleColor block_color_ = 0x50B5C4;
-    OleColor light_ = 0x95AAA0;
-    OleColor dark_ = kSystemWindowText;
-    int min_ = 0, max_ = 10, value_ = 0;
+    ValueRange<int> range_;
 
-    SurfaceRef capture_source_;
-    int capture_x_ = 0, capture_y_ = 0, capture_amount_ = 0;
+    RememberedCapture capture_;
 };

@@ -53,19 +53,8 @@ void PreviewRadioButton::set_hover_color(OleColor color) {
     paint_radio();
 }
 
-void PreviewRadioButton::set_border_bright(OleColor color) {
-    light_ = color;
+void PreviewRadioButton::border_colors_changed() {
     paint_radio();
-}
-
-void PreviewRadioButton::set_border_dark(OleColor color) {
-    dark_ = color;
-    paint_radio();
-}
-
-void PreviewRadioButton::set_caption(const QString& text) {
-    set_caption_text(text);
-    layout(size());
 }
 
 void PreviewRadioButton::set_checked(bool on) {
@@ -154,8 +143,8 @@ void PreviewRadioButton::repaint_elements() {
     blend_constant_alpha(surface, QPoint(0, 0), dot_.image, QRect(0, 0, 18, 18), 255);
 
     const RadioShapes& shapes = radio_shapes();
-    const QRgb colours[4] = {0, to_qcolor(circle_color_).rgb(), to_qcolor(dark_).rgb(),
-                             to_qcolor(light_).rgb()};
+    const QRgb colours[4] = {0, to_qcolor(circle_color_).rgb(), to_qcolor(border_dark()).rgb(),
+                             to_qcolor(border_bright()).rgb()};
     const QRgb dot = to_qcolor(checked_color_).rgb();
     for (int y = 0; y < 18; ++y) {
         auto* line = reinterpret_cast<QRgb*>(dot_.image.scanLine(y));

@@ -22,12 +22,6 @@ public:
     void set_unchecked_color(OleColor color);
     OleColor hover_color() const { return hover_color_; }
     void set_hover_color(OleColor color);
-    OleColor border_bright() const { return light_; }
-    void set_border_bright(OleColor color);
-    OleColor border_dark() const { return dark_; }
-    void set_border_dark(OleColor color);
-    QString caption() const { return caption_text(); }
-    void set_caption(const QString& text);
     bool checked() const { return value_; }
     void set_checked(bool on);
 
@@ -50,6 +44,7 @@ protected:
     void repaint_elements() override;
 
 private:
+    void border_colors_changed() override;
     SubSurface dot_;
     bool dot_pending_ = false;
     bool value_ = false;
@@ -57,6 +52,4 @@ private:
     OleColor checked_color_ = 0x50B5C4;
     OleColor unchecked_color_ = 0xD3DED8;
     OleColor hover_color_ = 0xFF0000;
-    OleColor light_ = 0x95AAA0;
-    OleColor dark_ = kSystemWindowText;
 };

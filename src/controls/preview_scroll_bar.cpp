@@ -1,7 +1,5 @@
 #include "controls/preview_scroll_bar.h"
 
-#include "controls/blend.h"
-
 #include <QtMath>
 
 #include <algorithm>
@@ -57,19 +55,15 @@ void PreviewScrollBar::set_parts_color(OleColor color) {
 }
 
 void PreviewScrollBar::paint_borders() {
-    up_border_.set_colors(up_pressed_ ? dark_ : light_, up_pressed_ ? light_ : dark_);
-    down_border_.set_colors(down_pressed_ ? dark_ : light_, down_pressed_ ? light_ : dark_);
-    thumb_border_.set_colors(light_, dark_);
+    up_border_.set_colors(up_pressed_ ? border_dark() : border_bright(),
+                          up_pressed_ ? border_bright() : border_dark());
+    down_border_.set_colors(down_pressed_ ? border_dark() : border_bright(),
+                            down_pressed_ ? border_bright() : border_dark());
+    thumb_border_.set_colors(border_bright(), border_dark());
     update();
 }
 
-void PreviewScrollBar::set_border_bright(OleColor color) {
-    light_ = color;
-    paint_borders();
-}
-
-void PreviewScrollBar::set_border_dark(OleColor color) {
-    dark_ = color;
+void PreviewScrollBar::border_colors_changed() {
     paint_borders();
 }
 
@@ -92,30 +86,25 @@ void PreviewScrollBar::clear_hover() {
     set_glyph_colors(arrow_color_, arrow_color_);
 }
 
-void PreviewScrollBar::set_minimum(int) {
-    min_ = 0; // the minimum is always 0
-    value_ = std::max(value_, min_);
+void PreviewScrollBar::set_minimum(int value) {
+    range_.set_minimum(value);
     place_thumb();
 }
 
 void PreviewScrollBar::set_maximum(int value) {
-    max_ = std::max(value, min_);
-    value_ = std::min(value_, max_);
+    range_.set_maximum(value);
     place_thumb();
 }
 
 void PreviewScrollBar::set_value(int value) {
-    value_ = std::clamp(value, min_, max_);
+    range_.set_value(value);
     place_thumb();
     emit value_changed();
 }
 
 void PreviewScrollBar::capture_parts_background(const SurfaceRef& source, int x, int y, int amount) {
     ensure_layout();
-    capture_source_ = source;
-    capture_x_ = x;
-    capture_y_ = y;
-    capture_amount_ = amount;
+    capture_ = {source, QPoint(x, y), amount};
     for (SubSurface* part : {&up_, &down_, &thumb_})
         part->capture(source, QPoint(x, y + part->rect.top()) + QPoint(1, 1), amount, 1);
     update();
@@ -123,28 +112,26 @@ void PreviewScrollBar::capture_parts_background(const SurfaceRef& source, int x,
 
 void PreviewScrollBar::place_thumb() {
     ensure_layout();
-    if (max_ == min_) {
+    if (range_.max == range_.min) {
         thumb_.visible = false; // a hidden thumb takes no mouse input either
         update();
         return;
     }
     const int track = height() - 36; // between the two 18-high buttons
-    const int range = max_ - min_;
+    const int range = range_.max - range_.min;
     int thumb_height = 18;
     int top = 0;
     if (range + 18 < track) {
         thumb_height = track - range; // one pixel per unit
-        top = value_ + 18;
+        top = range_.value + 18;
     } else {
-        top = 18 + qRound(double(track - 18) * value_ / max_);
+        top = 18 + qRound(double(track - 18) * range_.value / range_.max);
     }
     thumb_.set_geometry(QRect(0, top, 17, thumb_height));
     thumb_border_.place(QRect(0, 0, 17, thumb_height));
     thumb_.visible = true;
     thumb_.clear();
-    if (const QImage* source = capture_source_.image())
-        blend_constant_alpha(*source, QPoint(capture_x_ + 1, capture_y_ + top + 1), thumb_.image,
-                             QRect(1, 1, 15, thumb_height - 2), capture_amount_);
+    capture_.blend_into(thumb_.image, QRect(1, 1, 15, thumb_height - 2), QPoint(1, top + 1));
     update();
 }
 
@@ -177,12 +164,12 @@ void PreviewScrollBar::button_mouse(bool up, MouseAction action, const PreviewMo
         raise(action, args);
         break;
     case MouseAction::Click:
-        if (up && min_ < value_) {
-            --value_;
+        if (up && range_.min < range_.value) {
+            --range_.value;
             place_thumb();
             emit value_changed();
-        } else if (!up && value_ < max_) {
-            ++value_;
+        } else if (!up && range_.value < range_.max) {
+            ++range_.value;
             place_thumb();
             emit value_changed();
         }
@@ -207,11 +194,11 @@ void PreviewScrollBar::thumb_mouse(MouseAction action, const PreviewMouseEvent& 
             const int up_by = drag_anchor_y_ - args.pos.y();
             const int down_by = args.pos.y() - drag_anchor_y_;
             if (up_by >= 1) {
-                value_ = std::max(min_, value_ - up_by);
+                range_.value = std::max(range_.min, range_.value - up_by);
                 place_thumb();
                 emit value_changed();
             } else if (down_by >= 1) {
-                value_ = std::min(max_, value_ + down_by);
+                range_.value = std::min(range_.max, range_.value + down_by);
                 place_thumb();
                 emit value_changed();
             }

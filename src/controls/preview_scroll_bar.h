@@ -13,20 +13,16 @@ public:
 
     OleColor parts_color() const { return thumb_.back; } // buttons and thumb
     void set_parts_color(OleColor color);
-    OleColor border_bright() const { return light_; }
-    void set_border_bright(OleColor color);
-    OleColor border_dark() const { return dark_; }
-    void set_border_dark(OleColor color);
     // Also recolours both glyphs at once.
     OleColor arrow_color() const { return arrow_color_; }
     void set_arrow_color(OleColor color);
     OleColor arrow_hover_color() const { return arrow_hover_color_; }
     void set_arrow_hover_color(OleColor color) { arrow_hover_color_ = color; }
-    int minimum() const { return min_; }
+    int minimum() const { return range_.min; }
     void set_minimum(int value);
-    int maximum() const { return max_; }
+    int maximum() const { return range_.max; }
     void set_maximum(int value);
-    int value() const { return value_; }
+    int value() const { return range_.value; }
     // Clamps to [minimum, maximum], places the thumb and raises value_changed.
     void set_value(int value);
     int drag_anchor_y() const { return drag_anchor_y_; }
@@ -53,6 +49,7 @@ protected:
     void on_mouse(MouseAction action, int element, const PreviewMouseEvent& args) override;
 
 private:
+    void border_colors_changed() override;
     void paint_borders();
     void set_glyph_colors(OleColor up, OleColor down);
     void button_mouse(bool up, MouseAction action, const PreviewMouseEvent& args);
@@ -61,14 +58,11 @@ private:
     SubSurface up_, down_, thumb_;
     Border3D up_border_, down_border_, thumb_border_;
     CaptionElement up_glyph_, down_glyph_;
-    OleColor light_ = 0x95AAA0;
-    OleColor dark_ = kSystemWindowText;
     OleColor arrow_color_ = 0x95AAA0;
     OleColor arrow_hover_color_ = 0x95AAA0;
-    int min_ = 0, max_ = 10, value_ = 0;
+    ValueRange<int> range_;
     int drag_anchor_y_ = 0;
     bool up_pressed_ = false, down_pressed_ = false;
 
-    SurfaceRef capture_source_;
-    int capture_x_ = 0, capture_y_ = 0, capture_amount_ = 0;
+    RememberedCapture capture_;
 };

@@ -1,7 +1,5 @@
 #include "controls/preview_slider.h"
 
-#include "controls/blend.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -24,7 +22,7 @@ PreviewSlider::PreviewSlider(QWidget* parent) : PreviewControl(parent) {
 
     track_.id = TrackElement;
     track_.back = 0x000000;
-    track_bottom_.color = track_right_.color = light_;
+    track_bottom_.color = track_right_.color = border_bright();
     track_.lines = {&track_bottom_, &track_right_};
     add_sub_surface(track_);
 
@@ -56,7 +54,7 @@ PreviewSlider::PreviewSlider(QWidget* parent) : PreviewControl(parent) {
 }
 
 void PreviewSlider::color_thumb() {
-    thumb_border_.set_colors(light_, dark_);
+    thumb_border_.set_colors(border_bright(), border_dark());
     update();
 }
 
@@ -84,14 +82,8 @@ void PreviewSlider::set_tick_color(OleColor color) {
     paint_slider();
 }
 
-void PreviewSlider::set_border_bright(OleColor color) {
-    light_ = color;
-    track_bottom_.color = track_right_.color = color;
-    color_thumb();
-}
-
-void PreviewSlider::set_border_dark(OleColor color) {
-    dark_ = color;
+void PreviewSlider::border_colors_changed() {
+    track_bottom_.color = track_right_.color = border_bright();
     color_thumb();
 }
 
@@ -110,28 +102,23 @@ void PreviewSlider::set_tick_count(int count) {
     paint_slider();
 }
 
-void PreviewSlider::set_minimum(double) {
-    min_ = 0; // the minimum is always 0
-    value_ = std::max(value_, min_);
+void PreviewSlider::set_minimum(double value) {
+    range_.set_minimum(value);
     paint_slider();
 }
 
 void PreviewSlider::set_maximum(double value) {
-    max_ = std::max(value, min_);
-    value_ = std::min(value_, max_);
+    range_.set_maximum(value);
     paint_slider();
 }
 
 void PreviewSlider::set_value(double value) {
-    value_ = std::clamp(value, min_, max_);
+    range_.set_value(value);
     paint_slider();
 }
 
 void PreviewSlider::capture_background(const SurfaceRef& source, int x, int y, int amount) {
-    capture_source_ = source;
-    capture_x_ = x;
-    capture_y_ = y;
-    capture_amount_ = amount;
+    capture_ = {source, QPoint(x, y), amount};
     capture_body(source, x, y, amount, 0);
 }
 
@@ -151,22 +138,20 @@ void PreviewSlider::layout(QSize size) {
 
 void PreviewSlider::paint_slider() {
     const int w = width();
-    const int left = max_ > 0 ? int(std::floor((w - 8) * value_ / max_)) : 0;
+    const int left = range_.max > 0 ? int(std::floor((w - 8) * range_.value / range_.max)) : 0;
     thumb_.rect.moveLeft(left);
     update();
     if (!ticks_shown_)
         return;
-    min_label_.text = two_decimals(min_);
-    max_label_.text = two_decimals(max_);
+    min_label_.text = two_decimals(range_.min);
+    max_label_.text = two_decimals(range_.max);
     request_repaint();
 }
 
 void PreviewSlider::repaint_surface() {
     QImage& surface = body();
     surface.fill(to_qcolor(back_color()));
-    if (const QImage* source = capture_source_.image())
-        blend_constant_alpha(*source, QPoint(capture_x_, capture_y_), surface, surface.rect(),
-                             capture_amount_);
+    capture_.blend_into(surface, surface.rect());
     if (tick_count_ <= 0)
         return;
     const int step = (surface.width() - 8) / tick_count_;
@@ -180,7 +165,7 @@ void PreviewSlider::drag_step(int x) {
     const int span = width() - 8;
     const int left = std::clamp(x, 0, std::max(0, span));
     thumb_.rect.moveLeft(left);
-    value_ = span > 0 ? std::round(max_ * left / span * 100.0) / 100.0 : 0.0;
+    range_.value = span > 0 ? std::round(range_.max * left / span * 100.0) / 100.0 : 0.0;
     update();
     emit value_changed();
 }

@@ -19,19 +19,15 @@ public:
     void set_track_color(OleColor color);
     OleColor tick_color() const { return tick_color_; } // labels, end ticks and tick marks
     void set_tick_color(OleColor color);
-    OleColor border_bright() const { return light_; }
-    void set_border_bright(OleColor color);
-    OleColor border_dark() const { return dark_; }
-    void set_border_dark(OleColor color);
     bool ticks_shown() const { return ticks_shown_; }
     void show_ticks(bool shown);
     int tick_count() const { return tick_count_; }
     void set_tick_count(int count);
-    double minimum() const { return min_; }
+    double minimum() const { return range_.min; }
     void set_minimum(double value);
-    double maximum() const { return max_; }
+    double maximum() const { return range_.max; }
     void set_maximum(double value);
-    double value() const { return value_; }
+    double value() const { return range_.value; }
     void set_value(double value);
 
     // Inset 0; the arguments are remembered for every later repaint.
@@ -57,6 +53,7 @@ protected:
     bool takes_double_click(int element) const override { return element == kBody; }
 
 private:
+    void border_colors_changed() override;
     void drag_step(int x);
     void color_thumb();
 
@@ -68,12 +65,9 @@ private:
     CaptionElement min_label_, max_label_;
 
     OleColor tick_color_ = 0x7F8C7F;
-    OleColor light_ = 0x95AAA0;
-    OleColor dark_ = kSystemWindowText;
     bool ticks_shown_ = true;
     int tick_count_ = 1;
-    double min_ = 0, max_ = 10, value_ = 0;
+    ValueRange<double> range_;
 
-    SurfaceRef capture_source_;
-    int capture_x_ = 0, capture_y_ = 0, capture_amount_ = 0;
+    RememberedCapture capture_;
 };

@@ -5,7 +5,7 @@ PreviewTextBox::PreviewTextBox(QWidget* parent) : PreviewControl(parent) {
     setFixedHeight(twips_to_pixels(300));
     border_.right_from_y = 1;
     add_border(border_);
-    border_.set_colors(dark_, light_);
+    border_.set_colors(border_dark(), border_bright());
     text_.id = TextElement;
     text_.color = 0xD3DED8;
     add_caption(text_);
@@ -24,15 +24,8 @@ void PreviewTextBox::set_text(const QString& text) {
     update();
 }
 
-void PreviewTextBox::set_border_bright(OleColor color) {
-    light_ = color;
-    border_.set_colors(dark_, light_);
-    update();
-}
-
-void PreviewTextBox::set_border_dark(OleColor color) {
-    dark_ = color;
-    border_.set_colors(dark_, light_);
+void PreviewTextBox::border_colors_changed() {
+    border_.set_colors(border_dark(), border_bright());
     update();
 }
 

@@ -14,10 +14,6 @@ public:
     void set_fore_color(OleColor color);
     QString text() const { return text_.text; }
     void set_text(const QString& text);
-    OleColor border_bright() const { return light_; }
-    void set_border_bright(OleColor color);
-    OleColor border_dark() const { return dark_; }
-    void set_border_dark(OleColor color);
 
 protected:
     void layout(QSize size) override;
@@ -25,8 +21,7 @@ protected:
     bool takes_double_click(int) const override { return true; }
 
 private:
+    void border_colors_changed() override;
     Border3D border_;
     CaptionElement text_;
-    OleColor light_ = 0x95AAA0;
-    OleColor dark_ = kSystemWindowText;
 };

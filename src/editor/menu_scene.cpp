@@ -95,8 +95,6 @@ void MenuScene::create_controls() {
         place_captioned<PreviewLabel>(this, "combo_box_caption", QRect(129, 188, 84, 20), "ComboBox");
     combo_box = place<PreviewComboBox>(this, "combo_box", QRect(217, 188, 171, 20), 6);
     combo_box->set_drop_shadow(true);
-    for (int i = 1; i <= 4; ++i)
-        combo_box->add_item(QStringLiteral("Item%1").arg(i));
     progress_bar_caption =
         place_captioned<PreviewLabel>(this, "progress_bar_caption", QRect(450, 92, 84, 20), "ProgressBar");
     progress_bar = place<PreviewProgressBar>(this, "progress_bar", QRect(449, 116, 252, 24));

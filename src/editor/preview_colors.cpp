@@ -116,7 +116,6 @@ void MainWindow::repaint_preview_colors() {
     const PreviewColor control_bg = tracker("ControlBG");
     panel.set_back_color(control_bg.color);
     button.set_back_color(control_bg.color);
-    combo.set_list_back_color(control_bg.color);
     frame.set_back_color(control_bg.color);
     check.set_back_color(control_bg.color);
     radio.set_back_color(control_bg.color);
@@ -180,7 +179,6 @@ void MainWindow::repaint_preview_colors() {
     list.set_selection_fore_color(tracker("SelectedText").color);
 
     const OleColor dim_base_text = tracker("DimBaseText").color;
-    combo.set_list_fore_color(dim_base_text);
     combo.set_arrow_color(dim_base_text);
     list.set_arrow_color(dim_base_text);
 

@@ -87,19 +87,11 @@ TEST(RadioButton, DotAreaShowsTheBodyAsAtTheLastPaint) {
     EXPECT_EQ(pixel(grab(radio), 1, 1), source.pixelColor(1, 1));
 }
 
-TEST(ComboBox, ListOperationsKeepNothingAndTheArrowLightsUp) {
+TEST(ComboBox, ShowsAnEmptyTextAndTheArrowLightsUp) {
     ensure_fonts();
     PreviewComboBox combo;
     combo.resize(171, 20);
-    for (int i = 1; i <= 4; ++i)
-        combo.add_item(QStringLiteral("Item%1").arg(i));
-    combo.set_current_index(2);
-    EXPECT_EQ(combo.count(), 0);
-    EXPECT_EQ(combo.current_index(), 0);
-    EXPECT_TRUE(combo.item(1).isEmpty());
     EXPECT_TRUE(combo.text().isEmpty());
-    combo.set_list_back_color(ole(1, 2, 3));
-    EXPECT_EQ(combo.list_back_color(), 0u);
 
     combo.set_arrow_color(ole(10, 10, 10));
     combo.set_arrow_hover_color(ole(250, 250, 250));

@@ -81,7 +81,7 @@ TEST(MenuSceneControls, CaptionsFontsShadowsAndSampleContents) {
     EXPECT_EQ(scene.text_box->text(), QStringLiteral("Text"));
     EXPECT_FLOAT_EQ(scene.combo_box->font().pointSizeF(), 6.f);
     EXPECT_TRUE(scene.combo_box->drop_shadow());
-    EXPECT_EQ(scene.combo_box->count(), 0); // the box keeps no items
+    EXPECT_TRUE(scene.combo_box->text().isEmpty()); // the box shows no item
     EXPECT_FLOAT_EQ(scene.list_box->font().pointSizeF(), 8.25f);
     ASSERT_EQ(scene.list_box->count(), 5);
     EXPECT_EQ(scene.list_box->item(4), QStringLiteral("Item5"));
