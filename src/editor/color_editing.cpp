@@ -59,7 +59,7 @@ namespace {
 
 // The colour item whose label is selected in Combo1; -1 when there is none.
 int selected_color_slot(MainWindow& window) {
-    return window.session().find_color_by_label(window.Frame2->Combo1->currentText());
+    return window.session().model().color_items.find_by_label(window.Frame2->Combo1->currentText());
 }
 
 OleColor ole_color_of(const QColor& color) {
@@ -93,7 +93,7 @@ void MainWindow::combo1_click() {
     const int slot = selected_color_slot(*this);
     if (slot < 0)
         return;
-    const ColorItem& item = session_.color_items[slot];
+    const ColorItem& item = session_.model().color_items[slot];
     paint_swatch(ole_color(item.red, item.green, item.blue));
 
     const bool editable = item.alpha_editable;
@@ -124,9 +124,9 @@ void MainWindow::slider1_mouse_up() {
     const int slot = selected_color_slot(*this);
     if (slot < 0)
         return;
-    const ColorItem& item = session_.color_items[slot];
+    const ColorItem& item = session_.model().color_items[slot];
     write_color_item(slot, item.red, item.green, item.blue, 255 - Frame4->Slider1->value());
-    session_.modified = true;
+    session_.model().modified = true;
     repaint_preview_colors();
 }
 
@@ -134,13 +134,13 @@ void MainWindow::picture1_click() {
     setEnabled(false);
     const int slot = selected_color_slot(*this);
     const std::optional<OleColor> chosen = slot < 0 ? std::nullopt
-                                                    : GetColor(*this, platform(), session_.language,
+                                                    : GetColor(*this, platform(), session_.settings().language,
                                                                ole_color_of(Frame2->Picture1->back_color()));
     setEnabled(true);
     // A cancelled palette leaves the item, its line and the modified flag as they were.
     if (!chosen)
         return;
-    session_.modified = true; // also when the same colour was confirmed
+    session_.model().modified = true; // also when the same colour was confirmed
     const Rgb rgb = channels_from_palette_text(palette_text(*chosen));
     write_color_item(slot, rgb.red, rgb.green, rgb.blue, 255 - Frame4->Slider1->value());
     repaint_preview_colors();
@@ -150,14 +150,14 @@ void MainWindow::command5_click() {
     const int slot = selected_color_slot(*this);
     if (slot < 0)
         return;
-    const ColorItem& item = session_.color_items[slot];
+    const ColorItem& item = session_.model().color_items[slot];
     const std::optional<ColorItem> factory =
         factory_color(session_, item, item.in_tracker ? factory_tracker_lines() : factory_client_lines());
     if (!factory)
         return;
     // The factory colour with the transparency the strip shows now; the factory alpha is not used.
     write_color_item(slot, factory->red, factory->green, factory->blue, 255 - Frame4->Slider1->value());
-    session_.modified = true;
+    session_.model().modified = true;
     repaint_preview_colors();
 }
 

@@ -51,10 +51,10 @@ void MainWindow::combo2_click() {
     }
     show_menu_scene();
 
-    const int slot = session_.find_font_by_label(strip.Combo2->currentText());
+    const int slot = session_.model().font_items.find_by_label(strip.Combo2->currentText());
     if (slot >= 0) {
         // A copy: each toggle set below writes the strip's state into the item at once.
-        const FontItem item = session_.font_items[slot];
+        const FontItem item = session_.model().font_items[slot];
         const int font_index = strip.Combo3->findText(item.typeface);
         if (font_index < 0) {
             // The strip keeps showing what it showed; the item keeps its own font.
@@ -89,7 +89,7 @@ void MainWindow::combo3_click() {
         return; // chosen with the keyboard in the closed list: shown, not applied
     show_menu_scene();
     FontNameDropped = false;
-    session_.modified = true;
+    session_.model().modified = true;
     setear_los_fonts();
 }
 
@@ -98,13 +98,13 @@ void MainWindow::combo4_click() {
         return;
     show_menu_scene();
     FontSizeDropped = false;
-    session_.modified = true;
+    session_.model().modified = true;
     setear_los_fonts();
 }
 
 void MainWindow::check_click() {
     show_menu_scene();
-    session_.modified = true;
+    session_.model().modified = true;
     setear_los_fonts();
 }
 
@@ -114,9 +114,9 @@ void MainWindow::setear_los_fonts() {
     const bool italic = strip.Check2->isChecked();
     const bool underline = strip.Check3->isChecked();
     const bool drop_shadow = strip.Check4->isChecked();
-    const int slot = session_.find_font_by_label(strip.Combo2->currentText());
+    const int slot = session_.model().font_items.find_by_label(strip.Combo2->currentText());
     if (slot >= 0) {
-        const FontItem& item = session_.font_items[slot];
+        const FontItem& item = session_.model().font_items[slot];
         // A list without a selection keeps the item's own value rather than writing an empty one.
         const QString font_name =
             strip.Combo3->currentIndex() >= 0 ? strip.Combo3->currentText() : item.typeface;

@@ -182,7 +182,7 @@ void MainWindow::font_list_filled() {
 // ---- preview ----------------------------------------------------------------------------------------
 
 void MainWindow::load_panel_icon() {
-    panel_icon::load_game_icon(session_.platform, game_folder(session_.game_executable), *Picture3);
+    panel_icon::load_game_icon(session_.platform, game_folder(session_.settings().game_executable), *Picture3);
     Picture2->elpanel1->set_icon(SurfaceRef(Picture3.get(), &Picture3->surface()));
 }
 
@@ -198,9 +198,9 @@ void MainWindow::show_background_loader() {
 // ---- top row ----------------------------------------------------------------------------------------
 
 void MainWindow::command6_clicked() {
-    const QString folder = panel_icon::folder_text(game_folder(session_.game_executable));
+    const QString folder = panel_icon::folder_text(game_folder(session_.settings().game_executable));
     if (!session_.platform.file_exists(
-            native_path(panel_icon::icon_path_text(game_folder(session_.game_executable))))) {
+            native_path(panel_icon::icon_path_text(game_folder(session_.settings().game_executable))))) {
         session_.show_message(session_
                                   .text("Cant find file icon_steam.tga should be in \"%1\"",
                                         "No se encuentra icon_steam.tga deberia estar en \"%1\"")
@@ -212,17 +212,17 @@ void MainWindow::command6_clicked() {
 }
 
 void MainWindow::command8_clicked() {
-    mp3_form_ = std::make_unique<Mp3Form>(session_.platform, session_.language, session_.game_executable);
+    mp3_form_ = std::make_unique<Mp3Form>(session_.platform, session_.settings().language, session_.settings().game_executable);
     mp3_form_->open_over(*this);
 }
 
 void MainWindow::command9_clicked() {
     lang_form_ = std::make_unique<LangForm>(session_, *this);
-    lang_form_->show_for(session_.language);
+    lang_form_->show_for(session_.settings().language);
 }
 
 void MainWindow::command11_clicked() {
-    notes_form_ = std::make_unique<NotesForm>(session_.language);
+    notes_form_ = std::make_unique<NotesForm>(session_.settings().language);
     open_dialog(*this, *notes_form_, DialogFrame::CloseBox);
 }
 
