@@ -36,7 +36,7 @@ struct Preview {
     Preview() {
         SchemeSession& session = window.session();
         session.add_missing_colors();
-        for (ColorItem& item : session.color_items)
+        for (ColorItem& item : session.model().color_items)
             if (!item.name.isEmpty())
                 item.alpha = kAlpha;
         window.menu_scene->set_background(pattern(QSize(MenuScene::kWidth, MenuScene::kHeight)));

@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write(client, cut < 0 ? QByteArray() : input.mid(cut + 1));
 
     SchemeSession session(platform, view);
-    session.game_executable = game.dir.path() + QStringLiteral("/Half-Life/hl.exe");
-    session.resource_folder = game.resource;
+    session.settings().game_executable = game.dir.path() + QStringLiteral("/Half-Life/hl.exe");
+    session.settings().resource_folder = game.resource;
     session.load_installed_fonts();
 
     session.load_scheme();

@@ -59,7 +59,7 @@ namespace {
 
 // The colour item whose label is selected in the colour strip's list; -1 when there is none.
 int selected_color_slot(MainWindow& window) {
-    return window.session().find_color_by_label(window.color_strip->item_list->currentText());
+    return window.session().model().color_items.find_by_label(window.color_strip->item_list->currentText());
 }
 
 OleColor ole_color_of(const QColor& color) {
@@ -95,7 +95,7 @@ void MainWindow::color_item_chosen() {
     const int slot = selected_color_slot(*this);
     if (slot < 0)
         return;
-    const ColorItem& item = session_.color_items[slot];
+    const ColorItem& item = session_.model().color_items[slot];
     paint_swatch(ole_color(item.red, item.green, item.blue));
 
     const bool editable = item.alpha_editable;
@@ -127,9 +127,9 @@ void MainWindow::apply_transparency() {
     const int slot = selected_color_slot(*this);
     if (slot < 0)
         return;
-    const ColorItem& item = session_.color_items[slot];
+    const ColorItem& item = session_.model().color_items[slot];
     write_color_item(slot, item.red, item.green, item.blue, 255 - transparency_strip->slider->value());
-    session_.modified = true;
+    session_.model().modified = true;
     repaint_preview_colors();
 }
 
@@ -139,12 +139,12 @@ void MainWindow::choose_color_from_palette() {
     const std::optional<OleColor> chosen =
         slot < 0
             ? std::nullopt
-            : GetColor(*this, platform(), session_.language, ole_color_of(color_strip->swatch->back_color()));
+            : GetColor(*this, platform(), session_.settings().language, ole_color_of(color_strip->swatch->back_color()));
     setEnabled(true);
     // A cancelled palette leaves the item, its line and the modified flag as they were.
     if (!chosen)
         return;
-    session_.modified = true; // also when the same colour was confirmed
+    session_.model().modified = true; // also when the same colour was confirmed
     const Rgb rgb = channels_from_palette_text(palette_text(*chosen));
     write_color_item(slot, rgb.red, rgb.green, rgb.blue, 255 - transparency_strip->slider->value());
     repaint_preview_colors();
@@ -154,7 +154,7 @@ void MainWindow::restore_factory_color() {
     const int slot = selected_color_slot(*this);
     if (slot < 0)
         return;
-    const ColorItem& item = session_.color_items[slot];
+    const ColorItem& item = session_.model().color_items[slot];
     const std::optional<ColorItem> factory =
         factory_color(session_, item, item.in_tracker ? factory_tracker_lines() : factory_client_lines());
     if (!factory)
@@ -162,7 +162,7 @@ void MainWindow::restore_factory_color() {
     // The factory colour with the transparency the strip shows now; the factory alpha is not used.
     write_color_item(slot, factory->red, factory->green, factory->blue,
                      255 - transparency_strip->slider->value());
-    session_.modified = true;
+    session_.model().modified = true;
     repaint_preview_colors();
 }
 

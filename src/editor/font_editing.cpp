@@ -53,10 +53,10 @@ void MainWindow::font_item_chosen() {
     }
     show_menu_scene();
 
-    const int slot = session_.find_font_by_label(strip.item_list->currentText());
+    const int slot = session_.model().font_items.find_by_label(strip.item_list->currentText());
     if (slot >= 0) {
         // A copy: each toggle set below writes the strip's state into the item at once.
-        const FontItem item = session_.font_items[slot];
+        const FontItem item = session_.model().font_items[slot];
         const int font_index = strip.typeface_list->findText(item.typeface);
         if (font_index < 0) {
             // The strip keeps showing what it showed; the item keeps its own font.
@@ -92,7 +92,7 @@ void MainWindow::typeface_chosen() {
         return; // chosen with the keyboard in the closed list: shown, not applied
     show_menu_scene();
     typeface_list_opened = false;
-    session_.modified = true;
+    session_.model().modified = true;
     apply_font_strip_to_item();
 }
 
@@ -101,13 +101,13 @@ void MainWindow::size_chosen() {
         return;
     show_menu_scene();
     size_list_opened = false;
-    session_.modified = true;
+    session_.model().modified = true;
     apply_font_strip_to_item();
 }
 
 void MainWindow::style_toggled() {
     show_menu_scene();
-    session_.modified = true;
+    session_.model().modified = true;
     apply_font_strip_to_item();
 }
 
@@ -117,9 +117,9 @@ void MainWindow::apply_font_strip_to_item() {
     const bool italic = strip.italic_toggle->isChecked();
     const bool underline = strip.underline_toggle->isChecked();
     const bool drop_shadow = strip.drop_shadow_toggle->isChecked();
-    const int slot = session_.find_font_by_label(strip.item_list->currentText());
+    const int slot = session_.model().font_items.find_by_label(strip.item_list->currentText());
     if (slot >= 0) {
-        const FontItem& item = session_.font_items[slot];
+        const FontItem& item = session_.model().font_items[slot];
         // A list without a selection keeps the item's own value rather than writing an empty one.
         const QString font_name =
             strip.typeface_list->currentIndex() >= 0 ? strip.typeface_list->currentText() : item.typeface;

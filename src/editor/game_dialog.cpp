@@ -12,7 +12,7 @@ Platform::ListChoice game_choice(const SchemeSession& session, const QList<GameI
     Platform::ListChoice choice;
     choice.title = session.text("Game", "Juego");
     const QString in_use =
-        QDir::toNativeSeparators(QDir::cleanPath(native_path(game_folder(session.game_executable))));
+        QDir::toNativeSeparators(QDir::cleanPath(native_path(game_folder(session.settings().game_executable))));
     choice.prompt = (installs.isEmpty() ? session.text("In Use:\r%1\r\rInstalls Found: None",
                                                        "En Uso:\r%1\r\rInstalaciones Encontradas: Ninguna")
                                         : session.text("In Use:\r%1\r\rInstalls Found:",
@@ -22,7 +22,7 @@ Platform::ListChoice game_choice(const SchemeSession& session, const QList<GameI
     for (qsizetype i = 0; i < installs.size(); ++i) {
         choice.items << QDir::toNativeSeparators(installs[i].game_folder);
         if (choice.selected < 0 &&
-            same_folder(installs[i].game_folder, native_path(game_folder(session.game_executable))))
+            same_folder(installs[i].game_folder, native_path(game_folder(session.settings().game_executable))))
             choice.selected = static_cast<int>(i);
     }
     choice.ok_text = session.text("Ok", "Aceptar");

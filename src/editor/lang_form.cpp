@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 LangForm::LangForm(SchemeSession& session, QWidget& main_window)
-    : QWidget(nullptr), LanguageAtOpen(session.language), session_(session), main_window_(main_window) {
+    : QWidget(nullptr), LanguageAtOpen(session.settings().language), session_(session), main_window_(main_window) {
     setObjectName(QStringLiteral("LangForm"));
     setWindowTitle(QStringLiteral("Language / Idioma"));
     setFont(main_window.font());
@@ -44,21 +44,21 @@ void LangForm::option_selected() {
 }
 
 void LangForm::command1_click() {
-    session_.language = Option1[0]->isChecked() ? Language::English : Language::Spanish;
+    session_.settings().language = Option1[0]->isChecked() ? Language::English : Language::Spanish;
     // The window comes back first: refilling the lists runs the item choices, which may talk
     // to the player.
     main_window_.setEnabled(true);
-    if (session_.language != LanguageAtOpen) {
+    if (session_.settings().language != LanguageAtOpen) {
         session_.rebuild_color_labels();
         session_.rebuild_font_labels();
         session_.view.apply_language_texts();
     }
-    if (!session_.save_config(session_.game_executable))
+    if (!session_.save_settings())
         session_.show_message(session_
                                   .text("Unable To Save The Language In:\r%1\rThe Next Start Will Use The "
                                         "Language Saved Before.",
                                         "No Se Pudo Guardar El Idioma En:\r%1\rEl Proximo Inicio Usara El "
                                         "Idioma Guardado Antes.")
-                                  .arg(session_.config_path()));
+                                  .arg(GameSettings::config_path(session_.platform)));
     close();
 }

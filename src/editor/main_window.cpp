@@ -183,7 +183,7 @@ void MainWindow::font_list_filled() {
 // ---- preview ----------------------------------------------------------------------------------------
 
 void MainWindow::load_panel_icon() {
-    panel_icon::load_game_icon(session_.platform, game_folder(session_.game_executable), *panel_icon_);
+    panel_icon::load_game_icon(session_.platform, game_folder(session_.settings().game_executable), *panel_icon_);
     menu_scene->panel->set_icon(SurfaceRef(panel_icon_.get(), &panel_icon_->surface()));
 }
 
@@ -199,9 +199,9 @@ void MainWindow::show_background_loader() {
 // ---- top row ----------------------------------------------------------------------------------------
 
 void MainWindow::open_panel_icon_dialog() {
-    const QString folder = panel_icon::folder_text(game_folder(session_.game_executable));
+    const QString folder = panel_icon::folder_text(game_folder(session_.settings().game_executable));
     if (!session_.platform.file_exists(
-            native_path(panel_icon::icon_path_text(game_folder(session_.game_executable))))) {
+            native_path(panel_icon::icon_path_text(game_folder(session_.settings().game_executable))))) {
         session_.show_message(session_
                                   .text("Cant find file icon_steam.tga should be in \"%1\"",
                                         "No se encuentra icon_steam.tga deberia estar en \"%1\"")
@@ -213,17 +213,17 @@ void MainWindow::open_panel_icon_dialog() {
 }
 
 void MainWindow::open_song_dialog() {
-    song_dialog_ = std::make_unique<Mp3Form>(session_.platform, session_.language, session_.game_executable);
+    song_dialog_ = std::make_unique<Mp3Form>(session_.platform, session_.settings().language, session_.settings().game_executable);
     song_dialog_->open_over(*this);
 }
 
 void MainWindow::open_language_dialog() {
     language_dialog_ = std::make_unique<LangForm>(session_, *this);
-    language_dialog_->show_for(session_.language);
+    language_dialog_->show_for(session_.settings().language);
 }
 
 void MainWindow::open_about_dialog() {
-    about_dialog_ = std::make_unique<NotesForm>(session_.language);
+    about_dialog_ = std::make_unique<NotesForm>(session_.settings().language);
     open_dialog(*this, *about_dialog_, DialogFrame::CloseBox);
 }
 

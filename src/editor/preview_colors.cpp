@@ -35,12 +35,12 @@ struct PreviewColor {
 };
 
 PreviewColor preview_color(const SchemeSession& session, const char* name, bool in_tracker) {
-    const int slot = session.find_color_item(QString::fromLatin1(name), in_tracker);
+    const int slot = session.model().color_items.find(QString::fromLatin1(name), in_tracker);
     // Every item asked for here is created by the parser when a file lacks it; an empty slot
     // could only come from a broken table, and then shows as opaque black.
     if (slot < 0)
         return {0, 0};
-    const ColorItem& item = session.color_items[slot];
+    const ColorItem& item = session.model().color_items[slot];
     return {ole_color(item.red, item.green, item.blue), 255 - std::clamp<int>(item.alpha, 0, 255)};
 }
 

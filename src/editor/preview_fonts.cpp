@@ -70,8 +70,8 @@ void MainWindow::repaint_preview_fonts() {
         return;
     MenuScene& menu = *menu_scene;
     const auto item = [this](const char* name) -> const FontItem* {
-        const int slot = session_.find_font_item(QString::fromLatin1(name), true);
-        return slot < 0 ? nullptr : &session_.font_items[slot];
+        const int slot = session_.model().font_items.find(QString::fromLatin1(name), true);
+        return slot < 0 ? nullptr : &session_.model().font_items[slot];
     };
 
     if (const FontItem* font = item("Default")) {

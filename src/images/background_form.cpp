@@ -50,7 +50,7 @@ void BackgroundForm::paintEvent(QPaintEvent*) {
 void BackgroundForm::load_The_Background(QWidget& main_window,
                                          const std::function<void(const QImage&)>& set_background) {
     Platform& platform = session_.platform;
-    BackgroundComposer composer(platform, game_folder(session_.game_executable));
+    BackgroundComposer composer(platform, game_folder(session_.settings().game_executable));
     composer.ensure_background_folder();
 
     BackgroundComposer::Outcome outcome;

@@ -295,7 +295,7 @@ void SteamIconForm::command2_click() {
 
 void SteamIconForm::command3_click() {
     Platform& platform = session_.platform;
-    const QString game = game_folder(session_.game_executable);
+    const QString game = game_folder(session_.settings().game_executable);
     const QString icon = native_path(panel_icon::icon_path_text(game));
     const QString disabled = native_path(panel_icon::disabled_path_text(game));
     // Each file is replaced as a whole (written beside it, then renamed over it),

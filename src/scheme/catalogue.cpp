@@ -104,7 +104,7 @@ bool SchemeSession::is_catalogued_font(const QString& name, bool in_tracker) {
 bool SchemeSession::label_color_item(int slot) {
     if (!valid_slot(slot))
         return false;
-    ColorItem& item = color_items[slot];
+    ColorItem& item = model_.color_items[slot];
     item.alpha_editable = false;
     const CatalogueColor* entry = catalogue_color(item.name, item.in_tracker);
     if (!entry)
@@ -117,7 +117,7 @@ bool SchemeSession::label_color_item(int slot) {
 bool SchemeSession::label_font_item(int slot) {
     if (!valid_slot(slot))
         return false;
-    FontItem& item = font_items[slot];
+    FontItem& item = model_.font_items[slot];
     const CatalogueFont* entry = catalogue_font(item.name, item.in_tracker);
     if (!entry)
         return false;
@@ -128,7 +128,7 @@ bool SchemeSession::label_font_item(int slot) {
 void SchemeSession::complete_font_item(int slot) {
     if (!valid_slot(slot))
         return;
-    FontItem& item = font_items[slot];
+    FontItem& item = model_.font_items[slot];
     const CatalogueFont* entry = catalogue_font(item.name, item.in_tracker);
     if (!entry)
         return;
@@ -148,14 +148,14 @@ void SchemeSession::complete_font_item(int slot) {
 // ---- the tables -------------------------------------------------------------------------------------
 
 bool SchemeSession::add_missing_colors() {
-    int slot = first_free_color_slot();
+    int slot = model_.color_items.first_free_slot();
     for (const CatalogueColor& entry : kColorCatalogue) {
         const QString name = QString::fromLatin1(entry.name);
-        if (find_color_item(name, entry.in_tracker) != -1)
+        if (model_.color_items.find(name, entry.in_tracker) != -1)
             continue;
         if (slot >= kItemSlots)
             return false;
-        ColorItem& item = color_items[slot];
+        ColorItem& item = model_.color_items[slot];
         item = ColorItem{};
         item.name = name;
         item.red = entry.red;
@@ -171,14 +171,14 @@ bool SchemeSession::add_missing_colors() {
 }
 
 bool SchemeSession::add_missing_fonts() {
-    int slot = first_free_font_slot();
+    int slot = model_.font_items.first_free_slot();
     for (const CatalogueFont& entry : kFontCatalogue) {
         const QString name = QString::fromLatin1(entry.name);
-        if (find_font_item(name, true) != -1)
+        if (model_.font_items.find(name, true) != -1)
             continue;
         if (slot >= kItemSlots)
             return false;
-        FontItem& item = font_items[slot];
+        FontItem& item = model_.font_items[slot];
         item = FontItem{};
         item.name = name;
         item.typeface = QString::fromLatin1(entry.font_name);
@@ -192,36 +192,13 @@ bool SchemeSession::add_missing_fonts() {
     return true;
 }
 
-void SchemeSession::clear_color_items() {
-    // A default item is the emptied one: no texts, zeros, flags off, InTracker on.
-    color_items.fill(ColorItem{});
-}
-
-void SchemeSession::clear_font_items() {
-    font_items.fill(FontItem{});
-}
-
-int SchemeSession::first_free_color_slot() const {
-    for (int slot = 0; slot < kItemSlots; ++slot)
-        if (color_items[slot].name.isEmpty())
-            return slot;
-    return kItemSlots;
-}
-
-int SchemeSession::first_free_font_slot() const {
-    for (int slot = 0; slot < kItemSlots; ++slot)
-        if (font_items[slot].name.isEmpty())
-            return slot;
-    return kItemSlots;
-}
-
 // ---- the editor's lists -------------------------------------------------------------------------------
 
 void SchemeSession::rebuild_color_labels() {
     color_labels.clear();
-    for (int slot = 0; slot < kItemSlots && !color_items[slot].name.isEmpty(); ++slot) {
+    for (int slot = 0; slot < kItemSlots && !model_.color_items[slot].name.isEmpty(); ++slot) {
         label_color_item(slot); // brings the label into the current language
-        insert_sorted(color_labels, color_items[slot].label);
+        insert_sorted(color_labels, model_.color_items[slot].label);
     }
     if (!color_labels.isEmpty())
         view.color_list_filled();
@@ -229,9 +206,9 @@ void SchemeSession::rebuild_color_labels() {
 
 void SchemeSession::rebuild_font_labels() {
     font_labels.clear();
-    for (int slot = 0; slot < kItemSlots && !font_items[slot].name.isEmpty(); ++slot) {
+    for (int slot = 0; slot < kItemSlots && !model_.font_items[slot].name.isEmpty(); ++slot) {
         label_font_item(slot);
-        insert_sorted(font_labels, font_items[slot].label);
+        insert_sorted(font_labels, model_.font_items[slot].label);
     }
     if (!font_labels.isEmpty())
         view.font_list_filled();
@@ -245,46 +222,18 @@ void SchemeSession::load_installed_fonts() {
 
 // ---- lookups ------------------------------------------------------------------------------------------
 
-int SchemeSession::find_color_by_label(const QString& label) const {
-    for (int slot = 0; slot < kItemSlots && !color_items[slot].name.isEmpty(); ++slot)
-        if (color_items[slot].label == label)
-            return slot;
-    return -1;
-}
-
-int SchemeSession::find_font_by_label(const QString& label) const {
-    for (int slot = 0; slot < kItemSlots && !font_items[slot].name.isEmpty(); ++slot)
-        if (font_items[slot].label == label)
-            return slot;
-    return -1;
-}
-
-int SchemeSession::find_color_item(const QString& name, bool in_tracker) const {
-    for (int slot = 0; slot < kItemSlots && !color_items[slot].name.isEmpty(); ++slot)
-        if (color_items[slot].name == name && color_items[slot].in_tracker == in_tracker)
-            return slot;
-    return -1;
-}
-
-int SchemeSession::find_font_item(const QString& name, bool in_tracker) const {
-    for (int slot = 0; slot < kItemSlots && !font_items[slot].name.isEmpty(); ++slot)
-        if (font_items[slot].name == name && font_items[slot].in_tracker == in_tracker)
-            return slot;
-    return -1;
-}
-
 int SchemeSession::color_list_index(const QString& name, bool in_tracker) const {
-    const int slot = find_color_item(name, in_tracker);
+    const int slot = model_.color_items.find(name, in_tracker);
     if (slot < 0)
         return 0;
-    return std::max(0, static_cast<int>(color_labels.indexOf(color_items[slot].label)));
+    return std::max(0, static_cast<int>(color_labels.indexOf(model_.color_items[slot].label)));
 }
 
 int SchemeSession::font_list_index(const QString& name, bool in_tracker) const {
-    const int slot = find_font_item(name, in_tracker);
+    const int slot = model_.font_items.find(name, in_tracker);
     if (slot < 0)
         return 0;
-    return std::max(0, static_cast<int>(font_labels.indexOf(font_items[slot].label)));
+    return std::max(0, static_cast<int>(font_labels.indexOf(model_.font_items[slot].label)));
 }
 
 int find_line_with_prefix(const LineList& list, const QString& prefix) {

@@ -7,11 +7,11 @@
 #include <QProcess>
 
 void SchemeSession::load_scheme() {
-    clear_color_items();
-    clear_font_items();
-    read_scheme_file(resource_folder + kTrackerFile, tracker_lines);
-    read_scheme_file(resource_folder + kClientFile, client_lines);
-    modified = false;
+    model_.color_items.clear();
+    model_.font_items.clear();
+    read_scheme_file(settings_.resource_folder + kTrackerFile, model_.tracker_lines);
+    read_scheme_file(settings_.resource_folder + kClientFile, model_.client_lines);
+    model_.modified = false;
     view.repaint_preview_colors();
     view.repaint_preview_fonts();
     view.load_panel_icon();
@@ -20,19 +20,19 @@ void SchemeSession::load_scheme() {
 bool SchemeSession::save_scheme() {
     if (!save_both_files())
         return false; // each failure was reported; the changes are still unsaved
-    modified = false;
+    model_.modified = false;
     show_message(text("Cs Color Scheme Updated Successfully.", "Se Actualizo El Cs Scheme Correctamente."));
     return true;
 }
 
 void SchemeSession::restore_factory_scheme() {
-    clear_color_items();
-    clear_font_items();
-    modified = true;
-    restore_factory_lines(SchemeFile::Tracker);
-    restore_factory_lines(SchemeFile::Client);
-    parse_scheme(tracker_lines);
-    parse_scheme(client_lines);
+    model_.color_items.clear();
+    model_.font_items.clear();
+    model_.modified = true;
+    model_.restore_factory_lines(SchemeFile::Tracker);
+    model_.restore_factory_lines(SchemeFile::Client);
+    parse_scheme(model_.tracker_lines);
+    parse_scheme(model_.client_lines);
     view.repaint_preview_colors();
     view.repaint_preview_fonts();
 }
@@ -66,23 +66,23 @@ GameLaunch game_launch(Platform& platform, const QString& hl_path, const QString
 } // namespace
 
 void SchemeSession::run_game() {
-    if (modified) {
+    if (model_.modified) {
         const auto answer = platform.message_box(
             text("The Scheme Has Been Modified.\rDo You Want To Save Changes Before Running The Game?",
                  "El Scheme Fue Modificado.\rDesea Guardar Los Cambios Antes De Ejecutar El Juego?"),
             Platform::Buttons::YesNo, text("Attention !!!", "Atencion !!!"));
         if (answer == Platform::Answer::Yes && save_both_files())
-            modified = false;
+            model_.modified = false;
     }
 
     const QString parameters = platform.input_box(QStringLiteral("Game Parameters:"), QStringLiteral("Launch Cs"),
                                                   QStringLiteral("-game cstrike"));
 
-    const GameLaunch launch = game_launch(platform, game_executable, parameters);
+    const GameLaunch launch = game_launch(platform, settings_.game_executable, parameters);
     // The game's own folder as working folder, where it finds its files.
     if (launch.program.isEmpty() || !platform.start_program(launch.program, launch.arguments,
-                                                            native_path(game_folder(game_executable)))) {
+                                                            native_path(game_folder(settings_.game_executable)))) {
         show_message(text("Unable To Start The Game:\r%1", "No Se Pudo Iniciar El Juego:\r%1")
-                         .arg(launch.program.isEmpty() ? native_path(game_executable) : launch.program));
+                         .arg(launch.program.isEmpty() ? native_path(settings_.game_executable) : launch.program));
     }
 }

@@ -34,9 +34,9 @@ QString tall_text(float tall) {
 } // namespace
 
 void SchemeSession::set_color_item(int slot, int16_t red, int16_t green, int16_t blue, int16_t alpha) {
-    if (slot < 0 || slot >= kItemSlots || color_items[slot].name.isEmpty())
+    if (slot < 0 || slot >= kItemSlots || model_.color_items[slot].name.isEmpty())
         return;
-    ColorItem& item = color_items[slot];
+    ColorItem& item = model_.color_items[slot];
     view.paint_swatch(ole_color(red, green, blue));
     item.red = red;
     item.green = green;
@@ -46,30 +46,30 @@ void SchemeSession::set_color_item(int slot, int16_t red, int16_t green, int16_t
 }
 
 void SchemeSession::write_color_line(int slot, int16_t red, int16_t green, int16_t blue, int16_t alpha) {
-    if (slot < 0 || slot >= kItemSlots || color_items[slot].name.isEmpty())
+    if (slot < 0 || slot >= kItemSlots || model_.color_items[slot].name.isEmpty())
         return;
-    const ColorItem& item = color_items[slot];
+    const ColorItem& item = model_.color_items[slot];
     if (item.in_tracker) {
-        replace_color_line(tracker_lines, item.name, color_line(item.name, red, green, blue, alpha));
+        replace_color_line(model_.tracker_lines, item.name, color_line(item.name, red, green, blue, alpha));
         return;
     }
-    replace_color_line(client_lines, item.name, color_line(item.name, red, green, blue, alpha));
+    replace_color_line(model_.client_lines, item.name, color_line(item.name, red, green, blue, alpha));
     // Two Client colours have no item of their own and follow an edited one: the scoreboard
     // and command menu borders, and the command menu's window background.
     if (item.name == QLatin1String("BorderBright")) {
         const QString linked = QStringLiteral("BorderDark");
-        replace_color_line(client_lines, linked, color_line(linked, red, green, blue, alpha));
+        replace_color_line(model_.client_lines, linked, color_line(linked, red, green, blue, alpha));
     } else if (item.name == QLatin1String("Menu/BgColor")) {
         const QString linked = QStringLiteral("WindowBG");
-        replace_color_line(client_lines, linked, color_line(linked, red, green, blue, alpha));
+        replace_color_line(model_.client_lines, linked, color_line(linked, red, green, blue, alpha));
     }
 }
 
 void SchemeSession::set_font_item(int slot, const QString& typeface, float tall, bool italic, bool underline,
                                   bool antialias, bool drop_shadow) {
-    if (slot < 0 || slot >= kItemSlots || font_items[slot].name.isEmpty())
+    if (slot < 0 || slot >= kItemSlots || model_.font_items[slot].name.isEmpty())
         return;
-    FontItem& item = font_items[slot];
+    FontItem& item = model_.font_items[slot];
     item.typeface = typeface;
     item.tall = tall;
     item.italic = italic;
@@ -80,11 +80,11 @@ void SchemeSession::set_font_item(int slot, const QString& typeface, float tall,
 }
 
 void SchemeSession::rewrite_font_block(int slot) {
-    if (slot < 0 || slot >= kItemSlots || font_items[slot].name.isEmpty())
+    if (slot < 0 || slot >= kItemSlots || model_.font_items[slot].name.isEmpty())
         return;
-    const FontItem& item = font_items[slot];
+    const FontItem& item = model_.font_items[slot];
 
-    LineList& list = item.in_tracker ? tracker_lines : client_lines;
+    LineList& list = item.in_tracker ? model_.tracker_lines : model_.client_lines;
     const auto report = [&](const char* tracker_en, const char* tracker_es, const char* client_en,
                             const char* client_es) {
         show_message(item.in_tracker ? text(tracker_en, tracker_es) : text(client_en, client_es));
@@ -143,15 +143,15 @@ void SchemeSession::rewrite_font_block(int slot) {
 }
 
 void SchemeSession::apply_all_items() {
-    for (int slot = 0; slot < kItemSlots && !color_items[slot].name.isEmpty(); ++slot) {
-        const ColorItem& item = color_items[slot];
+    for (int slot = 0; slot < kItemSlots && !model_.color_items[slot].name.isEmpty(); ++slot) {
+        const ColorItem& item = model_.color_items[slot];
         write_color_line(slot, item.red, item.green, item.blue, item.alpha);
     }
-    for (int slot = 0; slot < kItemSlots && !font_items[slot].name.isEmpty(); ++slot)
+    for (int slot = 0; slot < kItemSlots && !model_.font_items[slot].name.isEmpty(); ++slot)
         rewrite_font_block(slot);
     // The swatch shows the colour selected in the editor, the first of the colour list.
-    const int shown = color_labels.isEmpty() ? -1 : find_color_by_label(color_labels.first());
+    const int shown = color_labels.isEmpty() ? -1 : model_.color_items.find_by_label(color_labels.first());
     if (shown >= 0)
         view.paint_swatch(
-            ole_color(color_items[shown].red, color_items[shown].green, color_items[shown].blue));
+            ole_color(model_.color_items[shown].red, model_.color_items[shown].green, model_.color_items[shown].blue));
 }

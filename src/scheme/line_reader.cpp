@@ -14,13 +14,6 @@ constexpr qint64 kMaxSchemeFileBytes = 64LL * 1024 * 1024;
 
 } // namespace
 
-void SchemeSession::restore_factory_lines(SchemeFile file) {
-    if (file == SchemeFile::Tracker)
-        tracker_lines.lines = factory_tracker_lines();
-    else
-        client_lines.lines = factory_client_lines();
-}
-
 void SchemeSession::read_scheme_file(const QString& path, LineList& list) {
     const QString file_name = list.file_name();
     list.lines.clear();
@@ -50,7 +43,7 @@ void SchemeSession::read_scheme_file(const QString& path, LineList& list) {
         show_message(text("(I/O Error) Unable To Read %1 File.\rSetting Default Color Scheme.",
                           "(I/O Error) Error De Lectura En Archivo %1.\rSe Usara El Scheme Predeterminado.")
                          .arg(file_name));
-        restore_factory_lines(list.file);
+        model_.restore_factory_lines(list.file);
         break;
     case Outcome::TooManyLines:
         show_message(text("Its Seems To Be a Problem Your %1 File, Has More Than %2 Lines.\rA Normal File Would "
@@ -59,20 +52,20 @@ void SchemeSession::read_scheme_file(const QString& path, LineList& list) {
                           "Normal No Tiene Mas De 850 Lineas.\rSe Usara El Scheme Predeterminado.")
                          .arg(file_name)
                          .arg(list.lines.size() + 1));
-        restore_factory_lines(list.file);
+        model_.restore_factory_lines(list.file);
         break;
     case Outcome::Read:
         if (list.lines.isEmpty()) {
             show_message(text("%1 File Is Empty.\rSetting Default Color Scheme.",
                               "El Archivo %1 Esta Vacio.\rSe Usara El Scheme Predeterminado.")
                              .arg(file_name));
-            restore_factory_lines(list.file);
+            model_.restore_factory_lines(list.file);
         } else if (list.lines.value(0).trimmed() != QLatin1String("Scheme") ||
                    list.lines.value(1).trimmed() != QLatin1String("{")) {
             show_message(text("Not A Valid %1 File Or File Damaged.\rSetting Default Color Scheme.",
                               "El Archivo %1 No Es Valido o Esta Dañado.\rSe Usara El Scheme Predeterminado.")
                              .arg(file_name));
-            restore_factory_lines(list.file);
+            model_.restore_factory_lines(list.file);
         }
         break;
     }

@@ -38,7 +38,7 @@ LineParse take_color_line(SchemeSession& session, const QString& line, const Lin
         return SchemeSession::is_catalogued_color(spare.name, spare.in_tracker) ? LineParse::ProcessingError
                                                                                 : LineParse::Accepted;
     }
-    ColorItem& item = session.color_items[slot];
+    ColorItem& item = session.model().color_items[slot];
     const LineParse outcome = session.parse_color_line(line, item, list);
     if (outcome != LineParse::Accepted) {
         item.name.clear();
@@ -63,7 +63,7 @@ LineParse take_font_block(SchemeSession& session, const LineList& list, int& slo
         return SchemeSession::is_catalogued_font(spare.name, spare.in_tracker) ? LineParse::ProcessingError
                                                                                : LineParse::Accepted;
     }
-    FontItem& item = session.font_items[slot];
+    FontItem& item = session.model().font_items[slot];
     item = FontItem{};
     const LineParse outcome = session.parse_font_block(list, item, position);
     if (outcome != LineParse::Accepted) {
@@ -93,7 +93,7 @@ LineParse read_items(SchemeSession& session, LineList& list, qsizetype& error_li
         error_line = 1;
 
     // Colours.
-    int color_slot = tracker ? 0 : session.first_free_color_slot();
+    int color_slot = tracker ? 0 : session.model().color_items.first_free_slot();
     bool reached_colors = false;
     if (error_line == 0) {
         if (list.lines.at(colors_header + 1) != QLatin1String("{")) {
@@ -144,7 +144,7 @@ LineParse read_items(SchemeSession& session, LineList& list, qsizetype& error_li
         } else if (list.lines.at(fonts_header + 1) != QLatin1String("{")) {
             error_line = 2;
         } else {
-            int font_slot = tracker ? 0 : session.first_free_font_slot();
+            int font_slot = tracker ? 0 : session.model().font_items.first_free_slot();
             for (qsizetype position = fonts_header + 2;; ++position) {
                 const QString* line = line_at(list, position);
                 if (!line)
@@ -171,8 +171,8 @@ LineParse read_items(SchemeSession& session, LineList& list, qsizetype& error_li
         if (!session.add_missing_fonts())
             return LineParse::ProcessingError;
         session.rebuild_font_labels();
-        session.restore_factory_lines(SchemeFile::Tracker);
-        session.restore_factory_lines(SchemeFile::Client);
+        session.model().restore_factory_lines(SchemeFile::Tracker);
+        session.model().restore_factory_lines(SchemeFile::Client);
         session.apply_all_items();
     }
     return LineParse::Accepted;
@@ -182,8 +182,8 @@ LineParse read_items(SchemeSession& session, LineList& list, qsizetype& error_li
 // and false is returned; the caller decides what to parse instead.
 bool parse_pass(SchemeSession& session, LineList& list) {
     const QString file_name = list.file_name();
-    const int colors_before = session.first_free_color_slot();
-    const int fonts_before = session.first_free_font_slot();
+    const int colors_before = session.model().color_items.first_free_slot();
+    const int fonts_before = session.model().font_items.first_free_slot();
 
     qsizetype error_line = 0;
     const LineParse outcome = read_items(session, list, error_line);
@@ -202,8 +202,8 @@ bool parse_pass(SchemeSession& session, LineList& list) {
                                        "Error Inesperado En Archivo %1\rSe Usara El Scheme Predeterminado.")
                                  .arg(file_name));
 
-    std::fill(session.color_items.begin() + colors_before, session.color_items.end(), ColorItem{});
-    std::fill(session.font_items.begin() + fonts_before, session.font_items.end(), FontItem{});
+    std::fill(session.model().color_items.begin() + colors_before, session.model().color_items.end(), ColorItem{});
+    std::fill(session.model().font_items.begin() + fonts_before, session.model().font_items.end(), FontItem{});
     return false;
 }
 
@@ -212,19 +212,19 @@ bool parse_pass(SchemeSession& session, LineList& list) {
 void SchemeSession::parse_scheme(LineList& list) {
     if (parse_pass(*this, list))
         return;
-    restore_factory_lines(list.file);
+    model_.restore_factory_lines(list.file);
     if (parse_pass(*this, list))
         return;
     // The factory lines fail only when the tables were already crowded before this file (an
     // earlier file filled them). Start once more from the whole factory scheme and empty
     // tables, which always parses; nothing is retried after this.
-    clear_color_items();
-    clear_font_items();
-    restore_factory_lines(SchemeFile::Tracker);
-    restore_factory_lines(SchemeFile::Client);
-    parse_pass(*this, tracker_lines);
+    model_.color_items.clear();
+    model_.font_items.clear();
+    model_.restore_factory_lines(SchemeFile::Tracker);
+    model_.restore_factory_lines(SchemeFile::Client);
+    parse_pass(*this, model_.tracker_lines);
     if (!list.is_tracker())
-        parse_pass(*this, client_lines);
+        parse_pass(*this, model_.client_lines);
 }
 
 SchemeSession::LineParse SchemeSession::parse_color_line(const QString& line, ColorItem& item,

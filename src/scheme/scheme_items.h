@@ -27,10 +27,38 @@ struct FontItem {
     bool in_tracker = true;
 };
 
-// Both tables have 31 slots; the used slots run unbroken from slot 0.
+// Both tables have 31 slots; the used slots run unbroken from slot 0, and an item with an empty
+// name marks the first free one.
 inline constexpr int kItemSlots = 31;
-using ColorTable = std::array<ColorItem, kItemSlots>;
-using FontTable = std::array<FontItem, kItemSlots>;
+
+template <typename Item> struct ItemTable : std::array<Item, kItemSlots> {
+    // Empties every slot: no texts, zeros, flags off, in_tracker on.
+    void clear() { this->fill(Item{}); }
+    // kItemSlots when the table is full.
+    int first_free_slot() const {
+        for (int slot = 0; slot < kItemSlots; ++slot)
+            if ((*this)[slot].name.isEmpty())
+                return slot;
+        return kItemSlots;
+    }
+    // The slot of the item shown as `label`; -1 when there is none.
+    int find_by_label(const QString& label) const {
+        for (int slot = 0; slot < kItemSlots && !(*this)[slot].name.isEmpty(); ++slot)
+            if ((*this)[slot].label == label)
+                return slot;
+        return -1;
+    }
+    // The slot of the item `name` of TrackerScheme.res (`in_tracker`) or ClientScheme.res; -1 when
+    // there is none.
+    int find(const QString& name, bool in_tracker) const {
+        for (int slot = 0; slot < kItemSlots && !(*this)[slot].name.isEmpty(); ++slot)
+            if ((*this)[slot].name == name && (*this)[slot].in_tracker == in_tracker)
+                return slot;
+        return -1;
+    }
+};
+using ColorTable = ItemTable<ColorItem>;
+using FontTable = ItemTable<FontItem>;
 
 // A colour as one 32-bit value: red + green * 256 + blue * 65536.
 using OleColor = uint32_t;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/language.h"
-#include "scheme/line_list.h"
-#include "scheme/scheme_items.h"
+#include "scheme/game_settings.h"
+#include "scheme/scheme_model.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,19 +12,17 @@
 class Platform;
 class SchemeView;
 
-// The state the editor works on for one run of the program: where the game is, the interface
-// language, the working lines of both scheme files, the colour and font item tables, the label
-// lists the editor shows, and the modified flag; with the procedures that read, parse, update
-// and write them and the scheme commands of the main window.
+// The editing session the player talks to: it owns the scheme being edited (SchemeModel) and
+// the game settings (GameSettings), reads, parses and writes the scheme files, keeps the editor's
+// label lists, and runs the scheme commands, with every message they show.
 //
 // The implementation is split by responsibility:
-//   config_file.cpp     config.dat
 //   startup.cpp         desktop check, locating the game, first activation, closing
-//   line_reader.cpp     reading a scheme file into its working list, factory lines
+//   line_reader.cpp     reading a scheme file into its working list
 //   scheme_writer.cpp   writing a list back to its file
-//   parser.cpp          parse_scheme, colour lines, font blocks
-//   catalogue.cpp       the catalogue, labels, missing items, label lists, lookups
-//   item_update.cpp     writing items back into the working lists
+//   parser.cpp          parsing the lines into items, colour lines, font blocks
+//   catalogue.cpp       the catalogue, labels, missing items, label lists
+//   item_update.cpp     writing items back into the working lines
 //   commands.cpp        load, save, factory scheme, running the game
 class SchemeSession {
 public:
@@ -33,21 +31,14 @@ public:
     Platform& platform;
     SchemeView& view;
 
-    // ---- program-wide values -----------------------------------------------------------------
-    QString game_executable; // full path of the game executable, as the player chose it
-    QString resource_folder; // game folder + "cstrike\resource\" (text form, see game_paths.h)
-    Language language = Language::English;
-    bool modified = false; // the scheme has changes not yet saved
+    // The scheme being edited, and which game it belongs to with the interface language.
+    SchemeModel& model() { return model_; }
+    const SchemeModel& model() const { return model_; }
+    GameSettings& settings() { return settings_; }
+    const GameSettings& settings() const { return settings_; }
 
-    // ---- the working lines of both files (the factory lines: scheme_text.h) --------------------
-    LineList tracker_lines{SchemeFile::Tracker, {}};
-    LineList client_lines{SchemeFile::Client, {}};
-
-    // ---- item tables and the editor's label lists ------------------------------------------------
-    ColorTable color_items;
-    FontTable font_items;
-    // The labels of the colour and the font items and the installed font names; each kept sorted
-    // alphabetically without regard to case (see insert_sorted).
+    // The labels of the colour and the font items and the installed font names, as the editor
+    // lists them; each kept sorted alphabetically without regard to case (see insert_sorted).
     QStringList color_labels, font_labels, installed_fonts;
 
     // The text of the current language.
@@ -56,12 +47,8 @@ public:
     void show_message(const QString& message);
 
     // ---- config.dat ------------------------------------------------------------------------------
-    QString config_path() const;
-    // Reads config.dat: sets the language from line 2 ("1" is Spanish, anything else English) and
-    // returns line 1; "" (language unchanged) when there is no config.dat.
-    QString load_config();
-    // Writes `path` and the language; false when the file could not be written.
-    bool save_config(const QString& path);
+    // Writes the game in use and the language into config.dat; false when it could not be written.
+    bool save_settings();
 
     // ---- start and end -----------------------------------------------------------------------------
     enum class Start { Go, Quit };
@@ -86,8 +73,6 @@ public:
     void browse_for_game();
 
     // ---- line store and reader -------------------------------------------------------------------
-    // Copies the factory lines of `file` into its working list.
-    void restore_factory_lines(SchemeFile file);
     // Reads the file at `path` (a game path text) into `list` with every check, falling back to
     // the factory lines, then parses it.
     void read_scheme_file(const QString& path, LineList& list);
@@ -112,19 +97,11 @@ public:
     // false when a table would need a 32nd item.
     bool add_missing_colors();
     bool add_missing_fonts();
-    void clear_color_items();
-    void clear_font_items();
-    int first_free_color_slot() const; // kItemSlots when the table is full
-    int first_free_font_slot() const;
     // Relabels the items in the current language, rebuilds the label list and tells the view.
     void rebuild_color_labels();
     void rebuild_font_labels();
     void load_installed_fonts();
 
-    int find_color_by_label(const QString& label) const;
-    int find_font_by_label(const QString& label) const;
-    int find_color_item(const QString& name, bool in_tracker) const;
-    int find_font_item(const QString& name, bool in_tracker) const;
     int color_list_index(const QString& name, bool in_tracker) const;
     int font_list_index(const QString& name, bool in_tracker) const;
 
@@ -156,6 +133,9 @@ public:
     void run_game();
 
 private:
+    SchemeModel model_;
+    GameSettings settings_;
+
     // Writes both working lists to their files; false (after a message) when one failed.
     bool save_both_files();
     // The game executable at the first start when config.dat names none: the only Steam install

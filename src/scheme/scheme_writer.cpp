@@ -11,7 +11,7 @@ bool SchemeSession::write_scheme_file(const QString& path, const LineList& list)
 }
 
 bool SchemeSession::write_scheme_file_reporting(const QString& file_name, const LineList& list) {
-    const QString path = resource_folder + file_name;
+    const QString path = settings_.resource_folder + file_name;
     if (write_scheme_file(path, list))
         return true;
     show_message(text("Unable To Write %1 File:\r%2\rThe File On Disk Was Not Changed.",
@@ -22,7 +22,7 @@ bool SchemeSession::write_scheme_file_reporting(const QString& file_name, const 
 
 bool SchemeSession::save_both_files() {
     // Both files are attempted even when the first fails, so that one good file is not held back.
-    const bool tracker_written = write_scheme_file_reporting(kTrackerFile, tracker_lines);
-    const bool client_written = write_scheme_file_reporting(kClientFile, client_lines);
+    const bool tracker_written = write_scheme_file_reporting(kTrackerFile, model_.tracker_lines);
+    const bool client_written = write_scheme_file_reporting(kClientFile, model_.client_lines);
     return tracker_written && client_written;
 }

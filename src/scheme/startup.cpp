@@ -21,44 +21,44 @@ SchemeSession::Start SchemeSession::start() {
             Platform::Buttons::Ok, QStringLiteral("Error"));
         return Start::Quit;
     }
-    resource_folder.clear();
-    game_executable.clear();
-    language = Language::English;
+    settings_.resource_folder.clear();
+    settings_.game_executable.clear();
+    settings_.language = Language::English;
     load_installed_fonts();
-    modified = false;
+    model_.modified = false;
     return Start::Go;
 }
 
 SchemeSession::Start SchemeSession::first_activation() {
-    if (!game_executable.isEmpty())
+    if (!settings_.game_executable.isEmpty())
         return Start::Go;
 
     const auto missing_resource_folder = [this] {
-        resource_folder.clear();
+        settings_.resource_folder.clear();
         show_message(
             text("Missing \\cstrike\\resource\\ directory.", "Falta La Carpeta \\cstrike\\resource\\"));
         return Start::Quit;
     };
 
-    game_executable = load_config();
-    if (!game_executable.isEmpty() && platform.file_exists(native_path(game_executable))) {
-        resource_folder = resource_dir_of(game_executable);
-        if (!platform.folder_exists(native_path(resource_folder))) {
+    settings_.game_executable = settings_.load(platform);
+    if (!settings_.game_executable.isEmpty() && platform.file_exists(native_path(settings_.game_executable))) {
+        settings_.resource_folder = resource_dir_of(settings_.game_executable);
+        if (!platform.folder_exists(native_path(settings_.resource_folder))) {
             // config.dat is left as it is: every later start says the same until it is fixed.
-            game_executable.clear();
+            settings_.game_executable.clear();
             return missing_resource_folder();
         }
     } else {
-        game_executable.clear();
+        settings_.game_executable.clear();
         const QString chosen = locate_game();
         if (chosen.isEmpty()) {
             show_message(text("Unable To Locate hl.exe", "No Se Encontro hl.exe"));
             return Start::Quit;
         }
-        resource_folder = resource_dir_of(chosen);
-        if (!platform.folder_exists(native_path(resource_folder)))
+        settings_.resource_folder = resource_dir_of(chosen);
+        if (!platform.folder_exists(native_path(settings_.resource_folder)))
             return missing_resource_folder();
-        game_executable = chosen;
+        settings_.game_executable = chosen;
         save_located_game();
     }
 
@@ -92,23 +92,23 @@ QString SchemeSession::locate_game() {
 }
 
 void SchemeSession::save_located_game() {
-    if (!save_config(game_executable))
+    if (!save_settings())
         show_message(
             text("Unable To Save The Game Location In:\r%1\rIt Will Be Asked For Again At Next Start.",
                  "No Se Pudo Guardar La Ubicacion Del Juego En:\r%1\rSe Preguntara De Nuevo Al "
                  "Proximo Inicio.")
-                .arg(config_path()));
+                .arg(GameSettings::config_path(platform)));
 }
 
 void SchemeSession::open_game_files() {
-    clear_color_items();
-    clear_font_items();
+    model_.color_items.clear();
+    model_.font_items.clear();
 
     // A missing scheme file is written from the factory lines, Tracker first.
-    for (LineList* list : {&tracker_lines, &client_lines}) {
-        if (platform.file_exists(native_path(resource_folder + list->file_name())))
+    for (LineList* list : {&model_.tracker_lines, &model_.client_lines}) {
+        if (platform.file_exists(native_path(settings_.resource_folder + list->file_name())))
             continue;
-        restore_factory_lines(list->file);
+        model_.restore_factory_lines(list->file);
         parse_scheme(*list);
         write_scheme_file_reporting(list->file_name(), *list);
     }
@@ -118,10 +118,10 @@ void SchemeSession::open_game_files() {
 }
 
 bool SchemeSession::change_game(const QString& hl_path) {
-    if (hl_path.isEmpty() || hl_path == game_executable)
+    if (hl_path.isEmpty() || hl_path == settings_.game_executable)
         return false;
     const QString resource_dir = resource_dir_of(hl_path);
-    if (same_folder(native_path(game_folder(hl_path)), native_path(game_folder(game_executable))))
+    if (same_folder(native_path(game_folder(hl_path)), native_path(game_folder(settings_.game_executable))))
         return false;
     if (!platform.folder_exists(native_path(resource_dir))) {
         // Unlike at the first start the editor goes on, with the game it has.
@@ -129,7 +129,7 @@ bool SchemeSession::change_game(const QString& hl_path) {
             text("Missing \\cstrike\\resource\\ directory.", "Falta La Carpeta \\cstrike\\resource\\"));
         return false;
     }
-    if (modified) {
+    if (model_.modified) {
         const auto answer =
             platform.message_box(text("The Scheme Has Been Modified.\rDo You Want To Save Changes?",
                                       "El Scheme Ha Sido Modificado.\rDesea Guardar Los Cambios?"),
@@ -138,8 +138,8 @@ bool SchemeSession::change_game(const QString& hl_path) {
         if (answer == Platform::Answer::Yes && !save_both_files())
             return false;
     }
-    game_executable = hl_path;
-    resource_folder = resource_dir;
+    settings_.game_executable = hl_path;
+    settings_.resource_folder = resource_dir;
     save_located_game();
     open_game_files();
     return true;
@@ -153,7 +153,7 @@ void SchemeSession::browse_for_game() {
 }
 
 void SchemeSession::closing() {
-    if (!modified)
+    if (!model_.modified)
         return;
     const auto answer =
         platform.message_box(text("The Scheme Has Been Modified.\rDo You Want To Save Changes?",

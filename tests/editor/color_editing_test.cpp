@@ -60,9 +60,9 @@ struct ColorStripTest : ::testing::Test {
     ColorStrip& colors = *window.color_strip;
     TransparencyStrip& transparency = *window.transparency_strip;
 
-    int slot_of(const char* name, bool in_tracker) { return session.find_color_item(name, in_tracker); }
+    int slot_of(const char* name, bool in_tracker) { return session.model().color_items.find(name, in_tracker); }
     const ColorItem& item(const char* name, bool in_tracker) {
-        return session.color_items[slot_of(name, in_tracker)];
+        return session.model().color_items[slot_of(name, in_tracker)];
     }
     void choose(const char* name, bool in_tracker) {
         window.select_color_item(session.color_list_index(QString::fromLatin1(name), in_tracker));
@@ -70,7 +70,7 @@ struct ColorStripTest : ::testing::Test {
     }
     // The item's line in its working list.
     QString line(const char* name, bool in_tracker) {
-        const LineList& list = in_tracker ? session.tracker_lines : session.client_lines;
+        const LineList& list = in_tracker ? session.model().tracker_lines : session.model().client_lines;
         const int at = find_line_with_prefix(list, QStringLiteral("\"%1\" \"").arg(QLatin1String(name)));
         return at < 0 ? QString() : list.lines.at(at);
     }
@@ -152,7 +152,7 @@ TEST_F(ColorStripTest, ChoosingAnItemShowsItsColourTransparencyAndScene) {
         }
     }
     // Choosing changes nothing in the scheme.
-    EXPECT_FALSE(session.modified);
+    EXPECT_FALSE(session.model().modified);
 }
 
 TEST_F(ColorStripTest, ThePlayersChoiceInTheListRunsTheSameHandling) {
@@ -180,14 +180,14 @@ TEST_F(ColorStripTest, TheSliderShowsEveryMoveButWritesOnlyOnRelease) {
     EXPECT_EQ(transparency.percent_label->text(), "100 %");
     EXPECT_EQ(line("ControlBG", true), before);
     EXPECT_EQ(item("ControlBG", true).alpha, 255);
-    EXPECT_FALSE(session.modified);
+    EXPECT_FALSE(session.model().modified);
 
     // Releasing the mouse on the slider writes 255 - value as the alpha.
     release_slider_at(255);
     EXPECT_EQ(transparency.percent_label->text(), "100 %");
     EXPECT_EQ(line("ControlBG", true), "\"ControlBG\" \"76 88 68 0\"");
     EXPECT_EQ(item("ControlBG", true).alpha, 0);
-    EXPECT_TRUE(session.modified);
+    EXPECT_TRUE(session.model().modified);
 
     release_slider_at(128);
     EXPECT_EQ(transparency.percent_label->text(), "50 %");
@@ -204,7 +204,7 @@ TEST_F(ColorStripTest, FactoryColourKeepsTheCurrentTransparency) {
     EXPECT_EQ(line("SelectionBG", false), "\"SelectionBG\" \"255 176 0 153\""); // factory alpha is 100
     EXPECT_EQ(colors.swatch->back_color(), QColor(255, 176, 0));
     EXPECT_EQ(transparency.percent_label->text(), "40 %");
-    EXPECT_TRUE(session.modified);
+    EXPECT_TRUE(session.model().modified);
 
     // An item of the other file takes its factory colour from that file's factory lines.
     session.set_color_item(slot_of("BorderBright", true), 9, 9, 9, 255);
@@ -261,7 +261,7 @@ TEST_F(ColorStripTest, ThePaletteWritesItsChoiceWithTheSlidersTransparency) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         session.set_color_item(slot_of("ControlBG", true), 76, 88, 68, 255);
-        session.modified = false;
+        session.model().modified = false;
         choose("ControlBG", true);
         transparency.slider->setValue(128); // shown, not yet applied
 
@@ -285,7 +285,7 @@ TEST_F(ColorStripTest, ThePaletteWritesItsChoiceWithTheSlidersTransparency) {
         EXPECT_TRUE(window.isEnabled());
         EXPECT_EQ(open_palette(), nullptr);
         EXPECT_EQ(line("ControlBG", true), c.expected_line);
-        EXPECT_EQ(session.modified, c.modified);
+        EXPECT_EQ(session.model().modified, c.modified);
         const ColorItem& edited = item("ControlBG", true);
         EXPECT_EQ(colors.swatch->back_color(), QColor(edited.red, edited.green, edited.blue));
     }

@@ -74,7 +74,7 @@ TEST(LanguageDialog, ChangingTheLanguageRefillsBothListsSelectsTheirFirstLabelsA
     dialog.Option1[1]->click();
     dialog.Command1->click();
 
-    EXPECT_EQ(editor.session().language, Language::Spanish);
+    EXPECT_EQ(editor.session().settings().language, Language::Spanish);
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(dialog.isVisible());
     const QStringList spanish_colors = items_of(*window.color_strip->item_list);
@@ -133,7 +133,7 @@ TEST(LanguageDialog, EscapeClosesWithoutAChoiceAndGivesTheWindowBack) {
     QCoreApplication::sendEvent(&dialog, &escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(editor.window->isEnabled());
-    EXPECT_EQ(editor.session().language, Language::English);
+    EXPECT_EQ(editor.session().settings().language, Language::English);
     EXPECT_EQ(editor.config(), "<missing>");
     // Opened again, it starts from the language in force.
     LangForm& again = open_language_dialog(*editor.window);

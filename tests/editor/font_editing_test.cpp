@@ -34,8 +34,8 @@ struct FontStripTest : ::testing::Test {
     SchemeSession& session = editor.session();
     FontStrip& fonts = *window.font_strip;
 
-    int slot_of(const char* name) { return session.find_font_item(name, true); }
-    const FontItem& item(const char* name) { return session.font_items[slot_of(name)]; }
+    int slot_of(const char* name) { return session.model().font_items.find(name, true); }
+    const FontItem& item(const char* name) { return session.model().font_items[slot_of(name)]; }
     void choose(const char* name) {
         window.select_font_item(session.font_list_index(QString::fromLatin1(name), true));
         ASSERT_EQ(fonts.item_list->currentText(), item(name).label);
@@ -43,11 +43,11 @@ struct FontStripTest : ::testing::Test {
     // The key lines of the font's first size block in the Tracker working list.
     QStringList block(const char* name) {
         const int at =
-            find_line_with_prefix(session.tracker_lines, QStringLiteral("\"%1\"").arg(QLatin1String(name)));
+            find_line_with_prefix(session.model().tracker_lines, QStringLiteral("\"%1\"").arg(QLatin1String(name)));
         QStringList lines;
         for (qsizetype i = at + 4;
-             at >= 0 && i < session.tracker_lines.lines.size() && session.tracker_lines.lines[i] != "}"; ++i)
-            lines << session.tracker_lines.lines[i];
+             at >= 0 && i < session.model().tracker_lines.lines.size() && session.model().tracker_lines.lines[i] != "}"; ++i)
+            lines << session.model().tracker_lines.lines[i];
         return lines;
     }
     // Loads a TrackerScheme.res made from the factory lines with `edit` applied to the block of
@@ -65,7 +65,7 @@ struct FontStripTest : ::testing::Test {
         TempGame::write(editor.game.resource_file("TrackerScheme.res"),
                         lines.join("\r\n").toLatin1() + "\r\n");
         session.load_scheme();
-        ASSERT_FALSE(session.modified);
+        ASSERT_FALSE(session.model().modified);
     }
     // A choice made in the opened list: opens it and takes the entry with Enter.
     static void choose_in_opened_list(QComboBox& combo, const QString& entry) {
@@ -84,7 +84,7 @@ TEST_F(FontStripTest, TheFilledListShowsItsFirstItem) {
     EXPECT_EQ(fonts.item_list->currentText(), "Controls Default");
     EXPECT_EQ(fonts.typeface_list->currentText(), "Tahoma");
     EXPECT_EQ(fonts.size_list->currentText(), "16");
-    EXPECT_FALSE(session.modified);
+    EXPECT_FALSE(session.model().modified);
 }
 
 TEST_F(FontStripTest, ChoosingAFontItemShowsItsValuesInTheMenuScene) {
@@ -118,11 +118,11 @@ TEST_F(FontStripTest, ChoosingAnItemWhoseFlagsDifferMarksTheSchemeModified) {
     const QStringList small_block = block("DefaultSmall");
 
     choose("DefaultSmall"); // the same flags as Default
-    EXPECT_FALSE(session.modified);
+    EXPECT_FALSE(session.model().modified);
     EXPECT_EQ(block("DefaultSmall"), small_block);
 
     choose("MenuLarge"); // italic, underline and drop shadow differ
-    EXPECT_TRUE(session.modified);
+    EXPECT_TRUE(session.model().modified);
     // Every write carried the item's own values in the end.
     const FontItem& menu = item("MenuLarge");
     EXPECT_TRUE(menu.italic);
@@ -146,26 +146,26 @@ TEST_F(FontStripTest, AChoiceInTheOpenedListIsAppliedAKeyboardChoiceInTheClosedL
     key(fonts.size_list, Qt::Key_Down);
     EXPECT_EQ(fonts.size_list->currentText(), "17");
     EXPECT_FLOAT_EQ(item("Default").tall, 16);
-    EXPECT_FALSE(session.modified);
+    EXPECT_FALSE(session.model().modified);
 
     // Opened and chosen: applied.
     choose_in_opened_list(*fonts.size_list, "20");
     EXPECT_EQ(fonts.size_list->currentText(), "20");
     EXPECT_FLOAT_EQ(item("Default").tall, 20);
     EXPECT_TRUE(block("Default").contains("\"tall\" \"20\""));
-    EXPECT_TRUE(session.modified);
+    EXPECT_TRUE(session.model().modified);
     EXPECT_FALSE(window.size_list_opened);
 
     // The same for the typeface.
-    session.modified = false;
+    session.model().modified = false;
     key(fonts.typeface_list, Qt::Key_Up); // "Tahoma" -> "Arial"
     EXPECT_EQ(fonts.typeface_list->currentText(), "Arial");
     EXPECT_EQ(item("Default").typeface, "Tahoma");
-    EXPECT_FALSE(session.modified);
+    EXPECT_FALSE(session.model().modified);
     choose_in_opened_list(*fonts.typeface_list, "Verdana");
     EXPECT_EQ(item("Default").typeface, "Verdana");
     EXPECT_EQ(block("Default").first(), "\"name\" \"Verdana\"");
-    EXPECT_TRUE(session.modified);
+    EXPECT_TRUE(session.model().modified);
     EXPECT_FALSE(window.typeface_list_opened);
 }
 
@@ -176,7 +176,7 @@ TEST_F(FontStripTest, AStyleToggleWritesTheWholeStripIntoTheItem) {
 
     fonts.italic_toggle->click();           // italic on
     EXPECT_TRUE(shown(*window.menu_scene)); // back to the menu scene
-    EXPECT_TRUE(session.modified);
+    EXPECT_TRUE(session.model().modified);
     EXPECT_TRUE(item("DefaultSmall").italic);
     EXPECT_EQ(block("DefaultSmall"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"13\"",
                                                   "\"weight\" \"0\"", "\"italic\" \"1\""}));
@@ -202,7 +202,7 @@ TEST_F(FontStripTest, ASymbolFontLeavesOnlyTheDropShadowEditable) {
     // Antialias, italic and underline were written off; the symbol flag stays.
     EXPECT_EQ(block("DefaultVerySmall"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"12\"",
                                                       "\"weight\" \"0\"", "\"symbol\" \"1\""}));
-    EXPECT_TRUE(session.modified);
+    EXPECT_TRUE(session.model().modified);
 
     // A font that is not a symbol font makes them editable again.
     choose("Default");
@@ -226,12 +226,12 @@ TEST_F(FontStripTest, AFractionalSizeSurvivesAStyleChange) {
 TEST_F(FontStripTest, AFontThatIsNotInstalledIsReportedAndTheStripStaysAsItWas) {
     for (const Language language : {Language::English, Language::Spanish}) {
         SCOPED_TRACE(language_name(language));
-        session.language = language;
+        session.settings().language = language;
         choose("Default");
         const QString shown_font = fonts.typeface_list->currentText();
         const QString shown_size = fonts.size_list->currentText();
-        session.font_items[slot_of("DefaultSmall")].typeface = "Not Installed";
-        session.font_items[slot_of("DefaultSmall")].italic = true;
+        session.model().font_items[slot_of("DefaultSmall")].typeface = "Not Installed";
+        session.model().font_items[slot_of("DefaultSmall")].italic = true;
         editor.platform.messages.clear();
 
         choose("DefaultSmall");

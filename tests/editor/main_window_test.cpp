@@ -28,12 +28,12 @@ TEST(MainWindow, IsAFixedWindowWhoseFirstActivationRunsOnceAfterItIsShown) {
     // Nothing happens before the window is on screen.
     QCoreApplication::processEvents();
     EXPECT_EQ(finished, 0);
-    EXPECT_TRUE(window.session().game_executable.isEmpty());
+    EXPECT_TRUE(window.session().settings().game_executable.isEmpty());
 
     window.show();
     ASSERT_TRUE(process_events_until([&] { return finished > 0; }));
     EXPECT_EQ(result, SchemeSession::Start::Go);
-    EXPECT_EQ(window.session().game_executable, game.hl_path());
+    EXPECT_EQ(window.session().settings().game_executable, game.hl_path());
     // The scheme files were written from the factory lines.
     EXPECT_TRUE(TempGame::read(game.resource_file("TrackerScheme.res")).contains("Scheme\r\n{\r\n"));
 

@@ -40,9 +40,9 @@ protected:
     MainWindow& window = *editor.window;
 
     ColorItem& item(const char* name, bool in_tracker) {
-        const int slot = editor.session().find_color_item(QString::fromLatin1(name), in_tracker);
+        const int slot = editor.session().model().color_items.find(QString::fromLatin1(name), in_tracker);
         EXPECT_GE(slot, 0) << name;
-        return editor.session().color_items[slot];
+        return editor.session().model().color_items[slot];
     }
     void set(const char* name, bool in_tracker, QRgb rgb, int alpha) {
         ColorItem& colour = item(name, in_tracker);

@@ -40,9 +40,9 @@ protected:
     }
 
     FontItem& item(const char* name) {
-        const int slot = editor.session().find_font_item(QString::fromLatin1(name), true);
+        const int slot = editor.session().model().font_items.find(QString::fromLatin1(name), true);
         EXPECT_GE(slot, 0) << name;
-        return editor.session().font_items[slot];
+        return editor.session().model().font_items[slot];
     }
 
     // The controls that show the Default font, with whether they cast a shadow.

@@ -54,10 +54,10 @@ struct PickingTest : ::testing::Test {
     }
 
     QString color_label(const char* name, bool in_tracker) const {
-        return session.color_items[session.find_color_item(QString::fromLatin1(name), in_tracker)].label;
+        return session.model().color_items[session.model().color_items.find(QString::fromLatin1(name), in_tracker)].label;
     }
     QString font_label(const char* name) const {
-        return session.font_items[session.find_font_item(QString::fromLatin1(name), kTracker)].label;
+        return session.model().font_items[session.model().font_items.find(QString::fromLatin1(name), kTracker)].label;
     }
     void choose_color(const char* name, bool in_tracker) {
         window.select_color_item(session.color_list_index(QString::fromLatin1(name), in_tracker));
@@ -161,15 +161,15 @@ TEST_F(PickingTest, EveryMenuElementSelectsItsColourAndFontWithAnyButton) {
 TEST_F(PickingTest, PressingTheListSelectsTrackerListBgWithTheSliderUsable) {
     choose_color("BaseText", kTracker); // not alpha-editable: the slider is off
     ASSERT_FALSE(window.transparency_strip->slider->isEnabled());
-    const int list_bg = session.find_color_item(QStringLiteral("ListBG"), kTracker);
-    ASSERT_NE(list_bg, session.find_color_item(QStringLiteral("ListBG"), kClient));
+    const int list_bg = session.model().color_items.find(QStringLiteral("ListBG"), kTracker);
+    ASSERT_NE(list_bg, session.model().color_items.find(QStringLiteral("ListBG"), kClient));
 
     press(menu.list_box, QPoint(40, 20));
 
-    EXPECT_EQ(chosen_color(), session.color_items[list_bg].label);
+    EXPECT_EQ(chosen_color(), session.model().color_items[list_bg].label);
     EXPECT_EQ(chosen_font(), font_label("DefaultSmall"));
     EXPECT_TRUE(window.transparency_strip->slider->isEnabled());
-    EXPECT_EQ(window.transparency_strip->slider->value(), 255 - session.color_items[list_bg].alpha);
+    EXPECT_EQ(window.transparency_strip->slider->value(), 255 - session.model().color_items[list_bg].alpha);
     EXPECT_EQ(window.transparency_strip->toolTip(), QString());
 }
 

@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         CBitmap::release_current();
         view.session = &session;
-        session.game_executable = game.hl_path();
+        session.settings().game_executable = game.hl_path();
     }
 
     QString cstrike(const QString& relative) const {
@@ -171,7 +171,7 @@ TEST_F(BackgroundTest, LineErrorsNameTheKeptLineInBothLanguages) {
         EXPECT_EQ(preview.size(), QSize(800, 600));
         EXPECT_EQ(preview.pixel(0, 0), 0xFF000000);
     }
-    session.language = Language::Spanish;
+    session.settings().language = Language::Spanish;
     platform.messages.clear();
     run_form();
     EXPECT_EQ(platform.message_texts(),
@@ -189,7 +189,7 @@ TEST_F(BackgroundTest, MissingTileNamesItsFullPathAndStopsComposing) {
     EXPECT_EQ(preview.pixel(10, 10), 0xFF000000); // the preview stays black
     EXPECT_EQ(progress_value, 1);
 
-    session.language = Language::Spanish;
+    session.settings().language = Language::Spanish;
     platform.messages.clear();
     run_form();
     EXPECT_EQ(platform.message_texts(),
@@ -275,7 +275,7 @@ TEST_F(BackgroundTest, AnOversizedLayoutFileIsReportedAsDamaged) {
 
 TEST_F(BackgroundTest, ProgressWindowLayoutInBothLanguages) {
     for (Language language : {Language::English, Language::Spanish}) {
-        session.language = language;
+        session.settings().language = language;
         BackgroundForm form(session);
         EXPECT_EQ(form.size(), QSize(306, 60));
         EXPECT_EQ(form.parent(), nullptr);

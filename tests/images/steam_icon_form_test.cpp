@@ -50,7 +50,7 @@ protected:
         QFont tahoma(QStringLiteral("Tahoma"));
         tahoma.setPointSizeF(8.25);
         main.setFont(tahoma);
-        session.game_executable = game.hl_path();
+        session.settings().game_executable = game.hl_path();
         QDir().mkpath(icon_folder());
         TempGame::write(icon_folder() + QStringLiteral("/icon_steam.tga"), QByteArray(786, '\0'));
         // A background whose pixel (x, y) is (x / 4, y / 4, 99), and a preview panel on it.
@@ -111,7 +111,7 @@ TEST_F(SteamIconFormTest, LayoutAndTextsInBothLanguages) {
          "ELEJIR", "Cancelar", "Guardar"},
     };
     for (const auto& l : languages) {
-        session.language = l.language;
+        session.settings().language = l.language;
         const auto form = open();
         EXPECT_EQ(form->parent(), nullptr);
         EXPECT_EQ(form->size(), QSize(380, 280));
@@ -346,7 +346,7 @@ TEST_F(SteamIconFormTest, CustomPicturesByExtensionAndWhatCannotBeLoaded) {
     EXPECT_TRUE(platform.messages.isEmpty());
 
     // Spanish messages.
-    session.language = Language::Spanish;
+    session.settings().language = Language::Spanish;
     platform.file_dialog_answers.enqueue(jpeg);
     form->Command1->click();
     EXPECT_EQ(

@@ -21,8 +21,8 @@ TEST_F(SchemeModelTest, LabelsFollowTheCatalogue) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.english);
         for (Language language : {Language::English, Language::Spanish}) {
-            session.language = language;
-            ColorItem& item = session.color_items[0];
+            session.settings().language = language;
+            ColorItem& item = session.model().color_items[0];
             item = ColorItem{};
             item.name = c.name;
             item.in_tracker = c.in_tracker;
@@ -36,7 +36,7 @@ TEST_F(SchemeModelTest, LabelsFollowTheCatalogue) {
     // Not catalogued: the label stays, the slider is off. Menu/BgColor exists only in the Client file.
     for (const auto& [name, in_tracker] : {std::pair{"TitleBG", true}, std::pair{"Menu/BgColor", true},
                                            std::pair{"WindowBG", false}, std::pair{"controlbg", true}}) {
-        ColorItem& item = session.color_items[0];
+        ColorItem& item = session.model().color_items[0];
         item = ColorItem{};
         item.name = name;
         item.in_tracker = in_tracker;
@@ -47,12 +47,12 @@ TEST_F(SchemeModelTest, LabelsFollowTheCatalogue) {
         EXPECT_FALSE(item.alpha_editable);
     }
 
-    FontItem& font_item = session.font_items[0];
+    FontItem& font_item = session.model().font_items[0];
     font_item.name = "MenuLarge";
     font_item.in_tracker = false;
     EXPECT_FALSE(session.label_font_item(0)); // a Client font is never catalogued
     font_item.in_tracker = true;
-    session.language = Language::Spanish;
+    session.settings().language = Language::Spanish;
     EXPECT_TRUE(session.label_font_item(0));
     EXPECT_EQ(font_item.label, "Menu Del Escritorio");
     EXPECT_FALSE(session.label_color_item(-1));
@@ -66,10 +66,10 @@ TEST_F(SchemeModelTest, CompletionOfEmptyTablesGivesTheFactoryItems) {
     ASSERT_TRUE(session.add_missing_fonts());
     EXPECT_EQ(color_count(), 26);
     EXPECT_EQ(font_count(), 4);
-    EXPECT_EQ(session.color_items[0].name, "BorderBright");
-    EXPECT_EQ(session.color_items[18].name, "Menu/BgColor");
-    const ColorTable completed_colors = session.color_items;
-    const FontTable completed_fonts = session.font_items;
+    EXPECT_EQ(session.model().color_items[0].name, "BorderBright");
+    EXPECT_EQ(session.model().color_items[18].name, "Menu/BgColor");
+    const ColorTable completed_colors = session.model().color_items;
+    const FontTable completed_fonts = session.model().font_items;
 
     parse_factory();
     for (int slot = 0; slot < 26; ++slot) {
@@ -97,32 +97,32 @@ TEST_F(SchemeModelTest, CompletionOfEmptyTablesGivesTheFactoryItems) {
 
 TEST_F(SchemeModelTest, CompletionNeedingA32ndItemFails) {
     for (int slot = 0; slot < 30; ++slot) {
-        session.color_items[slot].name = "BaseText";
-        session.font_items[slot].name = "Default";
+        session.model().color_items[slot].name = "BaseText";
+        session.model().font_items[slot].name = "Default";
     }
     // Slot 30 takes one missing item; the next would be a 32nd.
     EXPECT_FALSE(session.add_missing_colors());
     EXPECT_FALSE(session.add_missing_fonts());
-    EXPECT_EQ(session.color_items[30].name, "BorderBright");
-    EXPECT_EQ(session.first_free_color_slot(), kItemSlots);
+    EXPECT_EQ(session.model().color_items[30].name, "BorderBright");
+    EXPECT_EQ(session.model().color_items.first_free_slot(), kItemSlots);
 }
 
 TEST_F(SchemeModelTest, ClearingEmptiesEverySlot) {
     parse_factory();
-    session.color_items[30].name = "x";
-    session.clear_color_items();
-    session.clear_font_items();
+    session.model().color_items[30].name = "x";
+    session.model().color_items.clear();
+    session.model().font_items.clear();
     for (int slot = 0; slot < kItemSlots; ++slot) {
-        const ColorItem& c = session.color_items[slot];
+        const ColorItem& c = session.model().color_items[slot];
         EXPECT_TRUE(c.name.isEmpty() && c.label.isEmpty() && c.red == 0 && c.alpha == 0 && !c.alpha_editable);
         EXPECT_TRUE(c.in_tracker);
-        const FontItem& f = session.font_items[slot];
+        const FontItem& f = session.model().font_items[slot];
         EXPECT_TRUE(f.name.isEmpty() && f.typeface.isEmpty() && f.tall == 0 && f.weight == 0 && !f.italic &&
                     f.yres.isEmpty());
         EXPECT_TRUE(f.in_tracker);
     }
-    EXPECT_EQ(session.first_free_color_slot(), 0);
-    EXPECT_EQ(session.first_free_font_slot(), 0);
+    EXPECT_EQ(session.model().color_items.first_free_slot(), 0);
+    EXPECT_EQ(session.model().font_items.first_free_slot(), 0);
 }
 
 TEST_F(SchemeModelTest, LabelListsAreSortedWithoutRegardToCase) {
@@ -145,17 +145,17 @@ TEST_F(SchemeModelTest, LabelListsAreSortedWithoutRegardToCase) {
 
 TEST_F(SchemeModelTest, LookupsFindTheFirstMatchOrNothing) {
     parse_factory();
-    const int tracker_list = session.find_color_item("ListBG", true);
-    const int client_list = session.find_color_item("ListBG", false);
+    const int tracker_list = session.model().color_items.find("ListBG", true);
+    const int client_list = session.model().color_items.find("ListBG", false);
     ASSERT_GE(tracker_list, 0);
     EXPECT_GE(client_list, 18);
     EXPECT_LT(tracker_list, 18);
-    EXPECT_EQ(session.find_color_by_label("Scores Background"), client_list);
-    EXPECT_EQ(session.find_color_by_label("scores background"), -1);
-    EXPECT_EQ(session.find_color_item("TitleBG", true), -1);
-    EXPECT_EQ(session.find_color_item("Menu/BgColor", true), -1);
-    EXPECT_EQ(session.find_font_item("Default", false), -1);
-    EXPECT_EQ(session.find_font_by_label("List Items"), session.find_font_item("DefaultSmall", true));
+    EXPECT_EQ(session.model().color_items.find_by_label("Scores Background"), client_list);
+    EXPECT_EQ(session.model().color_items.find_by_label("scores background"), -1);
+    EXPECT_EQ(session.model().color_items.find("TitleBG", true), -1);
+    EXPECT_EQ(session.model().color_items.find("Menu/BgColor", true), -1);
+    EXPECT_EQ(session.model().font_items.find("Default", false), -1);
+    EXPECT_EQ(session.model().font_items.find_by_label("List Items"), session.model().font_items.find("DefaultSmall", true));
 
     EXPECT_EQ(session.color_labels.at(session.color_list_index("ListBG", false)), "Scores Background");
     EXPECT_EQ(session.font_labels.at(session.font_list_index("MenuLarge", true)), "Desktop Menu");

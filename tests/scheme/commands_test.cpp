@@ -38,26 +38,26 @@ const char* kRunQuestion = "The Scheme Has Been Modified.\rDo You Want To Save C
 } // namespace
 
 TEST_F(CommandsTest, SaveWritesBothFilesAndConfirms) {
-    session.modified = true;
+    session.model().modified = true;
     mark_files("old");
     EXPECT_TRUE(session.save_scheme());
-    EXPECT_FALSE(session.modified);
+    EXPECT_FALSE(session.model().modified);
     EXPECT_EQ(platform.message_texts(), QStringList{kSaved});
     EXPECT_TRUE(tracker_bytes().contains("\r\nScheme\r\n{\r\n\tColors\r\n"));
     EXPECT_TRUE(client_bytes().contains("\t\t\"SelectionBG2\" \"255 255 255 16\"\r\n"));
 
-    session.language = Language::Spanish;
+    session.settings().language = Language::Spanish;
     platform.messages.clear();
     session.save_scheme();
     EXPECT_EQ(platform.message_texts(), QStringList{"Se Actualizo El Cs Scheme Correctamente."});
 }
 
 TEST_F(CommandsTest, FailedSaveNamesTheFilesKeepsThemAndStaysModified) {
-    session.modified = true;
+    session.model().modified = true;
     mark_files("old");
     platform.writes_fail = true;
     EXPECT_FALSE(session.save_scheme());
-    EXPECT_TRUE(session.modified);
+    EXPECT_TRUE(session.model().modified);
     const QStringList messages = platform.message_texts();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].startsWith("Unable To Write TrackerScheme.res File:\r"));
@@ -70,7 +70,7 @@ TEST_F(CommandsTest, FailedSaveNamesTheFilesKeepsThemAndStaysModified) {
 TEST_F(CommandsTest, FactoryDefaultChangesNothingOnDiskButMarksTheScheme) {
     mark_files("mine");
     session.restore_factory_scheme();
-    EXPECT_TRUE(session.modified);
+    EXPECT_TRUE(session.model().modified);
     EXPECT_EQ(tracker_bytes(), "mine");
     EXPECT_EQ(view.calls.mid(view.calls.size() - 2),
               (QStringList{"repaint_preview_colors", "repaint_preview_fonts"}));
@@ -78,9 +78,9 @@ TEST_F(CommandsTest, FactoryDefaultChangesNothingOnDiskButMarksTheScheme) {
 }
 
 TEST_F(CommandsTest, LoadClearsTheModifiedFlagAndRepaints) {
-    session.modified = true;
+    session.model().modified = true;
     session.load_scheme();
-    EXPECT_FALSE(session.modified);
+    EXPECT_FALSE(session.model().modified);
     EXPECT_EQ(view.calls.mid(view.calls.size() - 3),
               (QStringList{"repaint_preview_colors", "repaint_preview_fonts", "load_panel_icon"}));
 }
@@ -91,7 +91,7 @@ TEST_F(CommandsTest, ReadErrorOnTrackerStillReadsClient) {
     EXPECT_EQ(platform.message_texts(),
               QStringList{"(I/O Error) Unable To Read TrackerScheme.res File.\rSetting Default Color Scheme."});
     // Both lists end as the factory text carrying the items; the Client file was read normally.
-    EXPECT_EQ(session.client_lines.lines.size(), factory_client_lines().size());
+    EXPECT_EQ(session.model().client_lines.lines.size(), factory_client_lines().size());
 }
 
 TEST_F(CommandsTest, ClosingAsksOnlyWhenModified) {
@@ -106,7 +106,7 @@ TEST_F(CommandsTest, ClosingAsksOnlyWhenModified) {
     for (const auto& c : cases) {
         mark_files("old");
         platform.messages.clear();
-        session.modified = true;
+        session.model().modified = true;
         platform.yes_no_answers.enqueue(c.answer);
         session.closing();
         ASSERT_EQ(platform.messages.size(), 1);
@@ -117,7 +117,7 @@ TEST_F(CommandsTest, ClosingAsksOnlyWhenModified) {
         EXPECT_EQ(client_bytes() != "old", c.written);
     }
 
-    session.language = Language::Spanish;
+    session.settings().language = Language::Spanish;
     platform.messages.clear();
     session.closing();
     EXPECT_EQ(platform.messages.value(0).title, QString::fromUtf8("Atención !!!"));
@@ -180,7 +180,7 @@ TEST_F(CommandsTest, RunReportsAGameThatCannotStart) {
     platform.messages.clear();
     platform.executables_on_path = {"steam"};
     platform.program_starts = false;
-    session.language = Language::Spanish;
+    session.settings().language = Language::Spanish;
     session.run_game();
     ASSERT_EQ(platform.messages.size(), 1);
     EXPECT_EQ(platform.messages[0].text, "No Se Pudo Iniciar El Juego:\r/usr/bin/steam");
@@ -207,7 +207,7 @@ TEST_F(CommandsTest, RunAsksToSaveAModifiedSchemeFirst) {
         ASSERT_EQ(platform.messages.size(), 1);
         EXPECT_EQ(platform.messages[0].text, kRunQuestion);
         EXPECT_EQ(platform.messages[0].title, "Attention !!!");
-        EXPECT_EQ(session.modified, !c.saved);
+        EXPECT_EQ(session.model().modified, !c.saved);
         EXPECT_EQ(tracker_bytes() != "old", c.saved);
     }
     // A save that fails keeps the changes marked as unsaved, and the game still starts.
@@ -217,11 +217,11 @@ TEST_F(CommandsTest, RunAsksToSaveAModifiedSchemeFirst) {
     session.restore_factory_scheme();
     platform.yes_no_answers.enqueue(Platform::Answer::Yes);
     session.run_game();
-    EXPECT_TRUE(session.modified);
+    EXPECT_TRUE(session.model().modified);
     EXPECT_EQ(platform.messages.size(), 3);
     EXPECT_EQ(platform.started.size(), 1);
 
-    session.language = Language::Spanish;
+    session.settings().language = Language::Spanish;
     platform.messages.clear();
     platform.yes_no_answers.enqueue(Platform::Answer::No);
     session.run_game();

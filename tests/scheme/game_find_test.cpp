@@ -47,7 +47,7 @@ protected:
 TEST_F(GameFindTest, OneInstallIsTakenWithoutAQuestion) {
     const QString hl = FakeSteam::add_game(home.folder(".local/share/Steam"));
     ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
-    EXPECT_EQ(session.game_executable, hl);
+    EXPECT_EQ(session.settings().game_executable, hl);
     EXPECT_TRUE(platform.messages.isEmpty());
     EXPECT_TRUE(platform.file_dialog_titles.isEmpty());
     EXPECT_TRUE(platform.list_choices.isEmpty());
@@ -66,7 +66,7 @@ TEST_F(GameFindTest, AStoredGameIsKeptAndAGoneOneIsReplacedByTheInstallFound) {
     const QString other = FakeSteam::add_game(home.folder("Other"));
     TempGame::write(program.config_path(), other.toUtf8() + "\r\n1\r\n");
     ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
-    EXPECT_EQ(session.game_executable, other);
+    EXPECT_EQ(session.settings().game_executable, other);
     EXPECT_EQ(config(), other.toUtf8() + "\r\n1\r\n");
 
     // The stored game is gone: the install found takes its place; the language stays.
@@ -75,7 +75,7 @@ TEST_F(GameFindTest, AStoredGameIsKeptAndAGoneOneIsReplacedByTheInstallFound) {
     SchemeSession fresh(platform, fresh_view);
     ASSERT_EQ(fresh.start(), SchemeSession::Start::Go);
     ASSERT_EQ(fresh.first_activation(), SchemeSession::Start::Go);
-    EXPECT_EQ(fresh.game_executable, hl);
+    EXPECT_EQ(fresh.settings().game_executable, hl);
     EXPECT_EQ(config(), hl.toUtf8() + "\r\n1\r\n");
     EXPECT_TRUE(platform.file_dialog_titles.isEmpty());
 }
@@ -92,7 +92,7 @@ TEST_F(GameFindTest, ThePlayersChoiceAmongTwoIsKept) {
               (QStringList{QDir::toNativeSeparators(installs[0].left(installs[0].lastIndexOf('/'))),
                            QDir::toNativeSeparators(installs[1].left(installs[1].lastIndexOf('/')))}));
     EXPECT_EQ(choice.extra_text, "Browse...");
-    EXPECT_EQ(session.game_executable, installs[1]);
+    EXPECT_EQ(session.settings().game_executable, installs[1]);
     EXPECT_EQ(config(), installs[1].toUtf8() + "\r\n0\r\n");
     EXPECT_TRUE(platform.file_dialog_titles.isEmpty());
     EXPECT_TRUE(platform.messages.isEmpty());
@@ -112,7 +112,7 @@ TEST_F(GameFindTest, BrowseOpensTheFileDialogAndCancelEndsTheProgram) {
     EXPECT_EQ(platform.list_choices[0].ok_text, "Aceptar");
     EXPECT_EQ(platform.list_choices[0].extra_text, "Examinar...");
     EXPECT_EQ(platform.file_dialog_titles, QVector<QString>{"Locate hl.exe"});
-    EXPECT_EQ(session.game_executable, elsewhere.hl_path());
+    EXPECT_EQ(session.settings().game_executable, elsewhere.hl_path());
     EXPECT_EQ(config(), elsewhere.hl_path().toUtf8() + "\r\n1\r\n");
 
     // Cancel: as when the file dialog is cancelled; config.dat untouched, no file dialog.
@@ -137,7 +137,7 @@ TEST_F(GameFindTest, NothingFoundShowsTheFileDialogAsBefore) {
     EXPECT_TRUE(platform.list_choices.isEmpty());
     ASSERT_EQ(platform.file_dialog_titles, QVector<QString>{"Locate hl.exe"});
     EXPECT_TRUE(platform.file_dialog_filters[0].startsWith("hl.exe (hl.exe)|hl.exe"));
-    EXPECT_EQ(session.game_executable, game.hl_path());
+    EXPECT_EQ(session.settings().game_executable, game.hl_path());
 }
 
 // ---- changing the game later ------------------------------------------------------------------
@@ -150,22 +150,22 @@ protected:
         installs = two_installs();
         platform.list_answers.enqueue(0);
         ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
-        ASSERT_EQ(session.game_executable, installs[0]);
+        ASSERT_EQ(session.settings().game_executable, installs[0]);
         view.calls.clear();
         platform.messages.clear();
     }
     // An edit that is not saved yet.
     void edit() {
         session.set_color_item(0, 1, 2, 3, 255);
-        session.modified = true;
+        session.model().modified = true;
     }
 };
 
 TEST_F(GameChangeTest, AnotherInstallIsLoadedAsAtStartAndKept) {
-    session.language = Language::Spanish;
+    session.settings().language = Language::Spanish;
     EXPECT_TRUE(session.change_game(installs[1]));
-    EXPECT_EQ(session.game_executable, installs[1]);
-    EXPECT_EQ(session.resource_folder, resource_dir_of(installs[1]));
+    EXPECT_EQ(session.settings().game_executable, installs[1]);
+    EXPECT_EQ(session.settings().resource_folder, resource_dir_of(installs[1]));
     EXPECT_EQ(config(), installs[1].toUtf8() + "\r\n1\r\n");
     EXPECT_TRUE(QFile::exists(resource_file(installs[1], kTrackerFile)));
     EXPECT_TRUE(QFile::exists(resource_file(installs[1], kClientFile)));
@@ -191,7 +191,7 @@ TEST_F(GameChangeTest, UnsavedChangesAreOfferedForSavingFirst) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         session.change_game(installs[0]);
-        ASSERT_EQ(session.game_executable, installs[0]);
+        ASSERT_EQ(session.settings().game_executable, installs[0]);
         const QByteArray before = TempGame::read(old_tracker);
         edit();
         platform.messages.clear();
@@ -204,8 +204,8 @@ TEST_F(GameChangeTest, UnsavedChangesAreOfferedForSavingFirst) {
         EXPECT_EQ(platform.messages[0].text, "The Scheme Has Been Modified.\rDo You Want To Save Changes?");
         EXPECT_EQ(platform.messages[0].title, "Attention !!!");
         EXPECT_EQ(TempGame::read(old_tracker) != before, c.saved);
-        EXPECT_EQ(session.game_executable, c.changed ? installs[1] : installs[0]);
-        EXPECT_EQ(session.modified, !c.changed);
+        EXPECT_EQ(session.settings().game_executable, c.changed ? installs[1] : installs[0]);
+        EXPECT_EQ(session.model().modified, !c.changed);
     }
 }
 
@@ -228,7 +228,7 @@ TEST_F(GameChangeTest, TheGameInUseOrABrokenOneChangesNothing) {
     session.browse_for_game();
     EXPECT_EQ(platform.file_dialog_titles.last(), "Locate hl.exe");
 
-    EXPECT_EQ(session.game_executable, installs[0]);
+    EXPECT_EQ(session.settings().game_executable, installs[0]);
     EXPECT_EQ(config(), stored);
     EXPECT_TRUE(view.calls.isEmpty());
 }
@@ -237,6 +237,6 @@ TEST_F(GameChangeTest, BrowseTakesTheChosenGame) {
     TempGame elsewhere;
     platform.file_dialog_answers.enqueue(elsewhere.hl_path());
     session.browse_for_game();
-    EXPECT_EQ(session.game_executable, elsewhere.hl_path());
+    EXPECT_EQ(session.settings().game_executable, elsewhere.hl_path());
     EXPECT_EQ(config(), elsewhere.hl_path().toUtf8() + "\r\n0\r\n");
 }

@@ -43,7 +43,7 @@ protected:
     }
     QStringList read_tracker_path(const QString& path) {
         platform.messages.clear();
-        session.read_scheme_file(path, session.tracker_lines);
+        session.read_scheme_file(path, session.model().tracker_lines);
         return platform.message_texts();
     }
 
@@ -95,12 +95,12 @@ TEST_F(ReaderTest, OutcomesOfDamagedFiles) {
         const QStringList messages = read_tracker(c.bytes);
         ASSERT_FALSE(messages.isEmpty()) << c.what;
         EXPECT_EQ(messages.first(), QString::fromLatin1(c.message)) << c.what;
-        EXPECT_EQ(session.tracker_lines.lines, factory_tracker_lines()) << c.what;
+        EXPECT_EQ(session.model().tracker_lines.lines, factory_tracker_lines()) << c.what;
     }
 }
 
 TEST_F(ReaderTest, SpanishMessagesNameTheFile) {
-    session.language = Language::Spanish;
+    session.settings().language = Language::Spanish;
     EXPECT_EQ(read_tracker("").value(0),
               QString::fromUtf8("(I/O Error) Error De Lectura En Archivo TrackerScheme.res.\rSe Usara El Scheme "
                                 "Predeterminado."));
@@ -119,17 +119,17 @@ TEST_F(ReaderTest, UnreadablePathsGiveTheReadError) {
     QDir().mkpath(game.resource_file("TrackerScheme.res")); // a folder where the file should be
     EXPECT_EQ(read_tracker_path(game.resource_file("TrackerScheme.res")).value(0), kTrackerReadError);
     EXPECT_EQ(read_tracker_path(game.resource_file("Missing.res")).value(0), kTrackerReadError);
-    EXPECT_EQ(session.tracker_lines.lines, factory_tracker_lines());
+    EXPECT_EQ(session.model().tracker_lines.lines, factory_tracker_lines());
 }
 
 TEST_F(ReaderTest, ReadsTwoThousandKeptLinesWithAnyLineEnd) {
     for (const char* eol : {"\r\n", "\n", "\r"}) {
         const QStringList messages = read_tracker(tracker_file(1300, eol));
         EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
-        ASSERT_EQ(session.tracker_lines.size(), 2000);
-        EXPECT_EQ(session.tracker_lines.lines.at(0), "Scheme");
-        EXPECT_EQ(session.tracker_lines.lines.at(4), "\"BaseText\" \"216 222 211 255\"");
-        EXPECT_EQ(session.tracker_lines.lines.at(32), "\"Pad0\" \"1\"");
+        ASSERT_EQ(session.model().tracker_lines.size(), 2000);
+        EXPECT_EQ(session.model().tracker_lines.lines.at(0), "Scheme");
+        EXPECT_EQ(session.model().tracker_lines.lines.at(4), "\"BaseText\" \"216 222 211 255\"");
+        EXPECT_EQ(session.model().tracker_lines.lines.at(32), "\"Pad0\" \"1\"");
     }
 }
 
@@ -150,5 +150,5 @@ TEST_F(ReaderTest, KeepsBytesAbove127AndDropsCommentsAndIndentation) {
     for (const QString& line : lines)
         expected << normalize_scheme_line(line);
     expected.insert(32, QString::fromLatin1("\"Caf\xe9\" \"1\""));
-    EXPECT_EQ(session.tracker_lines.lines, expected);
+    EXPECT_EQ(session.model().tracker_lines.lines, expected);
 }

@@ -23,26 +23,26 @@ protected:
 
     // Parses a Tracker and a Client list the way Load does after reading the two files.
     void parse_pair(const QStringList& tracker, const QStringList& client) {
-        session.clear_color_items();
-        session.clear_font_items();
-        session.tracker_lines.lines = tracker;
-        session.parse_scheme(session.tracker_lines);
-        session.client_lines.lines = client;
-        session.parse_scheme(session.client_lines);
+        session.model().color_items.clear();
+        session.model().font_items.clear();
+        session.model().tracker_lines.lines = tracker;
+        session.parse_scheme(session.model().tracker_lines);
+        session.model().client_lines.lines = client;
+        session.parse_scheme(session.model().client_lines);
     }
     void parse_factory() { parse_pair(factory_tracker_lines(), factory_client_lines()); }
 
-    int color_count() const { return session.first_free_color_slot(); }
-    int font_count() const { return session.first_free_font_slot(); }
+    int color_count() const { return session.model().color_items.first_free_slot(); }
+    int font_count() const { return session.model().font_items.first_free_slot(); }
     const ColorItem& color(const char* name, bool in_tracker) const {
-        const int slot = session.find_color_item(QString::fromLatin1(name), in_tracker);
+        const int slot = session.model().color_items.find(QString::fromLatin1(name), in_tracker);
         EXPECT_GE(slot, 0) << name;
-        return session.color_items[slot < 0 ? 0 : slot];
+        return session.model().color_items[slot < 0 ? 0 : slot];
     }
     const FontItem& font(const char* name) const {
-        const int slot = session.find_font_item(QString::fromLatin1(name), true);
+        const int slot = session.model().font_items.find(QString::fromLatin1(name), true);
         EXPECT_GE(slot, 0) << name;
-        return session.font_items[slot < 0 ? 0 : slot];
+        return session.model().font_items[slot < 0 ? 0 : slot];
     }
 };
 

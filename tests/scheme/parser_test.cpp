@@ -67,7 +67,7 @@ TEST_F(SchemeModelTest, FactoryTextsGiveTheWholeCatalogue) {
     EXPECT_TRUE(platform.messages.isEmpty());
     ASSERT_EQ(color_count(), 26);
     for (int slot = 0; slot < 26; ++slot)
-        EXPECT_EQ(session.color_items[slot].in_tracker, slot < 18) << slot;
+        EXPECT_EQ(session.model().color_items[slot].in_tracker, slot < 18) << slot;
     EXPECT_EQ(font_count(), 4);
 
     const QStringList sorted_labels{"Base Text",
@@ -117,8 +117,8 @@ TEST_F(SchemeModelTest, FactoryTextsGiveTheWholeCatalogue) {
     EXPECT_FALSE(menu_large.antialias);
 
     // Both working lists are the factory text carrying the items.
-    EXPECT_EQ(session.tracker_lines.lines, tracker_after_load());
-    EXPECT_EQ(session.client_lines.lines, client_after_load());
+    EXPECT_EQ(session.model().tracker_lines.lines, tracker_after_load());
+    EXPECT_EQ(session.model().client_lines.lines, client_after_load());
 }
 
 TEST_F(SchemeModelTest, MissingColoursAreAddedWithTheirFactoryValues) {
@@ -134,8 +134,8 @@ TEST_F(SchemeModelTest, MissingColoursAreAddedWithTheirFactoryValues) {
     EXPECT_TRUE(tracker_list.alpha_editable);
     EXPECT_EQ(color("SelectionBG2", false).alpha, 16);
     // The rebuilt lists hold the factory lines again.
-    EXPECT_EQ(session.tracker_lines.lines, tracker_after_load());
-    EXPECT_EQ(session.client_lines.lines, client_after_load());
+    EXPECT_EQ(session.model().tracker_lines.lines, tracker_after_load());
+    EXPECT_EQ(session.model().client_lines.lines, client_after_load());
 }
 
 TEST_F(SchemeModelTest, ColourValuesAreTakenAsWritten) {
@@ -145,7 +145,7 @@ TEST_F(SchemeModelTest, ColourValuesAreTakenAsWritten) {
     EXPECT_TRUE(platform.messages.isEmpty());
     const ColorItem& item = color("ControlBG", true);
     EXPECT_EQ((QList<int>{item.red, item.green, item.blue, item.alpha}), (QList<int>{300, -2, 8, 8}));
-    EXPECT_TRUE(session.tracker_lines.lines.contains("\"ControlBG\" \"300 -2 8 8\""));
+    EXPECT_TRUE(session.model().tracker_lines.lines.contains("\"ControlBG\" \"300 -2 8 8\""));
 }
 
 TEST_F(SchemeModelTest, DuplicateColoursGiveTwoItemsAndLabelLookupsFindTheFirst) {
@@ -155,9 +155,9 @@ TEST_F(SchemeModelTest, DuplicateColoursGiveTwoItemsAndLabelLookupsFindTheFirst)
 
     EXPECT_EQ(color_count(), 27);
     EXPECT_EQ(session.color_labels.count("Base Text"), 2);
-    const int first = session.find_color_by_label("Base Text");
-    EXPECT_EQ(session.color_items[first].red, 216);
-    EXPECT_EQ(session.color_items[first + 1].red, 1);
+    const int first = session.model().color_items.find_by_label("Base Text");
+    EXPECT_EQ(session.model().color_items[first].red, 216);
+    EXPECT_EQ(session.model().color_items[first + 1].red, 1);
 }
 
 // Every damaged Tracker list ends in its message and in the factory Tracker scheme.
@@ -232,7 +232,7 @@ TEST_F(SchemeModelTest, DamagedTrackerListsFallBackToTheFactoryScheme) {
         EXPECT_EQ(color_count(), 26);
         EXPECT_EQ(font_count(), 4);
         EXPECT_EQ(session.color_labels.size(), 26);
-        EXPECT_EQ(session.tracker_lines.lines, tracker_after_load());
+        EXPECT_EQ(session.model().tracker_lines.lines, tracker_after_load());
         EXPECT_EQ(color("BaseText", true).red, 216);
     }
 }
@@ -260,7 +260,7 @@ TEST_F(SchemeModelTest, ScansRunningPastTheLastLineAreProcessingErrors) {
         platform.messages.clear();
         parse_pair(c.lines, factory_client_lines());
         EXPECT_EQ(platform.message_texts(), QStringList{processing_error("TrackerScheme.res")});
-        EXPECT_EQ(session.tracker_lines.lines, tracker_after_load());
+        EXPECT_EQ(session.model().tracker_lines.lines, tracker_after_load());
         EXPECT_EQ(color_count(), 26);
     }
 }
@@ -289,13 +289,13 @@ TEST_F(SchemeModelTest, DamagedClientListKeepsTheTrackerItems) {
         EXPECT_EQ(color("ControlBG", true).red, 1);
         EXPECT_EQ(color("ListBG", false).alpha, 150);
         EXPECT_EQ(view.color_lists.size(), 1); // filled once, by the pass that succeeded
-        EXPECT_EQ(session.client_lines.lines, client_after_load());
-        EXPECT_TRUE(session.tracker_lines.lines.contains("\"ControlBG\" \"1 2 3 4\""));
+        EXPECT_EQ(session.model().client_lines.lines, client_after_load());
+        EXPECT_TRUE(session.model().tracker_lines.lines.contains("\"ControlBG\" \"1 2 3 4\""));
     }
 }
 
 TEST_F(SchemeModelTest, SpanishMessagesNameTheFile) {
-    session.language = Language::Spanish;
+    session.settings().language = Language::Spanish;
     parse_pair(removed(factory_tracker_lines(), "Borders"),
                replaced(factory_client_lines(), "\"ListBG\" \"", "\"ListBG\" \"1 2 3"));
     EXPECT_EQ(
@@ -317,8 +317,8 @@ TEST_F(SchemeModelTest, CrowdedTablesEndInTheWholeFactoryScheme) {
     EXPECT_EQ(color_count(), 26);
     EXPECT_EQ(font_count(), 4);
     EXPECT_EQ(session.color_labels.size(), 26);
-    EXPECT_EQ(session.tracker_lines.lines, tracker_after_load());
-    EXPECT_EQ(session.client_lines.lines, client_after_load());
+    EXPECT_EQ(session.model().tracker_lines.lines, tracker_after_load());
+    EXPECT_EQ(session.model().client_lines.lines, client_after_load());
 }
 
 TEST_F(SchemeModelTest, FontSizesAreHeldBetween12And24) {
@@ -334,7 +334,7 @@ TEST_F(SchemeModelTest, FontSizesAreHeldBetween12And24) {
         EXPECT_TRUE(platform.messages.isEmpty());
         EXPECT_EQ(font("Default").tall, c.expected);
     }
-    EXPECT_TRUE(session.tracker_lines.lines.contains("\"tall\" \"24\""));
+    EXPECT_TRUE(session.model().tracker_lines.lines.contains("\"tall\" \"24\""));
 }
 
 TEST_F(SchemeModelTest, FontKeysOfBlock1AreRead) {
@@ -400,13 +400,13 @@ TEST_F(SchemeModelTest, MissingFontKeysTakeTheCatalogueValues) {
 TEST_F(SchemeModelTest, ClientFontsAreNeverTaken) {
     parse_factory();
     for (int slot = 0; slot < font_count(); ++slot)
-        EXPECT_TRUE(session.font_items[slot].in_tracker);
+        EXPECT_TRUE(session.model().font_items[slot].in_tracker);
     EXPECT_EQ(font("Default").tall, 16.0f); // the Tracker definition, not the Client one
 }
 
 TEST_F(SchemeModelTest, RelabelsInTheCurrentLanguage) {
     parse_factory();
-    session.language = Language::Spanish;
+    session.settings().language = Language::Spanish;
     session.rebuild_color_labels();
     session.rebuild_font_labels();
 
@@ -427,7 +427,7 @@ protected:
     void SetUp() override {
         SchemeModelTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        session.resource_folder = dir.path() + QLatin1Char('/');
+        session.settings().resource_folder = dir.path() + QLatin1Char('/');
     }
     void write(const QString& name, const QStringList& lines) {
         ASSERT_TRUE(platform.write_bytes(dir.filePath(name), lines.join("\r\n").toLatin1() + "\r\n"));

@@ -49,9 +49,9 @@ TEST(WriteSchemeFile, WritesCrLfHeaderWithTheShortDateAndTheFactoryText) {
     platform.date = "12/12/2026";
     RecordingView view;
     SchemeSession session(platform, view);
-    session.restore_factory_lines(SchemeFile::Tracker);
+    session.model().restore_factory_lines(SchemeFile::Tracker);
     const QString path = game.resource_folder() + "\\TrackerScheme.res";
-    ASSERT_TRUE(session.write_scheme_file(path, session.tracker_lines));
+    ASSERT_TRUE(session.write_scheme_file(path, session.model().tracker_lines));
 
     const QByteArray bytes = TempGame::read(game.resource_file("TrackerScheme.res"));
     EXPECT_TRUE(bytes.startsWith("// Created With Paletrix 3.0 12/12/2026\r\n// Developed By Orvellan\r\n\r\n"

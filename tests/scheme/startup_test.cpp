@@ -76,9 +76,9 @@ TEST_F(StartupTest, StoredPathAndLanguageStartWithoutDialogOrRewrite) {
         fresh_view.session = &fresh;
         ASSERT_EQ(fresh.start(), SchemeSession::Start::Go);
         EXPECT_EQ(fresh.first_activation(), SchemeSession::Start::Go);
-        EXPECT_EQ(fresh.language, c.language) << c.language_line.constData();
-        EXPECT_EQ(fresh.game_executable, game.hl_path());
-        EXPECT_EQ(fresh.resource_folder, game.game_folder() + "/cstrike\\resource\\");
+        EXPECT_EQ(fresh.settings().language, c.language) << c.language_line.constData();
+        EXPECT_EQ(fresh.settings().game_executable, game.hl_path());
+        EXPECT_EQ(fresh.settings().resource_folder, game.game_folder() + "/cstrike\\resource\\");
         EXPECT_TRUE(platform.file_dialog_titles.isEmpty());
         EXPECT_EQ(TempGame::read(game.config_path()), config);
         // The rest of the start: background, Load (which repaints), then the texts.
@@ -95,7 +95,7 @@ TEST_F(StartupTest, DeletedGameIsAskedForAndTheOldLanguageKept) {
     ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
     ASSERT_EQ(platform.file_dialog_titles, QVector<QString>{"Locate hl.exe"});
     EXPECT_TRUE(platform.file_dialog_filters[0].startsWith("hl.exe (hl.exe)|hl.exe"));
-    EXPECT_EQ(session.language, Language::Spanish);
+    EXPECT_EQ(session.settings().language, Language::Spanish);
     EXPECT_EQ(TempGame::read(game.config_path()), game.hl_path().toUtf8() + "\r\n1\r\n");
 }
 
@@ -113,7 +113,7 @@ TEST_F(StartupTest, MissingResourceFolderEndsTheProgram) {
     write_config(game.hl_path().toUtf8() + "\r\n0\r\n");
     EXPECT_EQ(start_and_activate(), SchemeSession::Start::Quit);
     EXPECT_EQ(platform.message_texts(), QStringList{kMissingResource});
-    EXPECT_EQ(session.resource_folder, "");
+    EXPECT_EQ(session.settings().resource_folder, "");
 
     // Chosen path, including a file of another name whose 6-character cut gives another folder.
     for (const QString& chosen : {game.hl_path(), game.game_folder() + "/game.exe"}) {
@@ -172,7 +172,7 @@ TEST_F(StartupTest, UnwritableSchemeFolderIsReportedAndTheEditorStillStarts) {
     EXPECT_FALSE(QFile::exists(game.resource_file(kTrackerFile)));
     // Load then reports the missing files and falls back to the factory scheme.
     EXPECT_TRUE(messages.contains("(I/O Error) Unable To Read TrackerScheme.res File.\rSetting Default Color Scheme."));
-    EXPECT_EQ(session.tracker_lines.lines, tracker_after_load());
+    EXPECT_EQ(session.model().tracker_lines.lines, tracker_after_load());
 }
 
 TEST_F(StartupTest, DamagedConfigFilesAskForTheGameAgain) {
@@ -204,17 +204,18 @@ TEST_F(StartupTest, DamagedConfigFilesAskForTheGameAgain) {
         ASSERT_EQ(fresh.start(), SchemeSession::Start::Go) << c.what;
         EXPECT_EQ(fresh.first_activation(), SchemeSession::Start::Go) << c.what;
         EXPECT_EQ(platform.file_dialog_titles.size(), 1) << c.what;
-        EXPECT_EQ(fresh.game_executable, game.hl_path()) << c.what;
+        EXPECT_EQ(fresh.settings().game_executable, game.hl_path()) << c.what;
     }
 }
 
 TEST_F(StartupTest, ConfigRoundTripsANonAsciiPath) {
     const QString path = QString::fromUtf8("/home/josé/Juegos/Ñandú/Half-Life/hl.exe");
-    session.language = Language::Spanish;
-    ASSERT_TRUE(session.save_config(path));
-    session.language = Language::English;
-    EXPECT_EQ(session.load_config(), path);
-    EXPECT_EQ(session.language, Language::Spanish);
+    GameSettings settings;
+    settings.language = Language::Spanish;
+    ASSERT_TRUE(settings.save(platform, path));
+    GameSettings read_back;
+    EXPECT_EQ(read_back.load(platform), path);
+    EXPECT_EQ(read_back.language, Language::Spanish);
 }
 
 TEST_F(StartupTest, ActivatingAgainChangesNothing) {
@@ -225,5 +226,5 @@ TEST_F(StartupTest, ActivatingAgainChangesNothing) {
     TempGame::write(game.config_path(), "/elsewhere/hl.exe\r\n1\r\n");
     EXPECT_EQ(session.first_activation(), SchemeSession::Start::Go);
     EXPECT_EQ(view.calls, calls);
-    EXPECT_EQ(session.game_executable, game.hl_path());
+    EXPECT_EQ(session.settings().game_executable, game.hl_path());
 }

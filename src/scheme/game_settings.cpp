@@ -1,4 +1,4 @@
-#include "scheme/scheme_session.h"
+#include "scheme/game_settings.h"
 
 #include "platform/platform.h"
 #include "platform/text_file.h"
@@ -8,12 +8,12 @@ namespace {
 constexpr qint64 kMaxConfigBytes = 64 * 1024;
 } // namespace
 
-QString SchemeSession::config_path() const {
+QString GameSettings::config_path(Platform& platform) {
     return platform.program_folder() + QStringLiteral("/config.dat");
 }
 
-QString SchemeSession::load_config() {
-    const QString path = config_path();
+QString GameSettings::load(Platform& platform) {
+    const QString path = config_path(platform);
     if (!platform.file_exists(path))
         return QString();
     // An unreadable or oversized file reads as empty: the game is then asked for again.
@@ -28,8 +28,8 @@ QString SchemeSession::load_config() {
     return stored_path;
 }
 
-bool SchemeSession::save_config(const QString& path) {
-    return write_text_lines(platform, config_path(),
+bool GameSettings::save(Platform& platform, const QString& path) const {
+    return write_text_lines(platform, config_path(platform),
                             {path, language == Language::Spanish ? QStringLiteral("1") : QStringLiteral("0")},
                             TextEncoding::Local8Bit);
 }
