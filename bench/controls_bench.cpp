@@ -39,12 +39,12 @@ struct Preview {
         for (ColorItem& item : session.model().color_items)
             if (!item.name.isEmpty())
                 item.alpha = kAlpha;
-        window.menu_scene->set_background(pattern(QSize(MenuScene::kWidth, MenuScene::kHeight)));
+        window.menu_scene()->set_background(pattern(QSize(MenuScene::kWidth, MenuScene::kHeight)));
     }
 
     // What the next paint of the menu scene would do first: each control's surface up to date.
     void bring_surfaces_up_to_date() {
-        for (const PreviewControl* control : window.menu_scene->findChildren<PreviewControl*>())
+        for (const PreviewControl* control : window.menu_scene()->findChildren<PreviewControl*>())
             benchmark::DoNotOptimize(control->surface().constBits());
     }
 };

@@ -22,26 +22,26 @@ QWidget* prepare_screenshot(MainWindow& window, const QString& what) {
         return &window;
     if (what == QLatin1String("ingame")) {
         // The in-game scene with both mock-ups, as a Client colour item shows it.
-        set_shown(*window.menu_scene, false);
-        set_shown(*window.in_game_scene, true);
-        set_shown(*window.in_game_scene->command_menu, true);
-        set_shown(*window.in_game_scene->scoreboard, true);
+        set_shown(*window.menu_scene(), false);
+        set_shown(*window.in_game_scene(), true);
+        set_shown(*window.in_game_scene()->command_menu, true);
+        set_shown(*window.in_game_scene()->scoreboard, true);
         return &window;
     }
     if (what == QLatin1String("lang")) {
-        window.language_button->click();
+        window.language_button()->click();
         return window.language_dialog();
     }
     if (what == QLatin1String("notes")) {
-        window.about_button->click();
+        window.about_button()->click();
         return window.about_dialog();
     }
     if (what == QLatin1String("icon")) {
-        window.panel_icon_button->click();
+        window.panel_icon_button()->click();
         return window.panel_icon_dialog();
     }
     if (what == QLatin1String("song")) {
-        window.song_button->click();
+        window.song_button()->click();
         return window.song_dialog();
     }
     return nullptr;

@@ -1,25 +1,26 @@
 #include "editor/main_window.h"
 
 #include "controls/preview_panel.h"
+#include "editor/color_strip_controller.h"
 #include "editor/editing_strips.h"
+#include "editor/font_strip_controller.h"
 #include "editor/game_dialog.h"
 #include "editor/in_game_scene.h"
 #include "editor/lang_form.h"
 #include "editor/menu_scene.h"
 #include "editor/notes_form.h"
-#include "editor/preview_picking.h"
+#include "editor/preview_pane.h"
 #include "images/background_form.h"
 #include "images/panel_icon.h"
-#include "images/picture_box.h"
 #include "images/steam_icon_form.h"
 #include "music/mp3_form.h"
 #include "platform/dialog_convention.h"
 #include "platform/game_paths.h"
 #include "platform/platform.h"
 
-#include "editor/frame_box.h"
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -51,18 +52,33 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QWidget(parent), s
     setFont(dialog_font);
 
     build_top_row();
-    color_strip = new ColorStrip(this);
-    color_strip->setGeometry(6, 24, 246, 60);
-    font_strip = new FontStrip(this);
-    font_strip->setGeometry(257, 24, 447, 60);
-    transparency_strip = new TransparencyStrip(this);
-    transparency_strip->setGeometry(709, 24, 113, 60);
-    build_preview();
+    color_strip_ = new ColorStrip(this);
+    color_strip_->setGeometry(6, 24, 246, 60);
+    font_strip_ = new FontStrip(this);
+    font_strip_->setGeometry(257, 24, 447, 60);
+    transparency_strip_ = new TransparencyStrip(this);
+    transparency_strip_->setGeometry(709, 24, 113, 60);
+    preview_ = new PreviewPane(this);
+    preview_->setGeometry(6, 85, 816, 623);
     build_bottom_row();
 
-    connect_color_strip();
-    connect_font_strip();
-    install_preview_picking(*this);
+    color_controller_ =
+        new ColorStripController(*color_strip_, *transparency_strip_, session_, *preview_, *this);
+    font_controller_ = new FontStripController(*font_strip_, session_, *preview_, this);
+    connect(font_controller_, &FontStripController::cannot_continue, this, &MainWindow::end_program);
+
+    // A press on the preview chooses the items that paint what was pressed, through the lists'
+    // own choice handling; an item missing from a list selects its first entry.
+    connect(preview_, &PreviewPane::color_item_picked, this, [this](const QString& name, bool in_tracker) {
+        select_color_item(session_.color_list_index(name, in_tracker));
+    });
+    connect(preview_, &PreviewPane::font_item_picked, this,
+            [this](const QString& name) { select_font_item(session_.font_list_index(name, true)); });
+    // The title icon does what the Panel Icon button does.
+    connect(preview_, &PreviewPane::panel_icon_pressed, panel_icon_button_, &QPushButton::click);
+    // Movements over the window itself (and over the preview's frame, which passes them on)
+    // leave the preview controls.
+    setMouseTracking(true);
 
     apply_language_texts();
 }
@@ -70,66 +86,53 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QWidget(parent), s
 MainWindow::~MainWindow() = default;
 
 void MainWindow::build_top_row() {
-    panel_icon_button = push_button("panel_icon_button", QRect(6, 5, 116, 17), this);
-    song_button = push_button("song_button", QRect(126, 5, 116, 17), this);
+    panel_icon_button_ = push_button("panel_icon_button", QRect(6, 5, 116, 17), this);
+    song_button_ = push_button("song_button", QRect(126, 5, 116, 17), this);
     // In the free space of the row, beside Language.
-    game_button = push_button("game_button", QRect(567, 6, 82, 17), this);
-    language_button = push_button("language_button", QRect(653, 6, 82, 17), this);
-    about_button = push_button("about_button", QRect(739, 6, 82, 17), this);
-    connect(panel_icon_button, &QPushButton::clicked, this, &MainWindow::open_panel_icon_dialog);
-    connect(song_button, &QPushButton::clicked, this, &MainWindow::open_song_dialog);
-    connect(language_button, &QPushButton::clicked, this, &MainWindow::open_language_dialog);
-    connect(about_button, &QPushButton::clicked, this, &MainWindow::open_about_dialog);
-    connect(game_button, &QPushButton::clicked, this, &MainWindow::open_game_dialog);
-}
-
-void MainWindow::build_preview() {
-    preview_frame = new FrameBox(this);
-    preview_frame->setObjectName(QStringLiteral("preview_frame"));
-    preview_frame->setGeometry(6, 85, 816, 623);
-    menu_scene = new MenuScene(preview_frame);
-    menu_scene->setObjectName(QStringLiteral("menu_scene"));
-    menu_scene->move(8, 15);
-    in_game_scene = new InGameScene(preview_frame);
-    in_game_scene->setObjectName(QStringLiteral("in_game_scene"));
-    in_game_scene->move(8, 15);
-
-    // The panel icon: the current icon in a hidden 16x16 picture, which the preview's panel
-    // shows (pressing that icon opens the panel-icon dialog: preview_picking.cpp).
-    panel_icon_ = std::make_unique<PictureBox>();
-    panel_icon_->setObjectName(QStringLiteral("panel_icon"));
-    panel_icon_->set_outer_size(QSize(panel_icon::kSide, panel_icon::kSide));
+    game_button_ = push_button("game_button", QRect(567, 6, 82, 17), this);
+    language_button_ = push_button("language_button", QRect(653, 6, 82, 17), this);
+    about_button_ = push_button("about_button", QRect(739, 6, 82, 17), this);
+    connect(panel_icon_button_, &QPushButton::clicked, this, &MainWindow::open_panel_icon_dialog);
+    connect(song_button_, &QPushButton::clicked, this, &MainWindow::open_song_dialog);
+    connect(language_button_, &QPushButton::clicked, this, &MainWindow::open_language_dialog);
+    connect(about_button_, &QPushButton::clicked, this, &MainWindow::open_about_dialog);
+    connect(game_button_, &QPushButton::clicked, this, &MainWindow::open_game_dialog);
 }
 
 void MainWindow::build_bottom_row() {
-    run_game_button = push_button("run_game_button", QRect(6, 714, 110, 23), this);
-    factory_default_button = push_button("factory_default_button", QRect(484, 714, 110, 23), this);
-    save_button = push_button("save_button", QRect(598, 714, 110, 23), this);
-    load_button = push_button("load_button", QRect(712, 714, 110, 23), this);
-    connect(run_game_button, &QPushButton::clicked, this, [this] { session_.run_game(); });
-    connect(factory_default_button, &QPushButton::clicked, this,
+    run_game_button_ = push_button("run_game_button", QRect(6, 714, 110, 23), this);
+    factory_default_button_ = push_button("factory_default_button", QRect(484, 714, 110, 23), this);
+    save_button_ = push_button("save_button", QRect(598, 714, 110, 23), this);
+    load_button_ = push_button("load_button", QRect(712, 714, 110, 23), this);
+    connect(run_game_button_, &QPushButton::clicked, this, [this] { session_.run_game(); });
+    connect(factory_default_button_, &QPushButton::clicked, this,
             [this] { session_.restore_factory_scheme(); });
-    connect(save_button, &QPushButton::clicked, this, [this] { session_.save_scheme(); });
-    connect(load_button, &QPushButton::clicked, this, [this] { session_.load_scheme(); });
+    connect(save_button_, &QPushButton::clicked, this, [this] { session_.save_scheme(); });
+    connect(load_button_, &QPushButton::clicked, this, [this] { session_.load_scheme(); });
 }
 
 SchemeSession::Start MainWindow::start() {
     const auto result = session_.start();
     if (result == SchemeSession::Start::Go) {
-        QComboBox& fonts = *font_strip->typeface_list;
-        fonts.clear();
-        fonts.addItems(session_.installed_fonts);
-        fonts.setCurrentIndex(-1);
+        font_controller_->show_installed_fonts();
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->geometry().center() - rect().center());
     }
     return result;
 }
 
-void MainWindow::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    // The first activation runs once the window has painted itself, so its dialogs and the
-    // scheme load never hold back the first frame.
+MenuScene* MainWindow::menu_scene() const {
+    return preview_->menu_scene();
+}
+
+InGameScene* MainWindow::in_game_scene() const {
+    return preview_->in_game_scene();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The first activation runs from the event loop once the window is up, so its dialogs and
+    // the scheme load never hold back the window's first frame.
     if (!activation_scheduled_) {
         activation_scheduled_ = true;
         QTimer::singleShot(0, this, &MainWindow::run_first_activation);
@@ -159,32 +162,41 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    leave_preview_controls(*this);
+    preview_->leave_controls();
 }
 
-// ---- label lists ----------------------------------------------------------------------------------
+// ---- the strips and the preview ----------------------------------------------------------------------
 
 void MainWindow::color_list_filled() {
-    QComboBox& combo = *color_strip->item_list;
-    combo.clear();
-    combo.addItems(session_.color_labels);
-    combo.setCurrentIndex(0);
-    color_item_chosen();
+    color_controller_->show_labels();
 }
 
 void MainWindow::font_list_filled() {
-    QComboBox& combo = *font_strip->item_list;
-    combo.clear();
-    combo.addItems(session_.font_labels);
-    combo.setCurrentIndex(0);
-    font_item_chosen();
+    font_controller_->show_labels();
 }
 
-// ---- preview ----------------------------------------------------------------------------------------
+void MainWindow::paint_swatch(OleColor color) {
+    color_controller_->paint_swatch(color);
+}
+
+void MainWindow::select_color_item(int list_index) {
+    color_controller_->select(list_index);
+}
+
+void MainWindow::select_font_item(int list_index) {
+    font_controller_->select(list_index);
+}
+
+void MainWindow::repaint_preview_colors() {
+    preview_->repaint_colors(session_.model());
+}
+
+void MainWindow::repaint_preview_fonts() {
+    font_controller_->repaint_preview();
+}
 
 void MainWindow::load_panel_icon() {
-    panel_icon::load_game_icon(session_.platform, game_folder(session_.settings().game_executable), *panel_icon_);
-    menu_scene->panel->set_icon(SurfaceRef(panel_icon_.get(), &panel_icon_->surface()));
+    preview_->load_panel_icon(session_.platform, game_folder(session_.settings().game_executable));
 }
 
 void MainWindow::show_background_loader() {
@@ -193,7 +205,7 @@ void MainWindow::show_background_loader() {
     BackgroundForm form(session_);
     open_dialog(*this, form, DialogFrame::Borderless);
     form.load_The_Background(*this,
-                             [this](const QImage& background) { menu_scene->set_background(background); });
+                             [this](const QImage& background) { preview_->set_background(background); });
 }
 
 // ---- top row ----------------------------------------------------------------------------------------
@@ -209,11 +221,12 @@ void MainWindow::open_panel_icon_dialog() {
         return;
     }
     panel_icon_dialog_ = std::make_unique<SteamIconForm>(session_, *this, [this] { load_panel_icon(); });
-    panel_icon_dialog_->show_for(menu_scene->background(), *menu_scene->panel);
+    panel_icon_dialog_->show_for(menu_scene()->background(), *menu_scene()->panel);
 }
 
 void MainWindow::open_song_dialog() {
-    song_dialog_ = std::make_unique<Mp3Form>(session_.platform, session_.settings().language, session_.settings().game_executable);
+    song_dialog_ = std::make_unique<Mp3Form>(session_.platform, session_.settings().language,
+                                             session_.settings().game_executable);
     song_dialog_->open_over(*this);
 }
 
@@ -240,28 +253,35 @@ void MainWindow::apply_language_texts() {
         button->setText(session_.text(en, es));
         button->setToolTip(session_.text(tip_en, tip_es));
     };
-    set(panel_icon_button, "Panel Icon", "Icono De Panel", "Change The Panels Steam Icon",
+    set(panel_icon_button_, "Panel Icon", "Icono De Panel", "Change The Panels Steam Icon",
         "Cambia El Icono Del Panel");
-    set(song_button, "Background Music", "Musica De Fondo", "Change Your In Game Background Music",
+    set(song_button_, "Background Music", "Musica De Fondo", "Change Your In Game Background Music",
         "Cambia La Musica De Fondo Del Menu");
-    set(language_button, "Language", "Idioma", "Change Programs Language", "Cambiar El Idioma Del Programa");
-    set(about_button, "About", "Acerca De", "See The Developer Notes", "Notas Sobre Este Programa");
-    set(game_button, "Game...", "Juego...", "Choose The Game To Edit", "Elige El Juego A Editar");
-    set(run_game_button, "Run Cs", "Ejecutar Cs", "Run The Game", "Entrar Al Juego");
-    set(factory_default_button, "Factory Default", "Predeterminado", "Go Back To Cs Factory Defaults",
+    set(language_button_, "Language", "Idioma", "Change Programs Language", "Cambiar El Idioma Del Programa");
+    set(about_button_, "About", "Acerca De", "See The Developer Notes", "Notas Sobre Este Programa");
+    set(game_button_, "Game...", "Juego...", "Choose The Game To Edit", "Elige El Juego A Editar");
+    set(run_game_button_, "Run Cs", "Ejecutar Cs", "Run The Game", "Entrar Al Juego");
+    set(factory_default_button_, "Factory Default", "Predeterminado", "Go Back To Cs Factory Defaults",
         "Vuelve A Los Valores Predeterminados Del Cs");
-    set(save_button, "Save Cs Scheme", "Guardar Cs Scheme", "Save The Current Cs Scheme",
+    set(save_button_, "Save Cs Scheme", "Guardar Cs Scheme", "Save The Current Cs Scheme",
         "Guarda El Scheme Actual");
-    set(load_button, "Load Cs Scheme", "Cargar Cs Scheme", "Load Your Actual Cs Scheme",
+    set(load_button_, "Load Cs Scheme", "Cargar Cs Scheme", "Load Your Actual Cs Scheme",
         "Carga El Scheme Actual");
-    color_strip->item_caption->setText(session_.text("Color Label", "Etiqueta Color"));
-    color_strip->swatch_caption->setText(session_.text("Color", "Color"));
-    color_strip->factory_color_button->setToolTip(
+    color_strip_->item_caption->setText(session_.text("Color Label", "Etiqueta Color"));
+    color_strip_->swatch_caption->setText(session_.text("Color", "Color"));
+    color_strip_->factory_color_button->setToolTip(
         session_.text("Set The Default Color For This Item", "Vuelve Al Color Predeterminado De Este Item"));
-    font_strip->item_caption->setText(session_.text("Font Label", "Etiqueta Fuente"));
-    font_strip->size_caption->setText(session_.text("Size", "Tamaño"));
-    font_strip->typeface_caption->setText(session_.text("Font", "Fuente"));
-    font_strip->style_caption->setText(session_.text("Style", "Estilo"));
-    transparency_strip->caption->setText(session_.text("Transparency", "Transparencia"));
-    preview_frame->setTitle(session_.text("Preview", "Previsualización"));
+    font_strip_->item_caption->setText(session_.text("Font Label", "Etiqueta Fuente"));
+    font_strip_->size_caption->setText(session_.text("Size", "Tamaño"));
+    font_strip_->typeface_caption->setText(session_.text("Font", "Fuente"));
+    font_strip_->style_caption->setText(session_.text("Style", "Estilo"));
+    transparency_strip_->caption->setText(session_.text("Transparency", "Transparencia"));
+    preview_->setTitle(session_.text("Preview", "Previsualización"));
+}
+
+void MainWindow::end_program() {
+    // Nothing is offered for saving: the program cannot go on.
+    quitting_ = true;
+    close();
+    QCoreApplication::exit(0);
 }

@@ -9,24 +9,25 @@
 #include <memory>
 
 class ColorStrip;
+class ColorStripController;
 class FontStrip;
+class FontStripController;
 class GameDialog;
 class InGameScene;
 class LangForm;
 class MenuScene;
 class Mp3Form;
 class NotesForm;
-class PictureBox;
-class SteamIconForm;
 class Platform;
-class FrameBox;
+class PreviewPane;
 class QPushButton;
+class SteamIconForm;
 class TransparencyStrip;
 
 // The editor's main window: a fixed 828x741 window. The top row opens the panel-icon, song,
-// game, language and about dialogs; below it lie the colour, font and transparency strips; the
-// middle holds the 800x600 preview with its two scenes; the bottom row carries the scheme
-// commands.
+// game, language and about dialogs; below it lie the colour, font and transparency strips, each
+// run by its controller; the middle holds the preview pane; the bottom row carries the scheme
+// commands. It is the editor the scheme session talks to.
 class MainWindow : public QWidget, public SchemeView {
     Q_OBJECT
 public:
@@ -49,22 +50,16 @@ public:
     void color_list_filled() override;
     void font_list_filled() override;
     void paint_swatch(OleColor color) override;
-    // Repaints every scheme colour onto both preview scenes (preview_colors.cpp).
     void repaint_preview_colors() override;
-    // Repaints the four scheme fonts the preview shows (preview_fonts.cpp).
     void repaint_preview_fonts() override;
     void load_panel_icon() override;
     void show_background_loader() override;
     void apply_language_texts() override;
 
-    // Colour strip: selects entry `list_index` of the colour item list and handles it as a choice
-    // of the player (color_editing.cpp).
+    // Selects entry `list_index` of the colour (font) item list and handles it as a choice of the
+    // player.
     void select_color_item(int list_index);
-    // Font strip: the same for the font item list (font_editing.cpp).
     void select_font_item(int list_index);
-    // Writes the font strip's current state into the selected font item, then repaints the
-    // preview fonts.
-    void apply_font_strip_to_item();
 
     // The dialogs: made anew each time they open, kept until the next opening or the window's
     // end; null before the first opening.
@@ -74,42 +69,33 @@ public:
     SteamIconForm* panel_icon_dialog() const { return panel_icon_dialog_.get(); }
     Mp3Form* song_dialog() const { return song_dialog_.get(); }
 
-    // Colours of an idle mock-up main-menu entry and of the entry under the mouse (set by the
-    // colour repaint, read by picking).
-    OleColor menu_entry_color = 0;
-    OleColor menu_entry_hover_color = 0;
-    // The typeface or size list was opened since its last applied choice.
-    bool typeface_list_opened = false;
-    bool size_list_opened = false;
-
-    // Top row.
-    QPushButton* panel_icon_button = nullptr;
-    QPushButton* song_button = nullptr;
-    QPushButton* game_button = nullptr; // which install is edited
-    QPushButton* language_button = nullptr;
-    QPushButton* about_button = nullptr;
-    // Editing strips.
-    ColorStrip* color_strip = nullptr;
-    FontStrip* font_strip = nullptr;
-    TransparencyStrip* transparency_strip = nullptr;
-    // Preview.
-    FrameBox* preview_frame = nullptr;
-    MenuScene* menu_scene = nullptr;
-    InGameScene* in_game_scene = nullptr;
-    // Bottom row.
-    QPushButton* run_game_button = nullptr;
-    QPushButton* factory_default_button = nullptr;
-    QPushButton* save_button = nullptr;
-    QPushButton* load_button = nullptr;
+    // The window's parts.
+    QPushButton* panel_icon_button() const { return panel_icon_button_; }
+    QPushButton* song_button() const { return song_button_; }
+    QPushButton* game_button() const { return game_button_; }
+    QPushButton* language_button() const { return language_button_; }
+    QPushButton* about_button() const { return about_button_; }
+    ColorStrip* color_strip() const { return color_strip_; }
+    FontStrip* font_strip() const { return font_strip_; }
+    TransparencyStrip* transparency_strip() const { return transparency_strip_; }
+    ColorStripController& color_strip_controller() const { return *color_controller_; }
+    FontStripController& font_strip_controller() const { return *font_controller_; }
+    PreviewPane* preview() const { return preview_; }
+    MenuScene* menu_scene() const;
+    InGameScene* in_game_scene() const;
+    QPushButton* run_game_button() const { return run_game_button_; }
+    QPushButton* factory_default_button() const { return factory_default_button_; }
+    QPushButton* save_button() const { return save_button_; }
+    QPushButton* load_button() const { return load_button_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Movement over the window itself or the preview's frame: the preview controls leave their
-    // hover look (preview_picking.cpp).
+    // hover look.
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private slots:
+private:
     // The panel icon button (or a press on the preview panel's icon): checks the icon file and
     // opens the panel-icon dialog.
     void open_panel_icon_dialog();
@@ -117,32 +103,10 @@ private slots:
     void open_language_dialog();
     void open_about_dialog();
     void open_game_dialog();
-
-private:
-    // Colour and transparency strips (color_editing.cpp).
-    void connect_color_strip();
-    // A colour item was chosen in the list: swatch, transparency strip and scene follow it.
-    void color_item_chosen();
-    void choose_color_from_palette();
-    void restore_factory_color();
-    // The slider moved: the percentage follows at once...
-    void show_transparency_percent();
-    // ...and the item takes the transparency when a mouse button is released on the slider.
-    void apply_transparency();
-    // Writes the selected colour item with its channels limited to 0..255.
-    void write_color_item(int slot, int red, int green, int blue, int alpha);
-    // Font strip (font_editing.cpp).
-    void connect_font_strip();
-    void font_item_chosen();
-    void typeface_chosen();
-    void size_chosen();
-    void style_toggled();
-    void show_menu_scene();
     // Ends the program at once after a message, offering no save.
     void end_program();
     void run_first_activation();
     void build_top_row();
-    void build_preview();
     void build_bottom_row();
 
     SchemeSession session_;
@@ -150,11 +114,25 @@ private:
     bool activation_scheduled_ = false;
     bool quitting_ = false;
 
+    QPushButton* panel_icon_button_ = nullptr;
+    QPushButton* song_button_ = nullptr;
+    QPushButton* game_button_ = nullptr; // which install is edited
+    QPushButton* language_button_ = nullptr;
+    QPushButton* about_button_ = nullptr;
+    ColorStrip* color_strip_ = nullptr;
+    FontStrip* font_strip_ = nullptr;
+    TransparencyStrip* transparency_strip_ = nullptr;
+    PreviewPane* preview_ = nullptr;
+    QPushButton* run_game_button_ = nullptr;
+    QPushButton* factory_default_button_ = nullptr;
+    QPushButton* save_button_ = nullptr;
+    QPushButton* load_button_ = nullptr;
+    ColorStripController* color_controller_ = nullptr;
+    FontStripController* font_controller_ = nullptr;
+
     std::unique_ptr<LangForm> language_dialog_;
     std::unique_ptr<NotesForm> about_dialog_;
     std::unique_ptr<GameDialog> game_dialog_;
     std::unique_ptr<SteamIconForm> panel_icon_dialog_;
-    // The current panel icon (16x16, never shown itself), which the preview's panel shows.
-    std::unique_ptr<PictureBox> panel_icon_;
     std::unique_ptr<Mp3Form> song_dialog_;
 };

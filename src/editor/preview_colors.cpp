@@ -2,7 +2,7 @@
 // see-through backgrounds, the main-menu entries, and the in-game scene's scoreboard and
 // command-menu mock-ups.
 
-#include "editor/main_window.h"
+#include "editor/preview_pane.h"
 
 #include "controls/blend.h"
 #include "controls/preview_button.h"
@@ -21,6 +21,8 @@
 #include "editor/menu_scene.h"
 #include "editor/mockup_shapes.h"
 #include "editor/plain_label.h"
+#include "scheme/scheme_model.h"
+#include "scheme/scheme_session.h"
 
 #include <algorithm>
 
@@ -34,13 +36,13 @@ struct PreviewColor {
     QColor qcolor() const { return to_qcolor(color); }
 };
 
-PreviewColor preview_color(const SchemeSession& session, const char* name, bool in_tracker) {
-    const int slot = session.model().color_items.find(QString::fromLatin1(name), in_tracker);
+PreviewColor preview_color(const SchemeModel& model, const char* name, bool in_tracker) {
+    const int slot = model.color_items.find(QString::fromLatin1(name), in_tracker);
     // Every item asked for here is created by the parser when a file lacks it; an empty slot
     // could only come from a broken table, and then shows as opaque black.
     if (slot < 0)
         return {0, 0};
-    const ColorItem& item = session.model().color_items[slot];
+    const ColorItem& item = model.color_items[slot];
     return {ole_color(item.red, item.green, item.blue), 255 - std::clamp<int>(item.alpha, 0, 255)};
 }
 
@@ -72,10 +74,10 @@ void paint_backdrop(PictureBox& target, const QImage& source, const PreviewColor
 
 } // namespace
 
-void MainWindow::repaint_preview_colors() {
-    MenuScene& menu = *menu_scene;
-    const auto tracker = [this](const char* name) { return preview_color(session_, name, true); };
-    const auto client = [this](const char* name) { return preview_color(session_, name, false); };
+void PreviewPane::repaint_colors(const SchemeModel& model) {
+    MenuScene& menu = *menu_scene_;
+    const auto tracker = [&model](const char* name) { return preview_color(model, name, true); };
+    const auto client = [&model](const char* name) { return preview_color(model, name, false); };
 
     PreviewPanel& panel = *menu.panel;
     PreviewFrame& frame = *menu.frame;
@@ -194,14 +196,14 @@ void MainWindow::repaint_preview_colors() {
     slider.set_track_color(tracker("SliderTrackColor").color);
 
     // The main-menu entries; the hover colour shows only under the mouse.
-    menu_entry_color = tracker("MenuColor").color;
+    menu_entry_color_ = tracker("MenuColor").color;
     for (PlainLabel* entry : menu.main_menu_entries)
-        entry->set_fore_color(to_qcolor(menu_entry_color)); // also ends a hover look
-    menu_entry_hover_color = tracker("ArmedMenuColor").color;
+        entry->set_fore_color(to_qcolor(menu_entry_color_)); // also ends a hover look
+    menu_entry_hover_color_ = tracker("ArmedMenuColor").color;
 
     // The in-game mock-ups, painted even while hidden so that showing them needs no repaint;
     // each highlighted strip sees through to its mock-up as just painted.
-    InGameScene& game = *in_game_scene;
+    InGameScene& game = *in_game_scene_;
     paint_backdrop(*game.command_menu, game.picture(), client("Menu/BgColor"), 1);
     paint_backdrop(*game.scoreboard, game.picture(), client("ListBG"), 1);
     paint_backdrop(*game.command_menu_selection, game.command_menu->surface(), client("SelectionBG"), 0);

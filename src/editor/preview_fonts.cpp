@@ -1,7 +1,7 @@
 // The repaint of the scheme fonts onto the preview: the four fonts the preview can show, each
 // with its pixel height turned into the point size the game's menus show it at.
 
-#include "editor/main_window.h"
+#include "editor/preview_pane.h"
 
 #include "controls/preview_button.h"
 #include "controls/preview_check_box.h"
@@ -12,11 +12,10 @@
 #include "controls/preview_radio_button.h"
 #include "controls/preview_slider.h"
 #include "controls/preview_text_box.h"
-#include "editor/editing_strips.h"
 #include "editor/menu_scene.h"
 #include "editor/plain_label.h"
+#include "scheme/scheme_model.h"
 
-#include <QComboBox>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -35,10 +34,6 @@ constexpr int kPointSizes[] = {7, 8, 9, 9, 10, 10, 11, 12, 12, 13, 13, 14, 15};
 int point_size(float tall) {
     const long row = std::lround(std::clamp(tall, 12.0f, 24.0f)) - 12;
     return kPointSizes[std::clamp<long>(row, 0, std::size(kPointSizes) - 1)];
-}
-
-bool has_selection(const QComboBox& combo) {
-    return combo.count() > 0 && combo.currentIndex() >= 0;
 }
 
 // `base` with the item's typeface, the point size and the item's italic and underline.
@@ -63,15 +58,11 @@ void set_font_and_shadow(CaptionedControl& control, const FontItem& item, int po
 
 } // namespace
 
-void MainWindow::repaint_preview_fonts() {
-    const FontStrip& strip = *font_strip;
-    if (!has_selection(*strip.item_list) || !has_selection(*strip.typeface_list) ||
-        !has_selection(*strip.size_list))
-        return;
-    MenuScene& menu = *menu_scene;
-    const auto item = [this](const char* name) -> const FontItem* {
-        const int slot = session_.model().font_items.find(QString::fromLatin1(name), true);
-        return slot < 0 ? nullptr : &session_.model().font_items[slot];
+void PreviewPane::repaint_fonts(const SchemeModel& model) {
+    MenuScene& menu = *menu_scene_;
+    const auto item = [&model](const char* name) -> const FontItem* {
+        const int slot = model.font_items.find(QString::fromLatin1(name), true);
+        return slot < 0 ? nullptr : &model.font_items[slot];
     };
 
     if (const FontItem* font = item("Default")) {

@@ -1,4 +1,4 @@
-#include "editor/preview_picking.h"
+#include "editor/preview_pane.h"
 
 #include "controls/preview_button.h"
 #include "controls/preview_check_box.h"
@@ -12,33 +12,21 @@
 #include "controls/preview_radio_button.h"
 #include "controls/preview_slider.h"
 #include "controls/preview_text_box.h"
-#include "editor/frame_box.h"
 #include "editor/in_game_scene.h"
-#include "editor/main_window.h"
 #include "editor/menu_scene.h"
 #include "editor/plain_label.h"
 
-#include <QPushButton>
-
-void pick_color_item(MainWindow& window, const QString& name, bool in_tracker) {
-    window.select_color_item(window.session().color_list_index(name, in_tracker));
-}
-
-void pick_font_item(MainWindow& window, const QString& name) {
-    window.select_font_item(window.session().font_list_index(name, true));
-}
-
-void reset_menu_entries(MainWindow& window) {
-    const QColor normal = to_qcolor(window.menu_entry_color);
-    for (PlainLabel* entry : window.menu_scene->main_menu_entries)
+void PreviewPane::reset_menu_entries() {
+    const QColor normal = to_qcolor(menu_entry_color_);
+    for (PlainLabel* entry : menu_scene_->main_menu_entries)
         if (entry->fore_color() != normal)
             entry->set_fore_color(normal);
 }
 
-void highlight_menu_entry(MainWindow& window, int entry) {
-    const QColor normal = to_qcolor(window.menu_entry_color);
-    const QColor hover = to_qcolor(window.menu_entry_hover_color);
-    const auto& entries = window.menu_scene->main_menu_entries;
+void PreviewPane::highlight_menu_entry(int entry) {
+    const QColor normal = to_qcolor(menu_entry_color_);
+    const QColor hover = to_qcolor(menu_entry_hover_color_);
+    const auto& entries = menu_scene_->main_menu_entries;
     for (int other = 0; other < int(entries.size()); ++other)
         if (other != entry && entries[other]->fore_color() != normal)
             entries[other]->set_fore_color(normal);
@@ -46,16 +34,15 @@ void highlight_menu_entry(MainWindow& window, int entry) {
         entries[entry]->set_fore_color(hover);
 }
 
-void leave_preview_controls(MainWindow& window) {
-    MenuScene& menu = *window.menu_scene;
-    menu.check_box->clear_hover();
-    menu.combo_box->clear_hover();
-    menu.list_box->clear_hover();
+void PreviewPane::leave_controls() {
+    menu_scene_->check_box->clear_hover();
+    menu_scene_->combo_box->clear_hover();
+    menu_scene_->list_box->clear_hover();
 }
 
 namespace {
 
-// The scheme items a press selects: a colour item and, in the menu scene, a font item of
+// The scheme items a press picks: a colour item and, in the menu scene, a font item of
 // TrackerScheme.res (none when `font` is null).
 struct Pick {
     const char* color;
@@ -63,106 +50,99 @@ struct Pick {
     const char* font;
 };
 
-void run_pick(MainWindow& window, const Pick& pick) {
-    pick_color_item(window, QString::fromLatin1(pick.color), pick.in_tracker);
-    if (pick.font)
-        pick_font_item(window, QString::fromLatin1(pick.font));
+} // namespace
+
+void PreviewPane::install_picking() {
+    install_menu_scene_picking();
+    install_in_game_scene_picking();
+    // Movements over the frame around the scenes leave the preview controls.
+    setMouseTracking(true);
 }
 
-// Runs `pick` whenever `element` raises `event`, whatever the event's arguments.
-template <typename Element, typename Event>
-void pick_on(MainWindow& window, Element* element, Event event, Pick pick) {
-    QObject::connect(element, event, &window, [&window, pick] { run_pick(window, pick); });
-}
-
-template <typename Element, typename Event>
-void on_event(MainWindow& window, Element* element, Event event, void (*action)(MainWindow&)) {
-    QObject::connect(element, event, &window, [&window, action] { action(window); });
-}
-
-// Mouse movement over the bare menu background, the panel body or the frame: the menu entries
-// lose their highlight and the controls their hover look.
-void leave_menu(MainWindow& window) {
-    reset_menu_entries(window);
-    leave_preview_controls(window);
-}
-
-void over_check_box(MainWindow& window) {
-    MenuScene& menu = *window.menu_scene;
-    menu.check_box->show_hover();
-    menu.combo_box->clear_hover();
-}
-
-void over_button(MainWindow& window) {
-    MenuScene& menu = *window.menu_scene;
-    menu.check_box->clear_hover();
-    menu.combo_box->clear_hover();
-}
-
-void over_combo_box(MainWindow& window) {
-    MenuScene& menu = *window.menu_scene;
-    menu.combo_box->show_hover();
-    menu.check_box->clear_hover();
-    menu.list_box->clear_hover();
-}
-
-void install_menu_scene(MainWindow& window) {
-    MenuScene& menu = *window.menu_scene;
+void PreviewPane::install_menu_scene_picking() {
+    MenuScene& menu = *menu_scene_;
+    // Reports `pick` whenever `element` raises `event`, whatever the event's arguments.
+    const auto pick_on = [this](auto* element, auto event, Pick pick) {
+        connect(element, event, this, [this, pick] {
+            emit color_item_picked(QString::fromLatin1(pick.color), pick.in_tracker);
+            if (pick.font)
+                emit font_item_picked(QString::fromLatin1(pick.font));
+        });
+    };
+    const auto on_event = [this](auto* element, auto event, void (PreviewPane::*action)()) {
+        connect(element, event, this, [this, action] { (this->*action)(); });
+    };
     constexpr bool tracker = true;
     const Pick body{"ControlBG", tracker, "Default"};
     const Pick base_text{"BaseText", tracker, "Default"};
     const Pick window_bg{"WindowBG", tracker, "Default"};
 
-    pick_on(window, menu.panel, &PreviewPanel::pressed, body);
-    pick_on(window, menu.panel, &PreviewPanel::title_pressed, {"TitleText", tracker, "Default"});
-    pick_on(window, menu.panel, &PreviewPanel::close_clicked, body);
-    // The title icon does what the Panel Icon button does.
-    QObject::connect(menu.panel, &PreviewPanel::icon_pressed, &window,
-                     [&window] { window.panel_icon_button->click(); });
-    pick_on(window, menu.frame, &PreviewFrame::pressed, body);
-    pick_on(window, menu.button, &PreviewButton::pressed, body);
-    pick_on(window, menu.check_box, &PreviewCheckBox::pressed, {"ControlText", tracker, "Default"});
-    pick_on(window, menu.radio_button, &PreviewRadioButton::pressed, base_text);
+    pick_on(menu.panel, &PreviewPanel::pressed, body);
+    pick_on(menu.panel, &PreviewPanel::title_pressed, Pick{"TitleText", tracker, "Default"});
+    pick_on(menu.panel, &PreviewPanel::close_clicked, body);
+    connect(menu.panel, &PreviewPanel::icon_pressed, this, &PreviewPane::panel_icon_pressed);
+    pick_on(menu.frame, &PreviewFrame::pressed, body);
+    pick_on(menu.button, &PreviewButton::pressed, body);
+    pick_on(menu.check_box, &PreviewCheckBox::pressed, Pick{"ControlText", tracker, "Default"});
+    pick_on(menu.radio_button, &PreviewRadioButton::pressed, base_text);
     for (PreviewLabel* label : {menu.text_box_caption, menu.combo_box_caption, menu.progress_bar_caption,
                                 menu.slider_caption, menu.list_caption})
-        pick_on(window, label, &PreviewLabel::pressed, base_text);
-    pick_on(window, menu.text_box, &PreviewTextBox::pressed, window_bg);
-    pick_on(window, menu.combo_box, &PreviewComboBox::pressed, window_bg);
-    pick_on(window, menu.progress_bar, &PreviewProgressBar::pressed, window_bg);
-    pick_on(window, menu.divider, &PreviewDivider::pressed, {"BorderBright", tracker, "Default"});
-    pick_on(window, menu.list_box, &PreviewListBox::pressed, {"ListBG", tracker, "DefaultSmall"});
-    pick_on(window, menu.slider, &PreviewSlider::pressed, {"SliderTickColor", tracker, "DefaultVerySmall"});
-    pick_on(window, menu.slider, &PreviewSlider::track_pressed,
-            {"SliderTrackColor", tracker, "DefaultVerySmall"});
-    pick_on(window, menu.slider, &PreviewSlider::tick_labels_pressed,
-            {"SliderTickColor", tracker, "DefaultVerySmall"});
+        pick_on(label, &PreviewLabel::pressed, base_text);
+    pick_on(menu.text_box, &PreviewTextBox::pressed, window_bg);
+    pick_on(menu.combo_box, &PreviewComboBox::pressed, window_bg);
+    pick_on(menu.progress_bar, &PreviewProgressBar::pressed, window_bg);
+    pick_on(menu.divider, &PreviewDivider::pressed, Pick{"BorderBright", tracker, "Default"});
+    pick_on(menu.list_box, &PreviewListBox::pressed, Pick{"ListBG", tracker, "DefaultSmall"});
+    pick_on(menu.slider, &PreviewSlider::pressed, Pick{"SliderTickColor", tracker, "DefaultVerySmall"});
+    pick_on(menu.slider, &PreviewSlider::track_pressed,
+            Pick{"SliderTrackColor", tracker, "DefaultVerySmall"});
+    pick_on(menu.slider, &PreviewSlider::tick_labels_pressed,
+            Pick{"SliderTickColor", tracker, "DefaultVerySmall"});
 
     for (int i = 0; i < int(menu.main_menu_entries.size()); ++i) {
         PlainLabel* entry = menu.main_menu_entries[i];
-        pick_on(window, entry, &PlainLabel::pressed, {"MenuColor", tracker, "MenuLarge"});
+        pick_on(entry, &PlainLabel::pressed, Pick{"MenuColor", tracker, "MenuLarge"});
         // Hover needs the movements made without a button held.
         entry->setMouseTracking(true);
-        QObject::connect(entry, &PlainLabel::moved, &window,
-                         [&window, i] { highlight_menu_entry(window, i); });
+        connect(entry, &PlainLabel::moved, this, [this, i] { highlight_menu_entry(i); });
     }
 
+    // Movement over the bare menu background, the panel body or the frame: the menu entries lose
+    // their highlight and the controls their hover look.
+    const auto leave_menu = [this] {
+        reset_menu_entries();
+        leave_controls();
+    };
     menu.setMouseTracking(true);
-    on_event(window, static_cast<PictureBox*>(&menu), &PictureBox::moved, leave_menu);
-    on_event(window, menu.panel, &PreviewPanel::moved, leave_menu);
-    on_event(window, menu.frame, &PreviewFrame::moved, leave_menu);
+    connect(static_cast<PictureBox*>(&menu), &PictureBox::moved, this, leave_menu);
+    connect(menu.panel, &PreviewPanel::moved, this, leave_menu);
+    connect(menu.frame, &PreviewFrame::moved, this, leave_menu);
     for (PreviewLabel* label : {menu.text_box_caption, menu.combo_box_caption, menu.progress_bar_caption,
                                 menu.slider_caption, menu.list_caption})
-        on_event(window, label, &PreviewLabel::moved, leave_preview_controls);
-    on_event(window, menu.text_box, &PreviewTextBox::moved, leave_preview_controls);
-    on_event(window, menu.radio_button, &PreviewRadioButton::moved, leave_preview_controls);
-    on_event(window, menu.check_box, &PreviewCheckBox::moved, over_check_box);
-    on_event(window, menu.button, &PreviewButton::moved, over_button);
-    on_event(window, menu.combo_box, &PreviewComboBox::moved, over_combo_box);
+        on_event(label, &PreviewLabel::moved, &PreviewPane::leave_controls);
+    on_event(menu.text_box, &PreviewTextBox::moved, &PreviewPane::leave_controls);
+    on_event(menu.radio_button, &PreviewRadioButton::moved, &PreviewPane::leave_controls);
+    connect(menu.check_box, &PreviewCheckBox::moved, this, [&menu] {
+        menu.check_box->show_hover();
+        menu.combo_box->clear_hover();
+    });
+    connect(menu.button, &PreviewButton::moved, this, [&menu] {
+        menu.check_box->clear_hover();
+        menu.combo_box->clear_hover();
+    });
+    connect(menu.combo_box, &PreviewComboBox::moved, this, [&menu] {
+        menu.combo_box->show_hover();
+        menu.check_box->clear_hover();
+        menu.list_box->clear_hover();
+    });
 }
 
-void install_in_game_scene(MainWindow& window) {
-    InGameScene& scene = *window.in_game_scene;
-    constexpr bool client = false;
+void PreviewPane::install_in_game_scene_picking() {
+    InGameScene& scene = *in_game_scene_;
+    const auto pick_on = [this](auto* element, auto event, const char* color) {
+        connect(element, event, this,
+                [this, color] { emit color_item_picked(QString::fromLatin1(color), false); });
+    };
     const struct {
         PictureBox* picture;
         const char* color;
@@ -173,7 +153,7 @@ void install_in_game_scene(MainWindow& window) {
         {scene.scoreboard_selection, "SelectionBG2"},
     };
     for (const auto& p : pictures)
-        pick_on(window, p.picture, &PictureBox::pressed, {p.color, client, nullptr});
+        pick_on(p.picture, &PictureBox::pressed, p.color);
 
     const struct {
         PlainLabel* label;
@@ -198,16 +178,5 @@ void install_in_game_scene(MainWindow& window) {
         {scene.scoreboard_column_header, "BrightControlText"},
     };
     for (const auto& l : labels)
-        pick_on(window, l.label, &PlainLabel::pressed, {l.color, client, nullptr});
-}
-
-} // namespace
-
-void install_preview_picking(MainWindow& window) {
-    install_menu_scene(window);
-    install_in_game_scene(window);
-    // Movements over the window itself and over the preview's frame (which passes them on to
-    // the window) leave the preview controls.
-    window.setMouseTracking(true);
-    window.preview_frame->setMouseTracking(true);
+        pick_on(l.label, &PlainLabel::pressed, l.color);
 }

@@ -1,4 +1,4 @@
-#include "editor/color_editing.h"
+#include "editor/color_strip_controller.h"
 
 #include "editor/color_picker.h"
 #include "editor/editing_strips.h"
@@ -57,8 +57,8 @@ struct ColorStripTest : ::testing::Test {
     StartedEditor editor{Language::English};
     MainWindow& window = *editor.window;
     SchemeSession& session = editor.session();
-    ColorStrip& colors = *window.color_strip;
-    TransparencyStrip& transparency = *window.transparency_strip;
+    ColorStrip& colors = *window.color_strip();
+    TransparencyStrip& transparency = *window.transparency_strip();
 
     int slot_of(const char* name, bool in_tracker) { return session.model().color_items.find(name, in_tracker); }
     const ColorItem& item(const char* name, bool in_tracker) {
@@ -110,7 +110,7 @@ TEST_F(ColorStripTest, TheFilledListShowsItsFirstItem) {
     EXPECT_EQ(colors.swatch->back_color(), QColor(216, 222, 211));
     EXPECT_FALSE(transparency.slider->isEnabled());
     EXPECT_EQ(transparency.toolTip(), "Cant Edit Transparency For This Item.");
-    EXPECT_TRUE(shown(*window.menu_scene));
+    EXPECT_TRUE(shown(*window.menu_scene()));
 }
 
 TEST_F(ColorStripTest, ChoosingAnItemShowsItsColourTransparencyAndScene) {
@@ -144,11 +144,11 @@ TEST_F(ColorStripTest, ChoosingAnItemShowsItsColourTransparencyAndScene) {
             EXPECT_EQ(control->isEnabled(), c.editable) << control->objectName().toStdString();
         EXPECT_EQ(transparency.toolTip(), c.editable ? "" : "Cant Edit Transparency For This Item.");
 
-        EXPECT_EQ(shown(*window.menu_scene), c.in_tracker);
-        EXPECT_EQ(shown(*window.in_game_scene), !c.in_tracker);
+        EXPECT_EQ(shown(*window.menu_scene()), c.in_tracker);
+        EXPECT_EQ(shown(*window.in_game_scene()), !c.in_tracker);
         if (!c.in_tracker) {
-            EXPECT_EQ(shown(*window.in_game_scene->command_menu), c.command_menu);
-            EXPECT_EQ(shown(*window.in_game_scene->scoreboard), c.scoreboard);
+            EXPECT_EQ(shown(*window.in_game_scene()->command_menu), c.command_menu);
+            EXPECT_EQ(shown(*window.in_game_scene()->scoreboard), c.scoreboard);
         }
     }
     // Choosing changes nothing in the scheme.
@@ -157,13 +157,13 @@ TEST_F(ColorStripTest, ChoosingAnItemShowsItsColourTransparencyAndScene) {
 
 TEST_F(ColorStripTest, ThePlayersChoiceInTheListRunsTheSameHandling) {
     choose("BrightControlText", false);
-    ASSERT_FALSE(shown(*window.menu_scene));
+    ASSERT_FALSE(shown(*window.menu_scene()));
     // The list is sorted by label: "Selection Background" (Tracker) follows "Scores Title Text".
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QCoreApplication::sendEvent(colors.item_list, &down);
     EXPECT_EQ(colors.item_list->currentText(), "Selection Background");
-    EXPECT_TRUE(shown(*window.menu_scene));
-    EXPECT_FALSE(shown(*window.in_game_scene));
+    EXPECT_TRUE(shown(*window.menu_scene()));
+    EXPECT_FALSE(shown(*window.in_game_scene()));
     const ColorItem& selection = item("SelectionBG", true);
     EXPECT_EQ(colors.swatch->back_color(), QColor(selection.red, selection.green, selection.blue));
 }
@@ -296,8 +296,8 @@ TEST(ColorStripSpanish, TheTransparencyTooltipStaysEnglish) {
     MainWindow& window = *editor.window;
     SchemeSession& session = editor.session();
     window.select_color_item(session.color_list_index("BaseText", true));
-    ASSERT_EQ(window.color_strip->item_list->currentText(), "Texto Base");
-    EXPECT_EQ(window.transparency_strip->toolTip(), "Cant Edit Transparency For This Item.");
+    ASSERT_EQ(window.color_strip()->item_list->currentText(), "Texto Base");
+    EXPECT_EQ(window.transparency_strip()->toolTip(), "Cant Edit Transparency For This Item.");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "editor/lang_form.h"
 #include "editor/menu_scene.h"
 #include "editor/notes_form.h"
+#include "editor/preview_pane.h"
 #include "editor_fixture.h"
 
 #include <QComboBox>
@@ -24,7 +25,7 @@ QStringList items_of(const QComboBox& combo) {
 
 // The language dialog as the Language button opens it.
 LangForm& open_language_dialog(MainWindow& window) {
-    window.language_button->click();
+    window.language_button()->click();
     LangForm* dialog = window.language_dialog();
     EXPECT_NE(dialog, nullptr);
     return *dialog;
@@ -33,11 +34,11 @@ LangForm& open_language_dialog(MainWindow& window) {
 TEST(LanguageDialog, OkWithoutAChangeTouchesNeitherListsNorTextsButRewritesConfig) {
     StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
-    ASSERT_GT(window.color_strip->item_list->count(), 3);
-    window.color_strip->item_list->setCurrentIndex(3);
-    window.font_strip->item_list->setCurrentIndex(2);
-    const QStringList colors = items_of(*window.color_strip->item_list);
-    const QStringList fonts = items_of(*window.font_strip->item_list);
+    ASSERT_GT(window.color_strip()->item_list->count(), 3);
+    window.color_strip()->item_list->setCurrentIndex(3);
+    window.font_strip()->item_list->setCurrentIndex(2);
+    const QStringList colors = items_of(*window.color_strip()->item_list);
+    const QStringList fonts = items_of(*window.font_strip()->item_list);
     QFile::remove(editor.game.config_path());
 
     LangForm& dialog = open_language_dialog(window);
@@ -50,11 +51,11 @@ TEST(LanguageDialog, OkWithoutAChangeTouchesNeitherListsNorTextsButRewritesConfi
 
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(window.isEnabled());
-    EXPECT_EQ(window.color_strip->item_list->currentIndex(), 3);
-    EXPECT_EQ(window.font_strip->item_list->currentIndex(), 2);
-    EXPECT_EQ(items_of(*window.color_strip->item_list), colors);
-    EXPECT_EQ(items_of(*window.font_strip->item_list), fonts);
-    EXPECT_EQ(window.load_button->text(), "Load Cs Scheme");
+    EXPECT_EQ(window.color_strip()->item_list->currentIndex(), 3);
+    EXPECT_EQ(window.font_strip()->item_list->currentIndex(), 2);
+    EXPECT_EQ(items_of(*window.color_strip()->item_list), colors);
+    EXPECT_EQ(items_of(*window.font_strip()->item_list), fonts);
+    EXPECT_EQ(window.load_button()->text(), "Load Cs Scheme");
     EXPECT_EQ(editor.config(), editor.expected_config(Language::English));
     EXPECT_TRUE(editor.platform.messages.isEmpty());
 }
@@ -62,9 +63,9 @@ TEST(LanguageDialog, OkWithoutAChangeTouchesNeitherListsNorTextsButRewritesConfi
 TEST(LanguageDialog, ChangingTheLanguageRefillsBothListsSelectsTheirFirstLabelsAndSetsTheTexts) {
     StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
-    window.color_strip->item_list->setCurrentIndex(3);
-    window.font_strip->item_list->setCurrentIndex(2);
-    const QStringList english_colors = items_of(*window.color_strip->item_list);
+    window.color_strip()->item_list->setCurrentIndex(3);
+    window.font_strip()->item_list->setCurrentIndex(2);
+    const QStringList english_colors = items_of(*window.color_strip()->item_list);
 
     LangForm& dialog = open_language_dialog(window);
     dialog.Option1[1]->click();
@@ -77,19 +78,19 @@ TEST(LanguageDialog, ChangingTheLanguageRefillsBothListsSelectsTheirFirstLabelsA
     EXPECT_EQ(editor.session().settings().language, Language::Spanish);
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(dialog.isVisible());
-    const QStringList spanish_colors = items_of(*window.color_strip->item_list);
+    const QStringList spanish_colors = items_of(*window.color_strip()->item_list);
     EXPECT_NE(spanish_colors, english_colors);
     EXPECT_EQ(spanish_colors, editor.session().color_labels);
-    EXPECT_EQ(items_of(*window.font_strip->item_list), editor.session().font_labels);
-    EXPECT_EQ(window.color_strip->item_list->currentIndex(), 0);
-    EXPECT_EQ(window.font_strip->item_list->currentIndex(), 0);
+    EXPECT_EQ(items_of(*window.font_strip()->item_list), editor.session().font_labels);
+    EXPECT_EQ(window.color_strip()->item_list->currentIndex(), 0);
+    EXPECT_EQ(window.font_strip()->item_list->currentIndex(), 0);
     // The first label in the Spanish order.
     QStringList sorted = spanish_colors;
     std::sort(sorted.begin(), sorted.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    EXPECT_EQ(window.color_strip->item_list->currentText(), sorted.first());
-    EXPECT_EQ(window.load_button->text(), "Cargar Cs Scheme");
-    EXPECT_EQ(window.preview_frame->title(), "Previsualización");
+    EXPECT_EQ(window.color_strip()->item_list->currentText(), sorted.first());
+    EXPECT_EQ(window.load_button()->text(), "Cargar Cs Scheme");
+    EXPECT_EQ(window.preview()->title(), "Previsualización");
     EXPECT_EQ(editor.config(), editor.expected_config(Language::Spanish));
 }
 
@@ -106,7 +107,7 @@ TEST(LanguageDialog, OpensInSpanishWithEspanolSelectedAndAceptar) {
     // Back to English from Spanish.
     dialog.Option1[0]->click();
     dialog.Command1->click();
-    EXPECT_EQ(editor.window->load_button->text(), "Load Cs Scheme");
+    EXPECT_EQ(editor.window->load_button()->text(), "Load Cs Scheme");
     EXPECT_EQ(editor.config(), editor.expected_config(Language::English));
 }
 
@@ -119,7 +120,7 @@ TEST(LanguageDialog, AConfigThatCannotBeWrittenIsReportedAndTheChoiceStillApplie
     ASSERT_EQ(editor.platform.messages.size(), 1);
     EXPECT_TRUE(editor.platform.messages[0].text.contains(editor.game.config_path()));
     EXPECT_TRUE(editor.platform.messages[0].text.startsWith("No Se Pudo Guardar"));
-    EXPECT_EQ(editor.window->load_button->text(), "Cargar Cs Scheme");
+    EXPECT_EQ(editor.window->load_button()->text(), "Cargar Cs Scheme");
     EXPECT_TRUE(editor.window->isEnabled());
     EXPECT_FALSE(dialog.isVisible());
 }
@@ -147,7 +148,7 @@ TEST(NotesDialog, ShowsOnlyTheNotesOfTheLanguageItWasOpenedIn) {
         SCOPED_TRACE(language_name(language));
         StartedEditor editor(language);
         MainWindow& window = *editor.window;
-        window.about_button->click();
+        window.about_button()->click();
         NotesForm* notes = window.about_dialog();
         ASSERT_NE(notes, nullptr);
         EXPECT_TRUE(notes->isVisible());
@@ -175,19 +176,19 @@ TEST(NotesDialog, ShowsOnlyTheNotesOfTheLanguageItWasOpenedIn) {
 TEST(MainWindowDialogs, TheWindowTakesNoInputWhileADialogIsOpen) {
     StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
-    window.about_button->click();
+    window.about_button()->click();
     ASSERT_FALSE(window.isEnabled());
     for (const QWidget* control :
-         {static_cast<QWidget*>(window.load_button), static_cast<QWidget*>(window.color_strip->item_list),
-          static_cast<QWidget*>(window.menu_scene)})
+         {static_cast<QWidget*>(window.load_button()), static_cast<QWidget*>(window.color_strip()->item_list),
+          static_cast<QWidget*>(window.menu_scene())})
         EXPECT_FALSE(control->isEnabled());
     // A click on a top-row button does nothing while the window is disabled.
     NotesForm* first = window.about_dialog();
-    window.language_button->click();
+    window.language_button()->click();
     EXPECT_EQ(window.language_dialog(), nullptr);
     EXPECT_EQ(window.about_dialog(), first);
     first->close();
-    EXPECT_TRUE(window.load_button->isEnabled());
+    EXPECT_TRUE(window.load_button()->isEnabled());
     EXPECT_TRUE(window.isEnabled());
 }
 
@@ -198,7 +199,7 @@ namespace {
 // Closing the main window takes an open dialog with it, so the program can end.
 TEST(MainWindowDialogs, ClosingTheWindowClosesAnOpenDialog) {
     StartedEditor editor(Language::English);
-    editor.window->about_button->click();
+    editor.window->about_button()->click();
     ASSERT_TRUE(editor.window->about_dialog()->isVisible());
     editor.window->close();
     EXPECT_FALSE(editor.window->about_dialog()->isVisible());

@@ -1,4 +1,4 @@
-#include "editor/font_editing.h"
+#include "editor/font_strip_controller.h"
 
 #include "editor/editing_strips.h"
 #include "editor/in_game_scene.h"
@@ -32,7 +32,7 @@ struct FontStripTest : ::testing::Test {
     StartedEditor editor{Language::English};
     MainWindow& window = *editor.window;
     SchemeSession& session = editor.session();
-    FontStrip& fonts = *window.font_strip;
+    FontStrip& fonts = *window.font_strip();
 
     int slot_of(const char* name) { return session.model().font_items.find(name, true); }
     const FontItem& item(const char* name) { return session.model().font_items[slot_of(name)]; }
@@ -92,11 +92,11 @@ TEST_F(FontStripTest, ChoosingAFontItemShowsItsValuesInTheMenuScene) {
                                   "\"italic\" \"1\"", "\"dropshadow\" \"1\""});
     // A Client colour shows the in-game scene; choosing a font goes back to the menu scene.
     window.select_color_item(session.color_list_index("ListBG", false));
-    ASSERT_TRUE(shown(*window.in_game_scene));
+    ASSERT_TRUE(shown(*window.in_game_scene()));
 
     choose("MenuLarge");
-    EXPECT_TRUE(shown(*window.menu_scene));
-    EXPECT_FALSE(shown(*window.in_game_scene));
+    EXPECT_TRUE(shown(*window.menu_scene()));
+    EXPECT_FALSE(shown(*window.in_game_scene()));
     EXPECT_EQ(fonts.typeface_list->currentText(), "Arial");
     EXPECT_EQ(fonts.size_list->currentText(), "21");
     EXPECT_FALSE(fonts.antialias_toggle->isChecked());
@@ -154,7 +154,7 @@ TEST_F(FontStripTest, AChoiceInTheOpenedListIsAppliedAKeyboardChoiceInTheClosedL
     EXPECT_FLOAT_EQ(item("Default").tall, 20);
     EXPECT_TRUE(block("Default").contains("\"tall\" \"20\""));
     EXPECT_TRUE(session.model().modified);
-    EXPECT_FALSE(window.size_list_opened);
+    EXPECT_FALSE(window.font_strip_controller().size_list_opened());
 
     // The same for the typeface.
     session.model().modified = false;
@@ -166,16 +166,16 @@ TEST_F(FontStripTest, AChoiceInTheOpenedListIsAppliedAKeyboardChoiceInTheClosedL
     EXPECT_EQ(item("Default").typeface, "Verdana");
     EXPECT_EQ(block("Default").first(), "\"name\" \"Verdana\"");
     EXPECT_TRUE(session.model().modified);
-    EXPECT_FALSE(window.typeface_list_opened);
+    EXPECT_FALSE(window.font_strip_controller().typeface_list_opened());
 }
 
 TEST_F(FontStripTest, AStyleToggleWritesTheWholeStripIntoTheItem) {
     choose("DefaultSmall");
     window.select_color_item(session.color_list_index("SelectionBG", false));
-    ASSERT_TRUE(shown(*window.in_game_scene));
+    ASSERT_TRUE(shown(*window.in_game_scene()));
 
     fonts.italic_toggle->click();           // italic on
-    EXPECT_TRUE(shown(*window.menu_scene)); // back to the menu scene
+    EXPECT_TRUE(shown(*window.menu_scene())); // back to the menu scene
     EXPECT_TRUE(session.model().modified);
     EXPECT_TRUE(item("DefaultSmall").italic);
     EXPECT_EQ(block("DefaultSmall"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"13\"",

@@ -39,7 +39,7 @@ struct EditorWithSteam : ::testing::Test {
     }
     MainWindow& window() { return *editor->window; }
     GameDialog& open_game_dialog() {
-        window().game_button->click();
+        window().game_button()->click();
         GameDialog* dialog = window().game_dialog();
         EXPECT_NE(dialog, nullptr);
         return *dialog;
@@ -61,11 +61,11 @@ struct EditorWithSteam : ::testing::Test {
 TEST_F(EditorWithSteam, TheGameButtonSitsInTheTopRowBesideLanguage) {
     for (const Language language : {Language::English, Language::Spanish}) {
         start(language);
-        EXPECT_EQ(window().game_button->geometry(), QRect(567, 6, 82, 17));
-        EXPECT_FALSE(window().game_button->geometry().intersects(window().song_button->geometry()));
-        EXPECT_FALSE(window().game_button->geometry().intersects(window().language_button->geometry()));
-        EXPECT_EQ(window().game_button->text(), language == Language::English ? "Game..." : "Juego...");
-        EXPECT_EQ(window().game_button->toolTip(),
+        EXPECT_EQ(window().game_button()->geometry(), QRect(567, 6, 82, 17));
+        EXPECT_FALSE(window().game_button()->geometry().intersects(window().song_button()->geometry()));
+        EXPECT_FALSE(window().game_button()->geometry().intersects(window().language_button()->geometry()));
+        EXPECT_EQ(window().game_button()->text(), language == Language::English ? "Game..." : "Juego...");
+        EXPECT_EQ(window().game_button()->toolTip(),
                   language == Language::English ? "Choose The Game To Edit" : "Elige El Juego A Editar");
     }
 }
@@ -116,7 +116,7 @@ TEST_F(EditorWithSteam, ChoosingAnotherInstallLoadsIt) {
     const QString resource = other.left(other.lastIndexOf('/')) + "/cstrike/resource/";
     EXPECT_TRUE(QFile::exists(resource + "TrackerScheme.res"));
     EXPECT_TRUE(QFile::exists(resource + "ClientScheme.res"));
-    EXPECT_GT(window().color_strip->item_list->count(), 20);
+    EXPECT_GT(window().color_strip()->item_list->count(), 20);
     EXPECT_FALSE(editor->session().model().modified);
 }
 
@@ -167,7 +167,7 @@ TEST_F(EditorWithSteam, CancelOrClosingChangesNothing) {
 
 TEST(GameDialog, SaysWhenNoInstallIsFound) {
     StartedEditor editor(Language::English);
-    editor.window->game_button->click();
+    editor.window->game_button()->click();
     GameDialog& dialog = *editor.window->game_dialog();
     EXPECT_EQ(dialog.list()->count(), 0);
     EXPECT_TRUE(dialog.prompt()->text().endsWith("\n\nInstalls Found: None"));

@@ -48,7 +48,7 @@ TEST(BackgroundStartup, TheGamesTilesFillTheMenuSceneAndTheWindowIsEnabledAgain)
     const auto window = start_editor(game, platform);
     EXPECT_TRUE(platform.messages.isEmpty());
     EXPECT_TRUE(window->isEnabled());
-    const QImage& background = window->menu_scene->background();
+    const QImage& background = window->menu_scene()->background();
     ASSERT_EQ(background.size(), QSize(800, 600));
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(background.pixel(i % 4 * 200 + 100, i / 4 * 200 + 100), qRgb(20 * i, 255 - 20 * i, 100))
@@ -62,13 +62,13 @@ TEST(BackgroundStartup, AMissingTileIsReportedAndTheSceneStaysBlack) {
     ASSERT_FALSE(platform.messages.isEmpty());
     EXPECT_TRUE(platform.messages.first().text.startsWith(QStringLiteral("The File/Path \"")));
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_EQ(window->menu_scene->background().pixel(400, 300), qRgb(0, 0, 0));
+    EXPECT_EQ(window->menu_scene()->background().pixel(400, 300), qRgb(0, 0, 0));
 }
 
 namespace {
 
 QImage shown_icon(MainWindow& window) {
-    return window.menu_scene->panel->icon_ref()
+    return window.menu_scene()->panel->icon_ref()
         .image()
         ->copy(0, 0, 16, 16)
         .convertToFormat(QImage::Format_RGB32);
@@ -111,7 +111,7 @@ TEST(PanelIconInEditor, TheButtonAndThePanelsIconOpenTheDialogOnlyWhenTheGameHas
         StartedEditor editor(language);
         MainWindow& window = *editor.window;
         QFile::remove(icon_path(editor.game));
-        window.panel_icon_button->click();
+        window.panel_icon_button()->click();
         const QString folder = editor.game.game_folder() + QStringLiteral("/platform/resource/");
         EXPECT_EQ(editor.platform.message_texts(),
                   QStringList{(language == Language::Spanish
@@ -123,7 +123,7 @@ TEST(PanelIconInEditor, TheButtonAndThePanelsIconOpenTheDialogOnlyWhenTheGameHas
 
         // Load writes the default icon again; then the button opens the dialog.
         window.session().load_scheme();
-        window.panel_icon_button->click();
+        window.panel_icon_button()->click();
         ASSERT_NE(window.panel_icon_dialog(), nullptr);
         EXPECT_TRUE(window.panel_icon_dialog()->isVisible());
         EXPECT_FALSE(window.isEnabled());
@@ -131,7 +131,7 @@ TEST(PanelIconInEditor, TheButtonAndThePanelsIconOpenTheDialogOnlyWhenTheGameHas
         EXPECT_TRUE(window.isEnabled());
 
         // A press on the preview panel's icon does the same.
-        emit window.menu_scene->panel->icon_pressed({Qt::LeftButton, Qt::NoModifier, QPoint(3, 3)});
+        emit window.menu_scene()->panel->icon_pressed({Qt::LeftButton, Qt::NoModifier, QPoint(3, 3)});
         ASSERT_NE(window.panel_icon_dialog(), nullptr);
         EXPECT_TRUE(window.panel_icon_dialog()->isVisible());
         window.panel_icon_dialog()->close();
@@ -142,8 +142,8 @@ TEST(PanelIconInEditor, TheButtonAndThePanelsIconOpenTheDialogOnlyWhenTheGameHas
 TEST(PanelIconInEditor, SavingInTheDialogShowsTheNewIconOnThePreview) {
     StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
-    window.menu_scene->panel->set_back_color(0x102030); // red 0x30, green 0x20, blue 0x10
-    window.panel_icon_button->click();
+    window.menu_scene()->panel->set_back_color(0x102030); // red 0x30, green 0x20, blue 0x10
+    window.panel_icon_button()->click();
     SteamIconForm& dialog = *window.panel_icon_dialog();
     EXPECT_EQ(dialog.elpanel1->back_color(), 0x102030u);
     dialog.Option2[1]->click();

@@ -2,6 +2,7 @@
 #include "controls/preview_list_box.h"
 #include "editor/in_game_scene.h"
 #include "editor/main_window.h"
+#include "editor/preview_pane.h"
 #include "editor/menu_scene.h"
 #include "editor/mockup_shapes.h"
 #include "editor/plain_label.h"
@@ -52,14 +53,14 @@ protected:
         colour.alpha = int16_t(alpha);
     }
     // The menu scene as the player sees it.
-    QImage menu_shot() { return window.menu_scene->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage menu_shot() { return window.menu_scene()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // The in-game scene with both mock-ups shown, as choosing a Client colour shows it.
     QImage in_game_shot() {
-        set_shown(*window.menu_scene, false);
-        set_shown(*window.in_game_scene, true);
-        set_shown(*window.in_game_scene->command_menu, true);
-        set_shown(*window.in_game_scene->scoreboard, true);
-        return window.in_game_scene->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        set_shown(*window.menu_scene(), false);
+        set_shown(*window.in_game_scene(), true);
+        set_shown(*window.in_game_scene()->command_menu, true);
+        set_shown(*window.in_game_scene()->scoreboard, true);
+        return window.in_game_scene()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -86,7 +87,7 @@ const struct {
 
 TEST_F(PreviewColors, OpaqueControlBackgroundIsFlatAndTransparentOneShowsTheBackgroundPicture) {
     const QImage background = pattern_background();
-    window.menu_scene->set_background(background);
+    window.menu_scene()->set_background(background);
     const QRgb control_bg = qRgb(30, 140, 200);
 
     set("ControlBG", true, control_bg, 255);
@@ -123,7 +124,7 @@ TEST_F(PreviewColors, OpaqueControlBackgroundIsFlatAndTransparentOneShowsTheBack
 // transparent, a control shows exactly what lies behind it (shifted as the panel is).
 TEST_F(PreviewColors, EverySeeThroughControlLinesUpWithThePictureBehind) {
     const QImage background = pattern_background();
-    window.menu_scene->set_background(background);
+    window.menu_scene()->set_background(background);
     for (const char* name : {"ControlBG", "WindowBG", "ControlDarkBG", "ListBG"})
         set(name, true, qRgb(250, 0, 250), 0);
     window.repaint_preview_colors();
@@ -145,7 +146,7 @@ TEST_F(PreviewColors, EverySeeThroughControlLinesUpWithThePictureBehind) {
 }
 
 TEST_F(PreviewColors, TrackerListBackgroundAlphaChangesTheListButNotTheCheckAndRadioFills) {
-    window.menu_scene->set_background(pattern_background());
+    window.menu_scene()->set_background(pattern_background());
     const QRgb list_bg = qRgb(200, 40, 60);
     const QPoint list_body(428, 420), check_square(137, 103), radio_circle(138, 132);
 
@@ -172,16 +173,16 @@ TEST_F(PreviewColors, TrackerAndClientSelectionBackgroundsColourDifferentThings)
 
     // The list's selected first row, beside its text.
     const QImage menu = menu_shot();
-    ASSERT_EQ(window.menu_scene->list_box->current_index(), 0);
+    ASSERT_EQ(window.menu_scene()->list_box->current_index(), 0);
     EXPECT_TRUE(near(menu.pixel(428, 272), tracker_red));
 
     // The highlighted command-menu entry, away from its text.
     const QImage game = in_game_shot();
-    const QPoint strip = window.in_game_scene->command_menu->pos() +
-                         window.in_game_scene->command_menu_selection->pos() + QPoint(140, 2);
+    const QPoint strip = window.in_game_scene()->command_menu->pos() +
+                         window.in_game_scene()->command_menu_selection->pos() + QPoint(140, 2);
     EXPECT_TRUE(near(game.pixel(strip), client_blue));
     // The mock-ups are painted also while hidden: nothing was repainted when they were shown.
-    EXPECT_TRUE(near(window.in_game_scene->command_menu_selection->surface().pixel(140, 2), client_blue));
+    EXPECT_TRUE(near(window.in_game_scene()->command_menu_selection->surface().pixel(140, 2), client_blue));
 }
 
 TEST_F(PreviewColors, ClientBorderBrightRecoloursOutlinesAndHeaderLineButNotTheTeamLines) {
@@ -190,8 +191,8 @@ TEST_F(PreviewColors, ClientBorderBrightRecoloursOutlinesAndHeaderLineButNotTheT
     window.repaint_preview_colors();
     const QImage game = in_game_shot();
 
-    const QPoint scores = window.in_game_scene->scoreboard->pos(),
-                 menu = window.in_game_scene->command_menu->pos();
+    const QPoint scores = window.in_game_scene()->scoreboard->pos(),
+                 menu = window.in_game_scene()->command_menu->pos();
     const struct {
         const char* what;
         QPoint at;
@@ -216,7 +217,7 @@ TEST_F(PreviewColors, MockupsSeeThroughToThePictureAndTheirStripsToTheMockup) {
     set("SelectionBG", false, selection, 255 - 60);
     window.repaint_preview_colors();
 
-    InGameScene& scene = *window.in_game_scene;
+    InGameScene& scene = *window.in_game_scene();
     const QImage& picture = scene.picture();
     const QImage& menu = scene.command_menu->surface();
     const QImage& strip = scene.command_menu_selection->surface();
@@ -250,16 +251,16 @@ TEST_F(PreviewColors, LoadShowsTheFilesColoursOnBothScenes) {
 
     EXPECT_TRUE(near(menu_shot().pixel(115, 470), qRgb(10, 20, 30)));
     const QImage game = in_game_shot();
-    EXPECT_TRUE(near(game.pixel(window.in_game_scene->scoreboard->pos() + QPoint(300, 0)), qRgb(40, 50, 60)));
+    EXPECT_TRUE(near(game.pixel(window.in_game_scene()->scoreboard->pos() + QPoint(300, 0)), qRgb(40, 50, 60)));
 }
 
 TEST_F(PreviewColors, MenuEntriesTakeTheMenuColourAndTheArmedColourIsKept) {
     set("MenuColor", true, qRgb(1, 2, 3), 255);
     set("ArmedMenuColor", true, qRgb(4, 5, 6), 255);
     window.repaint_preview_colors();
-    EXPECT_EQ(window.menu_entry_color, ole_color(1, 2, 3));
-    EXPECT_EQ(window.menu_entry_hover_color, ole_color(4, 5, 6));
-    for (const PlainLabel* entry : window.menu_scene->main_menu_entries)
+    EXPECT_EQ(window.preview()->menu_entry_color(), ole_color(1, 2, 3));
+    EXPECT_EQ(window.preview()->menu_entry_hover_color(), ole_color(4, 5, 6));
+    for (const PlainLabel* entry : window.menu_scene()->main_menu_entries)
         EXPECT_EQ(entry->fore_color(), QColor(1, 2, 3)) << entry->text().toStdString();
 }
 

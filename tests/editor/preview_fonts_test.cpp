@@ -28,11 +28,11 @@ class PreviewFonts : public ::testing::Test {
 protected:
     StartedEditor editor{Language::English};
     MainWindow& window = *editor.window;
-    MenuScene& menu = *window.menu_scene;
+    MenuScene& menu = *window.menu_scene();
 
     PreviewFonts() {
         // The strip as after choosing a font item: an item, a typeface and a size selected.
-        FontStrip& strip = *window.font_strip;
+        FontStrip& strip = *window.font_strip();
         for (QComboBox* combo : {strip.item_list, static_cast<QComboBox*>(strip.typeface_list),
                                  static_cast<QComboBox*>(strip.size_list)})
             if (combo->currentIndex() < 0)
@@ -157,7 +157,7 @@ TEST_F(PreviewFonts, MenuLargeSizesTheMenuEntriesToTheirCaptions) {
 }
 
 TEST_F(PreviewFonts, NothingChangesWithoutASelectionInEachOfTheThreeLists) {
-    FontStrip& strip = *window.font_strip;
+    FontStrip& strip = *window.font_strip();
     item("Default").tall = 24;
     for (QComboBox* combo : {strip.item_list, static_cast<QComboBox*>(strip.typeface_list),
                              static_cast<QComboBox*>(strip.size_list)}) {

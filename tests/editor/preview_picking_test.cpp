@@ -1,4 +1,4 @@
-#include "editor/preview_picking.h"
+#include "editor/preview_pane.h"
 
 #include "controls/preview_button.h"
 #include "controls/preview_check_box.h"
@@ -41,8 +41,8 @@ struct PickingTest : ::testing::Test {
     StartedEditor editor{Language::English};
     MainWindow& window = *editor.window;
     SchemeSession& session = editor.session();
-    MenuScene& menu = *window.menu_scene;
-    InGameScene& scene = *window.in_game_scene;
+    MenuScene& menu = *window.menu_scene();
+    InGameScene& scene = *window.in_game_scene();
 
     QPoint in_window(const QWidget* element, QPoint at) const { return element->mapTo(&window, at); }
     void press(const QWidget* element, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
@@ -61,14 +61,14 @@ struct PickingTest : ::testing::Test {
     }
     void choose_color(const char* name, bool in_tracker) {
         window.select_color_item(session.color_list_index(QString::fromLatin1(name), in_tracker));
-        ASSERT_EQ(window.color_strip->item_list->currentText(), color_label(name, in_tracker));
+        ASSERT_EQ(window.color_strip()->item_list->currentText(), color_label(name, in_tracker));
     }
     void choose_font(const char* name) {
         window.select_font_item(session.font_list_index(QString::fromLatin1(name), kTracker));
-        ASSERT_EQ(window.font_strip->item_list->currentText(), font_label(name));
+        ASSERT_EQ(window.font_strip()->item_list->currentText(), font_label(name));
     }
-    QString chosen_color() const { return window.color_strip->item_list->currentText(); }
-    QString chosen_font() const { return window.font_strip->item_list->currentText(); }
+    QString chosen_color() const { return window.color_strip()->item_list->currentText(); }
+    QString chosen_font() const { return window.font_strip()->item_list->currentText(); }
     bool shown(const QWidget* part) const { return part->isVisibleTo(part->parentWidget()); }
 
     static QPoint center_of(const PreviewControl* control, int element) {
@@ -160,7 +160,7 @@ TEST_F(PickingTest, EveryMenuElementSelectsItsColourAndFontWithAnyButton) {
 
 TEST_F(PickingTest, PressingTheListSelectsTrackerListBgWithTheSliderUsable) {
     choose_color("BaseText", kTracker); // not alpha-editable: the slider is off
-    ASSERT_FALSE(window.transparency_strip->slider->isEnabled());
+    ASSERT_FALSE(window.transparency_strip()->slider->isEnabled());
     const int list_bg = session.model().color_items.find(QStringLiteral("ListBG"), kTracker);
     ASSERT_NE(list_bg, session.model().color_items.find(QStringLiteral("ListBG"), kClient));
 
@@ -168,9 +168,9 @@ TEST_F(PickingTest, PressingTheListSelectsTrackerListBgWithTheSliderUsable) {
 
     EXPECT_EQ(chosen_color(), session.model().color_items[list_bg].label);
     EXPECT_EQ(chosen_font(), font_label("DefaultSmall"));
-    EXPECT_TRUE(window.transparency_strip->slider->isEnabled());
-    EXPECT_EQ(window.transparency_strip->slider->value(), 255 - session.model().color_items[list_bg].alpha);
-    EXPECT_EQ(window.transparency_strip->toolTip(), QString());
+    EXPECT_TRUE(window.transparency_strip()->slider->isEnabled());
+    EXPECT_EQ(window.transparency_strip()->slider->value(), 255 - session.model().color_items[list_bg].alpha);
+    EXPECT_EQ(window.transparency_strip()->toolTip(), QString());
 }
 
 TEST_F(PickingTest, ThePanelIconOpensTheIconDialogAsTheButtonDoes) {
@@ -212,14 +212,14 @@ TEST_F(PickingTest, AnElementWhoseItemIsMissingSelectsTheFirstEntry) {
     window.font_list_filled();
     choose_color("TitleText", kTracker);
     choose_font("MenuLarge");
-    ASSERT_NE(window.color_strip->item_list->currentIndex(), 0);
-    ASSERT_NE(window.font_strip->item_list->currentIndex(), 0);
+    ASSERT_NE(window.color_strip()->item_list->currentIndex(), 0);
+    ASSERT_NE(window.font_strip()->item_list->currentIndex(), 0);
     ASSERT_TRUE(shown(&menu));
 
     press(menu.list_box, QPoint(40, 20));
 
-    EXPECT_EQ(window.color_strip->item_list->currentIndex(), 0);
-    EXPECT_EQ(window.font_strip->item_list->currentIndex(), 0);
+    EXPECT_EQ(window.color_strip()->item_list->currentIndex(), 0);
+    EXPECT_EQ(window.font_strip()->item_list->currentIndex(), 0);
     EXPECT_EQ(chosen_color(), session.color_labels.first());
 }
 
@@ -303,9 +303,17 @@ struct HoverTest : PickingTest {
 
     void SetUp() override {
         choose_color("BaseText", kTracker);
-        window.menu_entry_color = from_qcolor(normal);
-        window.menu_entry_hover_color = from_qcolor(armed);
-        reset_menu_entries(window);
+        // The main-menu colours come from the scheme, as the preview paints them.
+        SchemeModel& model = window.session().model();
+        for (const auto& [name, color] : {std::pair{"MenuColor", normal}, std::pair{"ArmedMenuColor", armed}}) {
+            ColorItem& item = model.color_items[model.color_items.find(name, kTracker)];
+            item.red = int16_t(color.red());
+            item.green = int16_t(color.green());
+            item.blue = int16_t(color.blue());
+        }
+        window.repaint_preview_colors();
+        ASSERT_EQ(window.preview()->menu_entry_color(), from_qcolor(normal));
+        window.preview()->reset_menu_entries();
         // Distinct normal and over looks for the three controls that keep a hover look.
         menu.combo_box->set_arrow_color(0x00FF00);
         menu.combo_box->set_arrow_hover_color(0x0000FF);
@@ -366,7 +374,7 @@ TEST_F(HoverTest, LeavingTheHoveredControls) {
         {"panel body", menu.panel, QPoint(200, 420), true, Normal, Normal, Normal},
         {"frame", menu.frame, QPoint(300, 160), true, Normal, Normal, Normal},
         {"main window", &window, QPoint(400, 12), false, Normal, Normal, Normal},
-        {"preview frame", window.preview_frame, QPoint(400, 5), false, Normal, Normal, Normal},
+        {"preview frame", window.preview(), QPoint(400, 5), false, Normal, Normal, Normal},
         {"label", menu.progress_bar_caption,
          center_of(menu.progress_bar_caption, PreviewLabel::CaptionElementId), false, Normal, Normal, Normal},
         {"text box", menu.text_box, QPoint(20, 10), false, Normal, Normal, Normal},

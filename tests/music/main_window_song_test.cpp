@@ -20,7 +20,7 @@ TEST(MainWindowSong, BackgroundMusicOpensTheSongDialog) {
         ASSERT_FALSE(tune.isEmpty()) << error.toStdString();
         TempGame::write(editor.game.game_folder() + "/cstrike/media/gamestartup.mp3", TempGame::read(tune));
 
-        window.song_button->click();
+        window.song_button()->click();
         Mp3Form* dialog = window.song_dialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isVisible());
@@ -40,7 +40,7 @@ TEST(MainWindowSong, BackgroundMusicOpensTheSongDialog) {
         EXPECT_FALSE(dialog->media().is_open(Mp3Form::kAlias));
 
         // Each opening is a new dialog in Default mode.
-        window.song_button->click();
+        window.song_button()->click();
         EXPECT_NE(window.song_dialog(), nullptr);
         EXPECT_TRUE(window.song_dialog()->isVisible());
         window.close(); // closing the main window takes the dialog with it

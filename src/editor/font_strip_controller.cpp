@@ -1,13 +1,11 @@
-#include "editor/font_editing.h"
+#include "editor/font_strip_controller.h"
 
 #include "editor/editing_strips.h"
-#include "editor/in_game_scene.h"
-#include "editor/main_window.h"
-#include "editor/menu_scene.h"
+#include "editor/preview_pane.h"
 #include "platform/platform.h"
 #include "scheme/number_reading.h"
+#include "scheme/scheme_session.h"
 
-#include <QCoreApplication>
 #include <QPushButton>
 
 QString size_entry_text(float tall) {
@@ -20,14 +18,15 @@ float strip_font_size(const QString& selected_entry, float item_tall) {
     return static_cast<float>(read_scheme_number(selected_entry));
 }
 
-void MainWindow::connect_font_strip() {
-    FontStrip& strip = *font_strip;
-    connect(strip.item_list, &QComboBox::activated, this, [this] { font_item_chosen(); });
+FontStripController::FontStripController(FontStrip& strip, SchemeSession& session, PreviewPane& preview,
+                                         QObject* parent)
+    : QObject(parent), strip_(strip), session_(session), preview_(preview) {
+    connect(strip.item_list, &QComboBox::activated, this, [this] { item_chosen(); });
     // Opening a list marks that the next choice in it is the player's. The program's own
     // selections never raise activated, so they are never applied as choices.
     connect(strip.typeface_list, &DropDownCombo::popup_about_to_show, this,
-            [this] { typeface_list_opened = true; });
-    connect(strip.size_list, &DropDownCombo::popup_about_to_show, this, [this] { size_list_opened = true; });
+            [this] { typeface_list_opened_ = true; });
+    connect(strip.size_list, &DropDownCombo::popup_about_to_show, this, [this] { size_list_opened_ = true; });
     connect(strip.typeface_list, &QComboBox::activated, this, [this] { typeface_chosen(); });
     connect(strip.size_list, &QComboBox::activated, this, [this] { size_chosen(); });
     // A toggle is handled whenever its value changes, also when the program sets it.
@@ -36,22 +35,46 @@ void MainWindow::connect_font_strip() {
         connect(toggle, &QPushButton::toggled, this, [this] { style_toggled(); });
 }
 
-void MainWindow::select_font_item(int list_index) {
-    font_strip->item_list->setCurrentIndex(list_index);
-    font_item_chosen();
+void FontStripController::show_installed_fonts() {
+    QComboBox& fonts = *strip_.typeface_list;
+    fonts.clear();
+    fonts.addItems(session_.installed_fonts);
+    fonts.setCurrentIndex(-1);
 }
 
-void MainWindow::font_item_chosen() {
-    FontStrip& strip = *font_strip;
+void FontStripController::show_labels() {
+    QComboBox& list = *strip_.item_list;
+    list.clear();
+    list.addItems(session_.font_labels);
+    list.setCurrentIndex(0);
+    item_chosen();
+}
+
+void FontStripController::select(int list_index) {
+    strip_.item_list->setCurrentIndex(list_index);
+    item_chosen();
+}
+
+void FontStripController::repaint_preview() {
+    const auto has_selection = [](const QComboBox& list) {
+        return list.count() > 0 && list.currentIndex() >= 0;
+    };
+    if (has_selection(*strip_.item_list) && has_selection(*strip_.typeface_list) &&
+        has_selection(*strip_.size_list))
+        preview_.repaint_fonts(session_.model());
+}
+
+void FontStripController::item_chosen() {
+    FontStrip& strip = strip_;
     if (strip.typeface_list->count() == 0) {
         session_.show_message(
             session_.text("No System Fonts Available. Critical Error, Cant Continue !",
                           "No Tiene Ninguna Fuente Instalada En Su Sistema. Error Critico, No Se Puede "
                           "Continuar !"));
-        end_program();
+        emit cannot_continue();
         return;
     }
-    show_menu_scene();
+    preview_.show_menu_scene();
 
     const int slot = session_.model().font_items.find_by_label(strip.item_list->currentText());
     if (slot >= 0) {
@@ -60,10 +83,10 @@ void MainWindow::font_item_chosen() {
         const int font_index = strip.typeface_list->findText(item.typeface);
         if (font_index < 0) {
             // The strip keeps showing what it showed; the item keeps its own font.
-            platform().message_box(session_.text("Font Not Found.\rSetting Default Font.",
-                                                 "No Se Encuentra La Fuente.\rSe Usara La Fuente "
-                                                 "Predeterminada."),
-                                   Platform::Buttons::Ok, QStringLiteral("Error"));
+            session_.platform.message_box(session_.text("Font Not Found.\rSetting Default Font.",
+                                                        "No Se Encuentra La Fuente.\rSe Usara La Fuente "
+                                                        "Predeterminada."),
+                                          Platform::Buttons::Ok, QStringLiteral("Error"));
         } else {
             strip.typeface_list->setCurrentIndex(font_index);
             strip.size_list->setCurrentIndex(strip.size_list->findText(size_entry_text(item.tall)));
@@ -84,35 +107,35 @@ void MainWindow::font_item_chosen() {
             }
         }
     }
-    repaint_preview_fonts();
+    repaint_preview();
 }
 
-void MainWindow::typeface_chosen() {
-    if (!typeface_list_opened)
+void FontStripController::typeface_chosen() {
+    if (!typeface_list_opened_)
         return; // chosen with the keyboard in the closed list: shown, not applied
-    show_menu_scene();
-    typeface_list_opened = false;
+    preview_.show_menu_scene();
+    typeface_list_opened_ = false;
     session_.model().modified = true;
-    apply_font_strip_to_item();
+    apply_strip_to_item();
 }
 
-void MainWindow::size_chosen() {
-    if (!size_list_opened)
+void FontStripController::size_chosen() {
+    if (!size_list_opened_)
         return;
-    show_menu_scene();
-    size_list_opened = false;
+    preview_.show_menu_scene();
+    size_list_opened_ = false;
     session_.model().modified = true;
-    apply_font_strip_to_item();
+    apply_strip_to_item();
 }
 
-void MainWindow::style_toggled() {
-    show_menu_scene();
+void FontStripController::style_toggled() {
+    preview_.show_menu_scene();
     session_.model().modified = true;
-    apply_font_strip_to_item();
+    apply_strip_to_item();
 }
 
-void MainWindow::apply_font_strip_to_item() {
-    const FontStrip& strip = *font_strip;
+void FontStripController::apply_strip_to_item() {
+    const FontStrip& strip = strip_;
     const bool antialias = strip.antialias_toggle->isChecked();
     const bool italic = strip.italic_toggle->isChecked();
     const bool underline = strip.underline_toggle->isChecked();
@@ -128,17 +151,5 @@ void MainWindow::apply_font_strip_to_item() {
         const float tall = strip_font_size(size_entry, item.tall);
         session_.set_font_item(slot, font_name, tall, italic, underline, antialias, drop_shadow);
     }
-    repaint_preview_fonts();
-}
-
-void MainWindow::show_menu_scene() {
-    set_shown(*menu_scene, true);
-    set_shown(*in_game_scene, false);
-}
-
-void MainWindow::end_program() {
-    // Nothing is offered for saving: the program cannot go on.
-    quitting_ = true;
-    close();
-    QCoreApplication::exit(0);
+    repaint_preview();
 }

@@ -1,0 +1,46 @@
+#include "editor/preview_pane.h"
+
+#include "controls/preview_panel.h"
+#include "editor/in_game_scene.h"
+#include "editor/menu_scene.h"
+#include "images/panel_icon.h"
+#include "images/picture_box.h"
+
+PreviewPane::PreviewPane(QWidget* parent) : FrameBox(parent) {
+    setObjectName(QStringLiteral("preview_frame"));
+    menu_scene_ = new MenuScene(this);
+    menu_scene_->setObjectName(QStringLiteral("menu_scene"));
+    menu_scene_->move(8, 15);
+    in_game_scene_ = new InGameScene(this);
+    in_game_scene_->setObjectName(QStringLiteral("in_game_scene"));
+    in_game_scene_->move(8, 15);
+
+    panel_icon_ = std::make_unique<PictureBox>();
+    panel_icon_->setObjectName(QStringLiteral("panel_icon"));
+    panel_icon_->set_outer_size(QSize(panel_icon::kSide, panel_icon::kSide));
+
+    install_picking();
+}
+
+PreviewPane::~PreviewPane() = default;
+
+void PreviewPane::show_menu_scene() {
+    set_shown(*menu_scene_, true);
+    set_shown(*in_game_scene_, false);
+}
+
+void PreviewPane::show_in_game_scene(InGameMockups mockups) {
+    set_shown(*menu_scene_, false);
+    set_shown(*in_game_scene_, true);
+    set_shown(*in_game_scene_->command_menu, mockups.command_menu);
+    set_shown(*in_game_scene_->scoreboard, mockups.scoreboard);
+}
+
+void PreviewPane::set_background(const QImage& picture) {
+    menu_scene_->set_background(picture);
+}
+
+void PreviewPane::load_panel_icon(Platform& platform, const QString& game_folder) {
+    panel_icon::load_game_icon(platform, game_folder, *panel_icon_);
+    menu_scene_->panel->set_icon(SurfaceRef(panel_icon_.get(), &panel_icon_->surface()));
+}
