@@ -2,6 +2,7 @@
 
 #include "platform/dialog_convention.h"
 #include "platform/list_choice_dialog.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 #include <QDate>
@@ -56,7 +57,13 @@ QString qt_name_filter(const QString& filter) {
 }
 
 QString QtPlatform::open_file_dialog(const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(box_parent(), title, QString(), qt_name_filter(filter));
+    // Qt's own dialog: the same look and the same language on every desktop.
+    return QFileDialog::getOpenFileName(box_parent(), title, QString(), qt_name_filter(filter), nullptr,
+                                        QFileDialog::DontUseNativeDialog);
+}
+
+void QtPlatform::set_dialog_language(int language) {
+    use_qt_translation(language);
 }
 
 QString QtPlatform::input_box(const QString& prompt, const QString& title, const QString& default_text) {

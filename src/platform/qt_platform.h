@@ -16,6 +16,7 @@ public:
     Answer message_box(const QString& text, Buttons buttons, const QString& title = {}) override;
     QString open_file_dialog(const QString& title, const QString& filter) override;
     QString input_box(const QString& prompt, const QString& title, const QString& default_text) override;
+    void set_dialog_language(int language) override;
     int choose_from_list(const ListChoice& choice) override;
     QStringList installed_fonts() override;
     QSize desktop_size() override;
