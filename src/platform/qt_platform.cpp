@@ -1,6 +1,7 @@
 #include "platform/qt_platform.h"
 
 #include "platform/dialog_convention.h"
+#include "platform/installed_layout.h"
 #include "platform/list_choice_dialog.h"
 #include "platform/qt_translations.h"
 
@@ -108,7 +109,7 @@ QSize QtPlatform::desktop_size() {
 QString choose_program_folder(const QString& executable_folder, const QString& fallback) {
     // Try to create a file rather than trusting permission bits: this is what config.dat needs.
     QTemporaryFile probe(executable_folder + QStringLiteral("/.paletrix-write-test-XXXXXX"));
-    if (QFileInfo(executable_folder).isDir() && probe.open())
+    if (!is_installed_program_folder(executable_folder) && QFileInfo(executable_folder).isDir() && probe.open())
         return QDir::cleanPath(executable_folder);
     QDir().mkpath(fallback);
     return QDir::cleanPath(fallback);
