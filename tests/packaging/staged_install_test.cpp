@@ -84,10 +84,15 @@ ProgramRun run(const QString& program, const QStringList& arguments, const QProc
 
 } // namespace
 
-TEST_F(StagedInstall, LaysOutTheProgramItsDesktopEntryMetainfoAndIcons) {
-    QStringList expected{"bin/paletrix", "share/applications/" + kAppId + ".desktop",
+TEST_F(StagedInstall, LaysOutTheProgramItsDesktopEntryMetainfoIconsAndDocuments) {
+    QStringList expected{"bin/paletrix",
+                         "share/applications/" + kAppId + ".desktop",
                          "share/metainfo/" + kAppId + ".metainfo.xml",
-                         "share/icons/hicolor/scalable/apps/" + kAppId + ".svg"};
+                         "share/icons/hicolor/scalable/apps/" + kAppId + ".svg",
+                         "share/man/man1/paletrix.1.gz",
+                         "share/man/es/man1/paletrix.1.gz",
+                         "share/doc/paletrix/copyright",
+                         "share/doc/paletrix/changelog.Debian.gz"};
     for (const int size : kIconSizes)
         expected << QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size) + kAppId + ".png";
     expected.sort();
@@ -114,6 +119,18 @@ TEST_F(StagedInstall, LaysOutTheProgramItsDesktopEntryMetainfoAndIcons) {
         EXPECT_EQ(icon.size(), QSize(size, size)) << size;
         EXPECT_TRUE(icon.hasAlphaChannel()) << size;
     }
+    EXPECT_TRUE(
+        TempGame::read(installed("share/doc/paletrix/copyright"))
+            .startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    // The compressed documents: Debian's changelog names this version's package, the manual pages
+    // this version.
+    const auto unzipped = [](const QString& path) {
+        return run(QStringLiteral("gzip"), {"-dc", path}, QProcessEnvironment::systemEnvironment()).out;
+    };
+    EXPECT_TRUE(unzipped(installed("share/doc/paletrix/changelog.Debian.gz"))
+                    .startsWith("paletrix (" PALETRIX_VERSION "-"));
+    for (const char* page : {"share/man/man1/paletrix.1.gz", "share/man/es/man1/paletrix.1.gz"})
+        EXPECT_TRUE(unzipped(installed(page)).contains("\"Paletrix " PALETRIX_VERSION "\"")) << page;
     const QByteArray svg = TempGame::read(installed("share/icons/hicolor/scalable/apps/" + kAppId + ".svg"));
     EXPECT_TRUE(svg.contains("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\""));
 }
