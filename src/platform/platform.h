@@ -33,6 +33,9 @@ public:
     virtual QString open_file_dialog(const QString& title, const QString& filter) = 0;
     // Modal input box. Returns the text entered, or an empty text when cancelled.
     virtual QString input_box(const QString& prompt, const QString& title, const QString& default_text) = 0;
+    // The language of the standard texts of these dialogs (Ok, Cancel, Yes, No, the file dialog's
+    // labels): 0 English, anything else Spanish.
+    virtual void set_dialog_language(int language) = 0;
 
     // A list to choose one entry from, with Ok and Cancel and an optional third button.
     struct ListChoice {

@@ -41,6 +41,7 @@ SchemeSession::Start SchemeSession::first_activation() {
     };
 
     HlPath = load_config();
+    platform.set_dialog_language(Idioma);
     if (!HlPath.isEmpty() && platform.file_exists(native_path(HlPath))) {
         ResourceDir = resource_dir_of(HlPath);
         if (!platform.folder_exists(native_path(ResourceDir))) {

@@ -91,6 +91,8 @@ TEST(LanguageDialog, ChangingTheLanguageRefillsBothListsSelectsTheirFirstLabelsA
     EXPECT_EQ(window.Command1->text(), "Cargar Cs Scheme");
     EXPECT_EQ(window.Frame3->title(), "Previsualización");
     EXPECT_EQ(editor.config(), editor.expected_config(1));
+    // Qt's standard texts switch with the window's.
+    EXPECT_EQ(editor.platform.dialog_languages.last(), 1);
 }
 
 TEST(LanguageDialog, OpensInSpanishWithEspanolSelectedAndAceptar) {
@@ -108,6 +110,7 @@ TEST(LanguageDialog, OpensInSpanishWithEspanolSelectedAndAceptar) {
     dialog.Command1->click();
     EXPECT_EQ(editor.window->Command1->text(), "Load Cs Scheme");
     EXPECT_EQ(editor.config(), editor.expected_config(0));
+    EXPECT_EQ(editor.platform.dialog_languages.last(), 0);
 }
 
 TEST(LanguageDialog, AConfigThatCannotBeWrittenIsReportedAndTheChoiceStillApplies) {

@@ -131,6 +131,19 @@ TEST(ProgramFolder, FallsBackWhenTheExecutableFolderIsNotWritable) {
     EXPECT_TRUE(QFileInfo(fallback).isDir());
 }
 
+// Installed under a prefix (bin/ with the desktop entry in share/applications/), the program keeps
+// config.dat and the song backup in the per-user folder even where it could write.
+TEST(ProgramFolder, AnInstalledCopyUsesTheDataFolderEvenWhereItCouldWrite) {
+    QTemporaryDir dir;
+    const QString bin = dir.path() + "/usr/bin";
+    const QString fallback = dir.path() + "/home/.local/share/Paletrix/Paletrix";
+    QDir().mkpath(bin);
+    EXPECT_EQ(choose_program_folder(bin, fallback), QDir::cleanPath(bin));
+    TempGame::write(dir.path() + "/usr/share/applications/io.github.paletrix.Paletrix.desktop", "[Desktop Entry]\n");
+    EXPECT_EQ(choose_program_folder(bin, fallback), fallback);
+    EXPECT_EQ(QDir(bin).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+}
+
 TEST(QtPlatform, FilterTurnsIntoQtNameFilter) {
     EXPECT_EQ(qt_name_filter("hl.exe (hl.exe)|hl.exe"), "hl.exe (hl.exe) (hl.exe)");
     EXPECT_EQ(qt_name_filter("Pictures|*.bmp;*.jpg"), "Pictures (*.bmp *.jpg)");

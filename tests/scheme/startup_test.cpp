@@ -73,12 +73,15 @@ TEST_F(StartupTest, StoredPathAndLanguageStartWithoutDialogOrRewrite) {
         // LF line ends: a rewrite by the program would turn them into CR LF.
         const QByteArray config = game.hl_path().toUtf8() + "\n" + c.language_line + "\n";
         write_config(config);
+        platform.dialog_languages.clear();
         RecordingView fresh_view;
         SchemeSession fresh(platform, fresh_view);
         fresh_view.session = &fresh;
         ASSERT_EQ(fresh.start(), SchemeSession::Start::Go);
         EXPECT_EQ(fresh.first_activation(), SchemeSession::Start::Go);
         EXPECT_EQ(fresh.Idioma, c.idioma) << c.language_line.constData();
+        // Qt's standard texts (message-box buttons, file dialogs) follow the stored language.
+        EXPECT_EQ(platform.dialog_languages, QVector<int>{c.idioma});
         EXPECT_EQ(fresh.HlPath, game.hl_path());
         EXPECT_EQ(fresh.ResourceDir, game.game_folder() + "/cstrike\\resource\\");
         EXPECT_TRUE(platform.file_dialog_titles.isEmpty());
@@ -98,6 +101,8 @@ TEST_F(StartupTest, DeletedGameIsAskedForAndTheOldLanguageKept) {
     ASSERT_EQ(platform.file_dialog_titles, QVector<QString>{"Locate hl.exe"});
     EXPECT_TRUE(platform.file_dialog_filters[0].startsWith("hl.exe (hl.exe)|hl.exe"));
     EXPECT_EQ(session.Idioma, 1);
+    // The file dialog that asks for the game already speaks the stored language.
+    EXPECT_EQ(platform.file_dialog_languages, QVector<int>{1});
     EXPECT_EQ(TempGame::read(game.config_path()), game.hl_path().toUtf8() + "\r\n1\r\n");
 }
 
