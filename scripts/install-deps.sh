@@ -7,8 +7,9 @@ packages=(
   cmake make g++
   qt6-base-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
-  pkgconf libmpg123-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good lame
+  pkgconf libmpg123-dev libzip-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good lame
   fonts-wine fonts-dejavu-core
+  qt6-translations-l10n desktop-file-utils appstream
   "$@"
 )
 

@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "editor/in_game_scene.h"
 #include "editor/lang_form.h"
 #include "editor/main_window.h"
@@ -6,9 +7,9 @@
 #include "images/steam_icon_form.h"
 #include "music/mp3_form.h"
 #include "platform/qt_platform.h"
+#include "platform/version.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QPushButton>
 #include <QTimer>
 
@@ -50,33 +51,16 @@ QWidget* prepare_screenshot(MainWindow& window, const QString& what) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const CommandLine command_line = read_command_line(argc, argv);
+    if (command_line.action != CommandLine::Action::RunEditor)
+        return finish_without_editor(command_line);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Paletrix"));
     QApplication::setOrganizationName(QStringLiteral("Paletrix"));
-
-    // --screenshot FILE: once start-up has finished, save a picture of the editor as a PNG, print
-    // the file's path and quit. Used to look at the editor on a machine without a display.
-    // --show WHAT picks the picture: the main window (main, the default), the main window with
-    // the in-game scene (ingame), or the language (lang), notes (notes), panel-icon (icon) or
-    // startup-song (song) dialog.
-    QCommandLineParser options;
-    const QCommandLineOption screenshot_option(
-        QStringLiteral("screenshot"), QStringLiteral("Save a picture of the editor as PNG after start-up."),
-        QStringLiteral("file"));
-    const QCommandLineOption show_option(
-        QStringLiteral("show"),
-        QStringLiteral("What the screenshot shows: main, ingame, lang, notes, icon or song."),
-        QStringLiteral("what"), QStringLiteral("main"));
-    options.addOption(screenshot_option);
-    options.addOption(show_option);
-    options.process(app);
-    const QString screenshot = options.value(screenshot_option);
-    const QString show = options.value(show_option);
-    if (!screenshot.isEmpty() &&
-        !QStringList{"main", "ingame", "lang", "notes", "icon", "song"}.contains(show)) {
-        std::fprintf(stderr, "paletrix: --show takes main, ingame, lang, notes, icon or song\n");
-        return 2;
-    }
+    QApplication::setApplicationVersion(QStringLiteral(PALETRIX_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PALETRIX_APP_ID));
+    const QString screenshot = command_line.screenshot;
+    const QString show = command_line.show;
 
     register_bundled_fonts();
 

@@ -1,6 +1,7 @@
 #include "editor/lang_form.h"
 
 #include "platform/dialog_convention.h"
+#include "platform/platform.h"
 #include "scheme/scheme_session.h"
 #include "scheme/scheme_view.h"
 
@@ -45,6 +46,7 @@ void LangForm::option_selected() {
 
 void LangForm::command1_click() {
     session_.settings().language = Option1[0]->isChecked() ? Language::English : Language::Spanish;
+    session_.platform.set_dialog_language(session_.settings().language);
     // The window comes back first: refilling the lists runs the item choices, which may talk
     // to the player.
     main_window_.setEnabled(true);

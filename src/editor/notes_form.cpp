@@ -1,21 +1,23 @@
 #include "editor/notes_form.h"
 
 #include "platform/ui_text.h"
+#include "platform/version.h"
 
 #include "editor/frame_box.h"
+#include "editor/label_fit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 
 namespace {
 
-const char* const kCreditsEnglish = "Paletrix v3.0 Final\n"
+const char* const kCreditsEnglish = "Paletrix v" PALETRIX_VERSION " Final\n"
                                     "Built on " __DATE__ "\n"
                                     "Written by the Paletrix developers\n"
                                     "Tested by the players who tried every beta\n"
                                     "Free to use, copy and share";
 
-const char* const kCreditsSpanish = "Paletrix v3.0 Final\n"
+const char* const kCreditsSpanish = "Paletrix v" PALETRIX_VERSION " Final\n"
                                     "Compilado el " __DATE__ "\n"
                                     "Escrito por los desarrolladores de Paletrix\n"
                                     "Probado por los jugadores que usaron cada beta\n"
@@ -115,6 +117,7 @@ NotesForm::NotesForm(Language language) : QWidget(nullptr) {
 
     Text1 = notes_box("Text1", kNotesEnglish, this);
     Text2 = notes_box("Text2", kNotesSpanish, this);
+    fit_label_in_frame(*Label1, *Frame1, {Text1, Text2});
     QPlainTextEdit* shown = language == Language::English ? Text1 : Text2;
     shown->setEnabled(true);
     shown->show();

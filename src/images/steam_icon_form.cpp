@@ -9,6 +9,8 @@
 #include "platform/platform.h"
 #include "scheme/scheme_session.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,10 +215,18 @@ void SteamIconForm::refresh_preview() {
 bool SteamIconForm::load_picture(const QString& path) {
     // Qt's readers take BMP, JPEG and ICO (and what else they know); their
     // allocation limit keeps a picture that claims an enormous size from taking
-    // all memory.
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    // all memory. The bytes come through the platform's reader, which reads
+    // regular files only.
+    const std::optional<QByteArray> bytes = session_.platform.read_bytes(path);
+    QImage image;
+    if (bytes) {
+        QBuffer buffer;
+        buffer.setData(*bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, QFileInfo(path).suffix().toLatin1());
+        reader.setAutoTransform(true);
+        image = reader.read();
+    }
     if (image.isNull()) {
         session_.show_message(session_
                                   .text("The File \"%1\" Could Not Be Loaded As A Picture.",

@@ -1,5 +1,7 @@
 #include "music/mp3_length.h"
 
+#include "platform/file_replace.h"
+
 #include <QFile>
 
 #include <mpg123.h>
@@ -17,6 +19,9 @@ using Handle = std::unique_ptr<mpg123_handle, HandleDeleter>;
 
 std::optional<qint64> mp3_length_ms(const QString& path) {
     // The file is opened by Qt, so any file name the system allows reaches the decoder unchanged.
+    // Regular files only: a FIFO would block the decoder's first read for good.
+    if (!is_regular_file(path))
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.handle() < 0)
         return std::nullopt;

@@ -1,26 +1,13 @@
 #include "platform/platform.h"
 
+#include "platform/file_replace.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <algorithm>
-
-namespace {
-
-// Whether a write may replace the file at `path` (or create it). A file marked read-only stays as
-// it is, as it would on Windows, even for an administrator (who could otherwise replace it by
-// renaming over it). (WriteUser is left out: it reports what the current user may do, which for
-// root is anything.)
-bool may_replace(const QString& path) {
-    const QFileInfo info(path);
-    constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !info.isDir() && (!info.exists() || (info.isWritable() && (info.permissions() & kAnyWrite)));
-}
-
-} // namespace
 
 QTimer* Platform::create_timer(QObject* parent, int interval_ms) {
     auto* timer = new QTimer(parent);
@@ -48,34 +35,29 @@ bool Platform::delete_file(const QString& path) {
 }
 
 bool Platform::copy_file(const QString& from, const QString& to) {
-    if (!may_replace(to))
+    if (!is_regular_file(from))
         return false;
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 got = source.read(buffer, sizeof buffer);
-        if (got < 0) {
-            target.cancelWriting();
-            return false;
+    return replace_file(to, [&source](QIODevice& target) {
+        char buffer[64 * 1024];
+        for (;;) {
+            const qint64 got = source.read(buffer, sizeof buffer);
+            if (got <= 0)
+                return got == 0;
+            if (target.write(buffer, got) != got)
+                return false;
         }
-        if (got == 0)
-            break;
-        if (target.write(buffer, got) != got) {
-            target.cancelWriting();
-            return false;
-        }
-    }
-    return target.commit();
+    });
 }
 
 std::optional<QByteArray> Platform::read_bytes(const QString& path, qint64 max_bytes) {
+    // Only regular files: a FIFO or a device named like a game file would block the program.
+    if (!is_regular_file(path))
+        return std::nullopt;
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     if (file.size() > max_bytes)
         return std::nullopt;
@@ -98,14 +80,5 @@ std::optional<QByteArray> Platform::read_bytes(const QString& path, qint64 max_b
 }
 
 bool Platform::write_bytes(const QString& path, const QByteArray& bytes) {
-    if (!may_replace(path))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return replace_file(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }

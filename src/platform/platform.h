@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/language.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -33,6 +35,9 @@ public:
     virtual QString open_file_dialog(const QString& title, const QString& filter) = 0;
     // Modal input box. Returns the text entered, or an empty text when cancelled.
     virtual QString input_box(const QString& prompt, const QString& title, const QString& default_text) = 0;
+    // The language of the standard texts of these dialogs (Ok, Cancel, Yes, No, the file dialog's
+    // labels): 0 English, anything else Spanish.
+    virtual void set_dialog_language(Language language) = 0;
 
     // A list to choose one entry from, with Ok and Cancel and an optional third button.
     struct ListChoice {
@@ -78,11 +83,14 @@ public:
     virtual bool folder_exists(const QString& path);
     virtual bool create_folder(const QString& path);
     virtual bool delete_file(const QString& path);
-    // Copies `from` over any file named `to`. Atomic: a failed copy leaves `to` untouched.
+    // Copies `from` over any file named `to`. Atomic: a failed copy leaves `to` untouched. Only a
+    // regular file is copied.
     virtual bool copy_file(const QString& from, const QString& to);
-    // The whole file, or nothing when it cannot be read. Files above `max_bytes` are refused.
+    // The whole file, or nothing when it cannot be read. Files above `max_bytes` are refused, and
+    // so is anything that is not a regular file (a FIFO or a device would never finish reading).
     virtual std::optional<QByteArray> read_bytes(const QString& path, qint64 max_bytes = kMaxFileBytes);
-    // Replaces the file atomically (temporary file + rename): on failure the old file stays.
+    // Replaces the file atomically (see replace_file): on any failure, a full disk included, the
+    // old file stays as it was.
     virtual bool write_bytes(const QString& path, const QByteArray& bytes);
 
     // Upper bound for any file the program reads whole.

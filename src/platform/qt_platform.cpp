@@ -1,7 +1,9 @@
 #include "platform/qt_platform.h"
 
 #include "platform/dialog_convention.h"
+#include "platform/installed_layout.h"
 #include "platform/list_choice_dialog.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 #include <QDate>
@@ -56,7 +58,13 @@ QString qt_name_filter(const QString& filter) {
 }
 
 QString QtPlatform::open_file_dialog(const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(box_parent(), title, QString(), qt_name_filter(filter));
+    // Qt's own dialog: the same look and the same language on every desktop.
+    return QFileDialog::getOpenFileName(box_parent(), title, QString(), qt_name_filter(filter), nullptr,
+                                        QFileDialog::DontUseNativeDialog);
+}
+
+void QtPlatform::set_dialog_language(Language language) {
+    use_qt_translation(language);
 }
 
 QString QtPlatform::input_box(const QString& prompt, const QString& title, const QString& default_text) {
@@ -101,7 +109,7 @@ QSize QtPlatform::desktop_size() {
 QString choose_program_folder(const QString& executable_folder, const QString& fallback) {
     // Try to create a file rather than trusting permission bits: this is what config.dat needs.
     QTemporaryFile probe(executable_folder + QStringLiteral("/.paletrix-write-test-XXXXXX"));
-    if (QFileInfo(executable_folder).isDir() && probe.open())
+    if (!is_installed_program_folder(executable_folder) && QFileInfo(executable_folder).isDir() && probe.open())
         return QDir::cleanPath(executable_folder);
     QDir().mkpath(fallback);
     return QDir::cleanPath(fallback);

@@ -16,6 +16,7 @@ public:
     Answer message_box(const QString& text, Buttons buttons, const QString& title = {}) override;
     QString open_file_dialog(const QString& title, const QString& filter) override;
     QString input_box(const QString& prompt, const QString& title, const QString& default_text) override;
+    void set_dialog_language(Language language) override;
     int choose_from_list(const ListChoice& choice) override;
     QStringList installed_fonts() override;
     QSize desktop_size() override;
@@ -41,8 +42,9 @@ inline constexpr const char* kProgramTitle = "Paletrix";
 // Turns a "description|pattern;pattern" filter into Qt's "description (pattern pattern)" form.
 QString qt_name_filter(const QString& filter);
 
-// The executable's folder when the program can write there (portable use), otherwise
-// `fallback` (created when missing). Without a closing separator.
+// The executable's folder when the program can write there (portable use), otherwise, and always
+// for an installed copy (see installed_layout.h), `fallback` (created when missing). Without a
+// closing separator.
 QString choose_program_folder(const QString& executable_folder, const QString& fallback);
 
 // Where Steam installs itself, most likely first. On Linux under the home folder: the

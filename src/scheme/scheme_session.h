@@ -83,6 +83,9 @@ public:
     bool write_scheme_file(const QString& path, const LineList& list);
     // write_scheme_file for a file of the game, with a message naming it on failure.
     bool write_scheme_file_reporting(const QString& file_name, const LineList& list);
+    // The message for a game scheme file that could not be written; `saved_file_name` names the
+    // other file of the pair when that one was written.
+    void report_unwritten_scheme_file(const QString& file_name, const QString& saved_file_name);
 
     // ---- parser and catalogue ------------------------------------------------------------------
     // The outcome of reading one colour line or font block. A processing error abandons the pass.

@@ -11,18 +11,31 @@ bool SchemeSession::write_scheme_file(const QString& path, const LineList& list)
 }
 
 bool SchemeSession::write_scheme_file_reporting(const QString& file_name, const LineList& list) {
-    const QString path = settings_.resource_folder + file_name;
-    if (write_scheme_file(path, list))
+    if (write_scheme_file(settings_.resource_folder + file_name, list))
         return true;
-    show_message(text("Unable To Write %1 File:\r%2\rThe File On Disk Was Not Changed.",
-                      "No Se Pudo Escribir El Archivo %1:\r%2\rEl Archivo En Disco No Fue Modificado.")
-                     .arg(file_name, native_path(path)));
+    report_unwritten_scheme_file(file_name, QString());
     return false;
 }
 
+void SchemeSession::report_unwritten_scheme_file(const QString& file_name, const QString& saved_file_name) {
+    QString message = text("Unable To Write %1 File:\r%2\rThe File On Disk Was Not Changed.",
+                           "No Se Pudo Escribir El Archivo %1:\r%2\rEl Archivo En Disco No Fue Modificado.")
+                          .arg(file_name, native_path(settings_.resource_folder + file_name));
+    // When only one of the pair was written, the game now reads a new file beside an old one:
+    // the player is told which one holds the new scheme.
+    if (!saved_file_name.isEmpty())
+        message += text("\r%1 Was Saved.", "\rEl Archivo %1 Si Fue Guardado.").arg(saved_file_name);
+    show_message(message);
+}
+
 bool SchemeSession::save_both_files() {
-    // Both files are attempted even when the first fails, so that one good file is not held back.
-    const bool tracker_written = write_scheme_file_reporting(kTrackerFile, model_.tracker_lines);
-    const bool client_written = write_scheme_file_reporting(kClientFile, model_.client_lines);
+    // Both files are attempted even when the first fails, so that one good file is not held back;
+    // the failures are reported once both were tried.
+    const bool tracker_written = write_scheme_file(settings_.resource_folder + kTrackerFile, model_.tracker_lines);
+    const bool client_written = write_scheme_file(settings_.resource_folder + kClientFile, model_.client_lines);
+    if (!tracker_written)
+        report_unwritten_scheme_file(kTrackerFile, client_written ? kClientFile : QString());
+    if (!client_written)
+        report_unwritten_scheme_file(kClientFile, tracker_written ? kTrackerFile : QString());
     return tracker_written && client_written;
 }

@@ -41,6 +41,7 @@ SchemeSession::Start SchemeSession::first_activation() {
     };
 
     settings_.game_executable = settings_.load(platform);
+    platform.set_dialog_language(settings_.language);
     if (!settings_.game_executable.isEmpty() && platform.file_exists(native_path(settings_.game_executable))) {
         settings_.resource_folder = resource_dir_of(settings_.game_executable);
         if (!platform.folder_exists(native_path(settings_.resource_folder))) {

@@ -92,6 +92,8 @@ TEST(LanguageDialog, ChangingTheLanguageRefillsBothListsSelectsTheirFirstLabelsA
     EXPECT_EQ(window.load_button()->text(), "Cargar Cs Scheme");
     EXPECT_EQ(window.preview()->title(), "Previsualización");
     EXPECT_EQ(editor.config(), editor.expected_config(Language::Spanish));
+    // Qt's standard texts switch with the window's.
+    EXPECT_EQ(editor.platform.dialog_languages.last(), Language::Spanish);
 }
 
 TEST(LanguageDialog, OpensInSpanishWithEspanolSelectedAndAceptar) {
@@ -109,6 +111,7 @@ TEST(LanguageDialog, OpensInSpanishWithEspanolSelectedAndAceptar) {
     dialog.Command1->click();
     EXPECT_EQ(editor.window->load_button()->text(), "Load Cs Scheme");
     EXPECT_EQ(editor.config(), editor.expected_config(Language::English));
+    EXPECT_EQ(editor.platform.dialog_languages.last(), Language::English);
 }
 
 TEST(LanguageDialog, AConfigThatCannotBeWrittenIsReportedAndTheChoiceStillApplies) {

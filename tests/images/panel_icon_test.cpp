@@ -4,10 +4,14 @@
 #include "images/picture_box.h"
 #include "platform/game_paths.h"
 
+#include "support/child_process.h"
 #include "support/scripted_platform.h"
 #include "support/temp_game.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +83,19 @@ TEST_F(PanelIconTest, TheGamesIconIsCutToItsTopLeft16x16) {
     // A file the reader cannot decode shows black, whatever the reader decoded before.
     TempGame::write(icon_file(), QByteArray("\0\0\2\0\0\0\0\0\0\0\0\0\x10\0\x10\0\x0F\0", 18));
     EXPECT_EQ(load().pixel(3, 3), qRgb(0, 0, 0));
+}
+
+TEST_F(PanelIconTest, AFifoNamedLikeTheIconShowsBlackWithoutBlocking) {
+    QDir().mkpath(QFileInfo(icon_file()).path());
+    ASSERT_EQ(mkfifo(QFile::encodeName(icon_file()).constData(), 0600), 0);
+    PictureBox icon;
+    const int result = run_in_child(
+        [&] {
+            panel_icon::load_game_icon(platform, game_folder(game.hl_path()), icon);
+            return icon.surface().pixel(3, 3) == qRgb(0, 0, 0) ? 0 : 1;
+        },
+        10000);
+    EXPECT_EQ(result, 0) << (result == kChildTimedOut ? "the icon read blocked" : "the icon was not black");
 }
 
 TEST(PanelIcon, ShrinkingKeepsThePicturesOwnColours) {

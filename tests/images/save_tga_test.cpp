@@ -3,6 +3,7 @@
 #include "images/picture_box.h"
 #include "images/save_tga.h"
 
+#include "support/child_process.h"
 #include "support/scripted_platform.h"
 
 #include <QDir>
@@ -126,6 +127,21 @@ TEST_F(SaveTgaTest, FailuresAreReportedAndLeaveTheOldFile) {
         EXPECT_EQ(read(path), old_content);
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
+}
+
+TEST_F(SaveTgaTest, AnIconWrittenOnAFullDiskKeepsTheOldFile) {
+    PictureBox pic;
+    paint_pattern(pic, 16, 16);
+    const QString path = dir.filePath("icon_steam.tga");
+    const QByteArray old_content(100, 'o');
+    write_file(path, old_content);
+    const int result = run_in_child([&] {
+        limit_file_size(500); // a 16x16 icon takes 786 bytes
+        return SaveTGA(platform).SaveTGAinFile(path, pic, false) ? 1 : 0;
+    });
+    EXPECT_EQ(result, 0) << "the short write was reported as success";
+    EXPECT_EQ(read(path), old_content);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"icon_steam.tga"});
 }
 
 TEST_F(SaveTgaTest, WrittenFilesReadBackPixelForPixel) {

@@ -5,6 +5,7 @@
 #include "images/steam_icon_form.h"
 #include "platform/qt_platform.h"
 
+#include "support/child_process.h"
 #include "support/language_name.h"
 #include "support/recording_view.h"
 #include "support/scripted_platform.h"
@@ -317,6 +318,17 @@ TEST_F(SteamIconFormTest, CustomPicturesByExtensionAndWhatCannotBeLoaded) {
     platform.messages.clear();
     platform.file_dialog_answers.enqueue(broken);
     form->Command1->click();
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages[0].text.contains("Could Not Be Loaded As A Picture"));
+    EXPECT_EQ(form->Picture5->surface(), from_jpg);
+
+    // A FIFO named like a picture is not a picture either, and is not waited on.
+    const FifoWatchdog pipe(game.root() + QStringLiteral("/pipe.bmp"));
+    ASSERT_TRUE(pipe.created());
+    platform.messages.clear();
+    platform.file_dialog_answers.enqueue(game.root() + QStringLiteral("/pipe.bmp"));
+    form->Command1->click();
+    EXPECT_FALSE(pipe.fired()) << "the picture dialog blocked on a FIFO";
     ASSERT_EQ(platform.messages.size(), 1);
     EXPECT_TRUE(platform.messages[0].text.contains("Could Not Be Loaded As A Picture"));
     EXPECT_EQ(form->Picture5->surface(), from_jpg);

@@ -1,6 +1,7 @@
 #include "platform/game_paths.h"
 #include "platform/qt_platform.h"
 #include "platform/text_file.h"
+#include "support/child_process.h"
 #include "support/scripted_platform.h"
 #include "support/temp_game.h"
 
@@ -9,6 +10,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
 
 TEST(GamePaths, GameFolderCutsTheExecutableName) {
     const struct {
@@ -127,7 +131,92 @@ TEST(ProgramFolder, FallsBackWhenTheExecutableFolderIsNotWritable) {
     EXPECT_TRUE(QFileInfo(fallback).isDir());
 }
 
+// Installed under a prefix (bin/ with the desktop entry in share/applications/), the program keeps
+// config.dat and the song backup in the per-user folder even where it could write.
+TEST(ProgramFolder, AnInstalledCopyUsesTheDataFolderEvenWhereItCouldWrite) {
+    QTemporaryDir dir;
+    const QString bin = dir.path() + "/usr/bin";
+    const QString fallback = dir.path() + "/home/.local/share/Paletrix/Paletrix";
+    QDir().mkpath(bin);
+    EXPECT_EQ(choose_program_folder(bin, fallback), QDir::cleanPath(bin));
+    TempGame::write(dir.path() + "/usr/share/applications/io.github.paletrix.Paletrix.desktop", "[Desktop Entry]\n");
+    EXPECT_EQ(choose_program_folder(bin, fallback), fallback);
+    EXPECT_EQ(QDir(bin).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+}
+
 TEST(QtPlatform, FilterTurnsIntoQtNameFilter) {
     EXPECT_EQ(qt_name_filter("hl.exe (hl.exe)|hl.exe"), "hl.exe (hl.exe) (hl.exe)");
     EXPECT_EQ(qt_name_filter("Pictures|*.bmp;*.jpg"), "Pictures (*.bmp *.jpg)");
+}
+
+namespace {
+
+// Every entry of `folder`, hidden files and FIFOs included: a temporary file left by a failed
+// write shows here.
+QStringList folder_entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+// A write that comes up short (here a file-size limit in a child process, as on a full disk) must
+// report the failure and leave the old file whole: no write path may rename a short file into
+// place. The song and its backup are copied with copy_file, the text files with write_text_lines.
+TEST(FileServices, ShortWritesReportFailureAndKeepTheOldFile) {
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    const QString target = dir.path() + "/target";
+    const QString song = dir.path() + "/song.mp3";
+    const QByteArray big(5000, 'n');
+    TempGame::write(song, big);
+    const QStringList lines(100, QString(48, u'n'));
+
+    const struct {
+        const char* what;
+        std::function<bool()> write;
+    } cases[] = {
+        {"write_bytes", [&] { return platform.write_bytes(target, big); }},
+        {"copy_file", [&] { return platform.copy_file(song, target); }},
+        {"write_text_lines", [&] { return write_text_lines(platform, target, lines, TextEncoding::Latin1); }},
+    };
+    for (const auto& c : cases) {
+        TempGame::write(target, "old contents");
+        const QStringList entries_before = folder_entries(dir.path());
+        const int failed_under_limit = run_in_child([&] {
+            limit_file_size(2000);
+            return c.write() ? 1 : 0;
+        });
+        EXPECT_EQ(failed_under_limit, 0) << c.what << ": the short write was reported as success";
+        EXPECT_EQ(TempGame::read(target), "old contents") << c.what;
+        EXPECT_EQ(folder_entries(dir.path()), entries_before) << c.what;
+
+        // The same write with room enough succeeds: the limit, not the harness, made it fail.
+        const int written = run_in_child([&] {
+            limit_file_size(1 << 20);
+            return c.write() ? 0 : 1;
+        });
+        EXPECT_EQ(written, 0) << c.what;
+        EXPECT_EQ(TempGame::read(target).size(), 5000) << c.what;
+    }
+}
+
+// A FIFO (or any file that is not a regular file) reads as unreadable at once: opening it would
+// block until some other program writes to it, which never happens.
+TEST(FileServices, FifosAreNeitherReadNorCopied) {
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    const QString fifo = dir.path() + "/TrackerScheme.res";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    const int result = run_in_child(
+        [&] {
+            int failures = 0;
+            failures += platform.read_bytes(fifo).has_value();
+            failures += read_text_lines(platform, fifo, TextEncoding::Latin1, 1 << 20).has_value();
+            failures += platform.copy_file(fifo, dir.path() + "/copy");
+            return failures;
+        },
+        10000);
+    EXPECT_EQ(result, 0) << (result == kChildTimedOut ? "a read blocked" : "a FIFO was read");
+    EXPECT_FALSE(QFile::exists(dir.path() + "/copy"));
 }

@@ -1,8 +1,12 @@
 #include "scheme/model_fixture.h"
+#include "support/child_process.h"
 #include "support/temp_game.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cstdio>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -71,12 +75,15 @@ TEST_F(StartupTest, StoredPathAndLanguageStartWithoutDialogOrRewrite) {
         // LF line ends: a rewrite by the program would turn them into CR LF.
         const QByteArray config = game.hl_path().toUtf8() + "\n" + c.language_line + "\n";
         write_config(config);
+        platform.dialog_languages.clear();
         RecordingView fresh_view;
         SchemeSession fresh(platform, fresh_view);
         fresh_view.session = &fresh;
         ASSERT_EQ(fresh.start(), SchemeSession::Start::Go);
         EXPECT_EQ(fresh.first_activation(), SchemeSession::Start::Go);
         EXPECT_EQ(fresh.settings().language, c.language) << c.language_line.constData();
+        // Qt's standard texts (message-box buttons, file dialogs) follow the stored language.
+        EXPECT_EQ(platform.dialog_languages, QVector<Language>{c.language});
         EXPECT_EQ(fresh.settings().game_executable, game.hl_path());
         EXPECT_EQ(fresh.settings().resource_folder, game.game_folder() + "/cstrike\\resource\\");
         EXPECT_TRUE(platform.file_dialog_titles.isEmpty());
@@ -96,6 +103,8 @@ TEST_F(StartupTest, DeletedGameIsAskedForAndTheOldLanguageKept) {
     ASSERT_EQ(platform.file_dialog_titles, QVector<QString>{"Locate hl.exe"});
     EXPECT_TRUE(platform.file_dialog_filters[0].startsWith("hl.exe (hl.exe)|hl.exe"));
     EXPECT_EQ(session.settings().language, Language::Spanish);
+    // The file dialog that asks for the game already speaks the stored language.
+    EXPECT_EQ(platform.file_dialog_languages, QVector<Language>{Language::Spanish});
     EXPECT_EQ(TempGame::read(game.config_path()), game.hl_path().toUtf8() + "\r\n1\r\n");
 }
 
@@ -205,6 +214,54 @@ TEST_F(StartupTest, DamagedConfigFilesAskForTheGameAgain) {
         EXPECT_EQ(fresh.first_activation(), SchemeSession::Start::Go) << c.what;
         EXPECT_EQ(platform.file_dialog_titles.size(), 1) << c.what;
         EXPECT_EQ(fresh.settings().game_executable, game.hl_path()) << c.what;
+    }
+}
+
+TEST_F(StartupTest, ConfigOnAFullDiskKeepsTheOldFile) {
+    write_config("old config\r\n");
+    const int result = run_in_child([&] {
+        limit_file_size(10);
+        return session.settings().save(platform, game.hl_path()) ? 1 : 0;
+    });
+    EXPECT_EQ(result, 0) << "the short write was reported as success";
+    EXPECT_EQ(TempGame::read(game.config_path()), "old config\r\n");
+    EXPECT_EQ(QDir(game.program_folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"config.dat"});
+}
+
+// A FIFO named like a file the start reads is an unreadable file, at once: a scheme file falls back
+// to the factory scheme with its message, config.dat asks for the game again.
+TEST_F(StartupTest, FifosAtGameFilesReadAsUnreadableWithoutBlocking) {
+    const struct {
+        const char* name;
+        QString path;
+        const char* expected_message; // empty: the game is asked for again instead
+    } cases[] = {
+        {"TrackerScheme.res", game.resource_file(kTrackerFile),
+         "(I/O Error) Unable To Read TrackerScheme.res File.\rSetting Default Color Scheme."},
+        {"ClientScheme.res", game.resource_file(kClientFile),
+         "(I/O Error) Unable To Read ClientScheme.res File.\rSetting Default Color Scheme."},
+        {"config.dat", game.config_path(), ""},
+    };
+    for (const auto& c : cases) {
+        write_both_scheme_files();
+        write_config(game.hl_path().toUtf8() + "\r\n0\r\n");
+        QFile::remove(c.path);
+        ASSERT_EQ(mkfifo(QFile::encodeName(c.path).constData(), 0600), 0) << c.name;
+        platform.file_dialog_answers.enqueue(game.hl_path());
+        const int result = run_in_child(
+            [&] {
+                const bool started = start_and_activate() == SchemeSession::Start::Go;
+                const bool as_expected = *c.expected_message
+                                             ? platform.message_texts().contains(c.expected_message)
+                                             : platform.file_dialog_titles == QVector<QString>{"Locate hl.exe"};
+                if (!as_expected)
+                    fprintf(stderr, "%s: messages: %s\n", c.name, qPrintable(platform.message_texts().join(" | ")));
+                return (started ? 0 : 1) | (as_expected ? 0 : 2);
+            },
+            10000);
+        EXPECT_EQ(result, 0) << c.name << (result == kChildTimedOut ? ": the start blocked" : "");
+        platform.file_dialog_answers.clear();
+        QFile::remove(c.path);
     }
 }
 

@@ -11,6 +11,7 @@ Platform::Answer ScriptedPlatform::message_box(const QString& text, Buttons butt
 QString ScriptedPlatform::open_file_dialog(const QString& title, const QString& filter) {
     file_dialog_titles.append(title);
     file_dialog_filters.append(filter);
+    file_dialog_languages.append(dialog_languages.isEmpty() ? Language::English : dialog_languages.last());
     return file_dialog_answers.isEmpty() ? QString() : file_dialog_answers.dequeue();
 }
 

@@ -50,10 +50,13 @@ public:
     QVector<QStringList> input_boxes; // prompt, title, default text
     QVector<ListChoice> list_choices;
     QVector<StartedProgram> started;
+    QVector<Language> dialog_languages;      // every language the standard dialogs were set to
+    QVector<Language> file_dialog_languages; // the language in force when each file dialog opened
 
     Answer message_box(const QString& text, Buttons buttons, const QString& title = {}) override;
     QString open_file_dialog(const QString& title, const QString& filter) override;
     QString input_box(const QString& prompt, const QString& title, const QString& default_text) override;
+    void set_dialog_language(Language language) override { dialog_languages << language; }
     int choose_from_list(const ListChoice& choice) override;
     QStringList installed_fonts() override { return fonts; }
     QSize desktop_size() override { return desktop; }

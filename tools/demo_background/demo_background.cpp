@@ -6,9 +6,10 @@
 //   demo_background GAME_FOLDER
 
 #include "images/codec/tga_codec.h"
+#include "platform/file_replace.h"
 
 #include <QDir>
-#include <QFile>
+#include <QIODevice>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -115,8 +116,7 @@ void draw_water(QImage& image) {
 }
 
 bool write_file(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return replace_file(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // Draws the program's built-in pictures with QPainter, so that every picture shipped with the
-// program is our own: the window icon, the default 16x16 panel icon and the 800x600 in-game
-// scene behind the scoreboard and command-menu mock-ups. Same output on every run.
+// program is our own: the window icon, the default 16x16 panel icon, the 800x600 in-game scene
+// behind the scoreboard and command-menu mock-ups, and the icons the installed program gives the
+// desktop (PNG at seven sizes and SVG). Same output on every run.
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -13,29 +16,104 @@
 
 namespace {
 
-// A palette of four swatches on a dark rounded tile: the editor's emblem.
+// The editor's emblem, a palette of four swatches on a dark rounded tile, as rounded rectangles
+// on a square of side `size`: the same shapes give the PNG icons and the scalable SVG icon.
+struct IconShape {
+    QRectF rect;
+    qreal radius;
+    QColor top; // fill, from the top colour to the bottom colour
+    QColor bottom;
+    QColor pen;
+    qreal pen_width;
+};
+
+// From 32 px up the shapes scale with the side. The small icons (16 and 24 px) put every edge on
+// whole pixels with one-pixel lines and give the swatches more room, so they stay sharp.
+QList<IconShape> window_icon_shapes(int side) {
+    const qreal s = side;
+    const bool small = side < 32;
+    const QColor tile_pen(20, 20, 16);
+    const QColor swatch_pen(235, 235, 225);
+    const QColor swatches[4] = {QColor(216, 64, 40), QColor(236, 196, 60), QColor(80, 170, 90),
+                                QColor(70, 130, 220)};
+    QList<IconShape> shapes;
+    if (small) {
+        shapes.append(
+            {QRectF(0.5, 0.5, s - 1, s - 1), s * 0.16, QColor(70, 78, 62), QColor(30, 34, 26), tile_pen, 1});
+        const int margin = side / 8;
+        const int cell = (side - 2 * margin) / 2;
+        for (int i = 0; i < 4; ++i)
+            shapes.append(
+                {QRectF(margin + (i % 2) * cell + 0.5, margin + (i / 2) * cell + 0.5, cell - 1, cell - 1), 1,
+                 swatches[i], swatches[i], swatch_pen, 1});
+        return shapes;
+    }
+    shapes.append({QRectF(s * 0.03, s * 0.03, s * 0.94, s * 0.94), s * 0.16, QColor(70, 78, 62),
+                   QColor(30, 34, 26), tile_pen, s / 32});
+    for (int i = 0; i < 4; ++i) {
+        const qreal x = s * (0.16 + (i % 2) * 0.36);
+        const qreal y = s * (0.16 + (i / 2) * 0.36);
+        shapes.append(
+            {QRectF(x, y, s * 0.32, s * 0.32), s * 0.06, swatches[i], swatches[i], swatch_pen, s / 24});
+    }
+    return shapes;
+}
+
 QImage window_icon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    QLinearGradient tile(0, 0, 0, s);
-    tile.setColorAt(0, QColor(70, 78, 62));
-    tile.setColorAt(1, QColor(30, 34, 26));
-    p.setPen(QPen(QColor(20, 20, 16), s / 32));
-    p.setBrush(tile);
-    p.drawRoundedRect(QRectF(s * 0.03, s * 0.03, s * 0.94, s * 0.94), s * 0.16, s * 0.16);
-    const QColor swatches[4] = {QColor(216, 64, 40), QColor(236, 196, 60), QColor(80, 170, 90),
-                                QColor(70, 130, 220)};
-    for (int i = 0; i < 4; ++i) {
-        const qreal x = s * (0.16 + (i % 2) * 0.36);
-        const qreal y = s * (0.16 + (i / 2) * 0.36);
-        p.setPen(QPen(QColor(235, 235, 225), s / 24));
-        p.setBrush(swatches[i]);
-        p.drawRoundedRect(QRectF(x, y, s * 0.32, s * 0.32), s * 0.06, s * 0.06);
+    for (const IconShape& shape : window_icon_shapes(size)) {
+        QLinearGradient fill(0, 0, 0, size);
+        fill.setColorAt(0, shape.top);
+        fill.setColorAt(1, shape.bottom);
+        p.setPen(QPen(shape.pen, shape.pen_width));
+        if (shape.top == shape.bottom)
+            p.setBrush(shape.top);
+        else
+            p.setBrush(fill);
+        p.drawRoundedRect(shape.rect, shape.radius, shape.radius);
     }
     return image;
+}
+
+// The same emblem as an SVG document (the scalable icon of the desktop's icon theme).
+QByteArray window_icon_svg() {
+    const int side = 256;
+    const auto number = [](qreal value) { return QByteArray::number(value, 'g', 6); };
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                     "viewBox=\"0 0 256 256\">\n";
+    const QList<IconShape> shapes = window_icon_shapes(side);
+    for (int i = 0; i < shapes.size(); ++i) {
+        const IconShape& shape = shapes[i];
+        QByteArray fill = shape.top.name().toLatin1();
+        if (shape.top != shape.bottom) {
+            const QByteArray id = "fill" + QByteArray::number(i);
+            svg += "  <defs>\n"
+                   "    <linearGradient id=\"" +
+                   id +
+                   "\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" "
+                   "x2=\"0\" y2=\"" +
+                   number(side) +
+                   "\">\n"
+                   "      <stop offset=\"0\" stop-color=\"" +
+                   shape.top.name().toLatin1() +
+                   "\"/>\n"
+                   "      <stop offset=\"1\" stop-color=\"" +
+                   shape.bottom.name().toLatin1() +
+                   "\"/>\n"
+                   "    </linearGradient>\n"
+                   "  </defs>\n";
+            fill = "url(#" + id + ")";
+        }
+        svg += "  <rect x=\"" + number(shape.rect.x()) + "\" y=\"" + number(shape.rect.y()) + "\" width=\"" +
+               number(shape.rect.width()) + "\" height=\"" + number(shape.rect.height()) + "\" rx=\"" +
+               number(shape.radius) + "\" fill=\"" + fill + "\" stroke=\"" + shape.pen.name().toLatin1() +
+               "\" stroke-width=\"" + number(shape.pen_width) + "\"/>\n";
+    }
+    return svg + "</svg>\n";
 }
 
 // A small target emblem, pixel by pixel at 16x16 so it stays sharp in a title bar.
@@ -213,17 +291,40 @@ bool save(const QImage& image, const QString& path) {
     return false;
 }
 
+bool save_text(const QByteArray& text, const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size())
+        return true;
+    std::fprintf(stderr, "make_art: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// The desktop's icon theme: the emblem at the usual sizes and as SVG, named by the application id.
+bool save_theme_icons(const QString& hicolor_folder) {
+    const QString name = QStringLiteral(PALETRIX_APP_ID);
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = hicolor_folder + QStringLiteral("/%1x%1/apps").arg(size);
+        if (!QDir().mkpath(folder) || !save(window_icon(size), folder + u'/' + name + QStringLiteral(".png")))
+            return false;
+    }
+    const QString scalable = hicolor_folder + QStringLiteral("/scalable/apps");
+    return QDir().mkpath(scalable) &&
+           save_text(window_icon_svg(), scalable + u'/' + name + QStringLiteral(".svg"));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: make_art OUTPUT_FOLDER\n");
+        std::fprintf(stderr, "usage: make_art ASSETS_FOLDER\n");
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    const bool ok = save(window_icon(32), folder + QStringLiteral("/window_icon.png")) &&
-                    save(panel_icon(), folder + QStringLiteral("/panel_icon.png")) &&
-                    save(in_game_scene(), folder + QStringLiteral("/in_game.png"));
+    const QString assets = QString::fromLocal8Bit(argv[1]);
+    const QString images = assets + QStringLiteral("/images");
+    const bool ok = save(window_icon(32), images + QStringLiteral("/window_icon.png")) &&
+                    save(panel_icon(), images + QStringLiteral("/panel_icon.png")) &&
+                    save(in_game_scene(), images + QStringLiteral("/in_game.png")) &&
+                    save_theme_icons(assets + QStringLiteral("/icons/hicolor"));
     return ok ? 0 : 1;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks the program to do. It is read before the window system is opened,
+// so --help, --version and a wrong command line work without a display. Its texts are English:
+// the interface language is known only once config.dat has been read.
+struct CommandLine {
+    enum class Action { RunEditor, PrintHelp, PrintVersion, Fail };
+    Action action = Action::RunEditor;
+    // --screenshot FILE: once start-up has finished, save a PNG of the editor, print its path and
+    // quit. Empty when not asked for.
+    QString screenshot;
+    // --show WHAT: what the screenshot shows (one of kShowChoices).
+    QString show = QStringLiteral("main");
+    // The help or version text to print, or the error message for Fail.
+    QString text;
+};
+
+// The values --show takes: the main window, the main window with the in-game scene, or the
+// language, notes, panel-icon or startup-song dialog.
+inline const QStringList kShowChoices{"main", "ingame", "lang", "notes", "icon", "song"};
+
+// Reads `arguments` (the program's name first). Qt's own window-system options (-platform,
+// -style, -display, ...) are accepted and left to QApplication, which takes them out itself.
+CommandLine read_command_line(const QStringList& arguments);
+CommandLine read_command_line(int argc, char* argv[]);
+
+// Ends a command line that does not run the editor: prints its text (help and version to standard
+// output, an error to standard error) and returns the program's exit code, 0 or 2 for an error.
+int finish_without_editor(const CommandLine& command_line);

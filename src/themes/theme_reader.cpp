@@ -1,0 +1,355 @@
+#include "themes/theme_reader.h"
+
+#include "platform/platform.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <zip.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The files a theme is searched for, by their lower-case name.
+enum class Wanted { Tracker, Client, PanelIcon };
+constexpr int kWantedCount = 3;
+
+std::optional<Wanted> wanted_by_name(const QString& file_name) {
+    const QString lower = file_name.toLower();
+    if (lower == QLatin1String("trackerscheme.res"))
+        return Wanted::Tracker;
+    if (lower == QLatin1String("clientscheme.res"))
+        return Wanted::Client;
+    if (lower == QLatin1String("icon_steam.tga"))
+        return Wanted::PanelIcon;
+    return std::nullopt;
+}
+
+qint64 size_limit(Wanted wanted, const ThemeLimits& limits) {
+    return wanted == Wanted::PanelIcon ? limits.max_icon_bytes : limits.max_scheme_file_bytes;
+}
+
+std::optional<ThemeFile>& slot_of(ThemeContents& contents, Wanted wanted) {
+    switch (wanted) {
+    case Wanted::Tracker:
+        return contents.tracker;
+    case Wanted::Client:
+        return contents.client;
+    case Wanted::PanelIcon:
+        break;
+    }
+    return contents.panel_icon;
+}
+
+ThemeContents failure(ThemeProblem problem, QStringList names = {}) {
+    ThemeContents contents;
+    contents.problem = problem;
+    contents.problem_names = std::move(names);
+    return contents;
+}
+
+// A candidate for one wanted file: where it lies and how deep.
+struct Candidate {
+    QString name;
+    int depth = 0;
+    qint64 index = 0; // entry index in an archive, unused for a folder
+};
+
+// The shallowest candidate of each wanted file; two at the shallowest depth make the theme
+// ambiguous.
+class CandidateChoice {
+public:
+    void offer(Wanted wanted, Candidate candidate) {
+        auto& best = best_[int(wanted)];
+        auto& tie = tie_[int(wanted)];
+        if (!best || candidate.depth < best->depth) {
+            best = std::move(candidate);
+            tie.reset();
+        } else if (candidate.depth == best->depth && !tie) {
+            tie = std::move(candidate);
+        }
+    }
+    // The names of two files at the same shallowest depth, when there are such.
+    std::optional<QStringList> ambiguity() const {
+        for (int i = 0; i < kWantedCount; ++i)
+            if (tie_[i])
+                return QStringList{best_[i]->name, tie_[i]->name};
+        return std::nullopt;
+    }
+    const std::optional<Candidate>& best(Wanted wanted) const { return best_[int(wanted)]; }
+
+private:
+    std::optional<Candidate> best_[kWantedCount];
+    std::optional<Candidate> tie_[kWantedCount];
+};
+
+// An archive name that is safe to consider: relative, without "..", with a file name at its end.
+// (Nothing is ever extracted, but a name that climbs out of its folder is not a theme's.)
+bool plain_relative_name(const QString& name) {
+    if (name.isEmpty() || name.startsWith(u'/') || name.startsWith(u'\\') ||
+        (name.size() > 1 && name.at(1) == u':'))
+        return false;
+    const QStringList parts = QString(name).replace(u'\\', u'/').split(u'/');
+    for (const QString& part : parts)
+        if (part == QLatin1String(".."))
+            return false;
+    return !parts.last().isEmpty();
+}
+
+QString file_name_of(const QString& name) {
+    return QString(name).replace(u'\\', u'/').section(u'/', -1);
+}
+
+int depth_of(const QString& name) {
+    return int(QString(name).replace(u'\\', u'/').count(u'/'));
+}
+
+ThemeContents finish(ThemeContents contents) {
+    if (!contents.tracker && !contents.client && contents.ok())
+        contents.problem = ThemeProblem::NoSchemeFile;
+    return contents;
+}
+
+// ---- zip archives ------------------------------------------------------------------------------------
+
+struct ArchiveCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct EntryCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+bool is_symbolic_link(zip_t* archive, zip_uint64_t index) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+        return false;
+    constexpr zip_uint32_t kTypeMask = 0170000;
+    constexpr zip_uint32_t kSymbolicLink = 0120000;
+    return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & kTypeMask) == kSymbolicLink;
+}
+
+// The entry's name when it may be a theme's file: a plain name of a file that is neither a link
+// nor encrypted. Names are taken as raw bytes (libzip gives a NUL byte in a name as a blank, so a
+// name such as "TrackerScheme.res<NUL>.exe" matches nothing).
+std::optional<QString> usable_entry_name(zip_t* archive, zip_uint64_t index) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+        return std::nullopt;
+    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
+        return std::nullopt;
+    if (is_symbolic_link(archive, index))
+        return std::nullopt;
+    const QString name = QString::fromUtf8(stat.name);
+    if (!plain_relative_name(name))
+        return std::nullopt;
+    return name;
+}
+
+enum class ReadOutcome { Read, TooLarge, TooMuchInAll, Damaged };
+
+// Inflates one entry, counting what actually comes out against the entry's and the theme's limits.
+ReadOutcome read_entry(zip_t* archive, zip_uint64_t index, qint64 limit, qint64& total_left,
+                       QByteArray& out) {
+    const std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive, index, 0));
+    if (!file)
+        return ReadOutcome::Damaged;
+    char buffer[64 * 1024];
+    for (;;) {
+        const zip_int64_t got = zip_fread(file.get(), buffer, sizeof buffer);
+        if (got < 0)
+            return ReadOutcome::Damaged;
+        if (got == 0)
+            return ReadOutcome::Read;
+        if (out.size() + got > limit)
+            return ReadOutcome::TooLarge;
+        if (got > total_left)
+            return ReadOutcome::TooMuchInAll;
+        total_left -= got;
+        out.append(buffer, qsizetype(got));
+    }
+}
+
+} // namespace
+
+ThemeContents read_theme_archive(QByteArrayView bytes, const ThemeLimits& limits) {
+    if (bytes.isEmpty()) // libzip reads no bytes as an archive without entries
+        return failure(ThemeProblem::NotAnArchive);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), zip_uint64_t(bytes.size()), 0, &error);
+    if (!source) {
+        zip_error_fini(&error);
+        return failure(ThemeProblem::Damaged);
+    }
+    const std::unique_ptr<zip_t, ArchiveCloser> archive(
+        zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    const int error_code = zip_error_code_zip(&error);
+    zip_error_fini(&error);
+    if (!archive) {
+        zip_source_free(source);
+        return failure(error_code == ZIP_ER_NOZIP ? ThemeProblem::NotAnArchive : ThemeProblem::Damaged);
+    }
+
+    const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
+    if (entries < 0)
+        return failure(ThemeProblem::Damaged);
+    if (entries > limits.max_entries)
+        return failure(ThemeProblem::TooManyEntries);
+
+    CandidateChoice choice;
+    for (zip_int64_t index = 0; index < entries; ++index) {
+        const std::optional<QString> name = usable_entry_name(archive.get(), zip_uint64_t(index));
+        if (!name)
+            continue;
+        if (const auto wanted = wanted_by_name(file_name_of(*name)))
+            choice.offer(*wanted, {*name, depth_of(*name), index});
+    }
+    if (const auto names = choice.ambiguity())
+        return failure(ThemeProblem::Ambiguous, *names);
+
+    ThemeContents contents;
+    qint64 total_left = limits.max_total_bytes;
+    for (Wanted wanted : {Wanted::Tracker, Wanted::Client, Wanted::PanelIcon}) {
+        const auto& candidate = choice.best(wanted);
+        if (!candidate)
+            continue;
+        QByteArray data;
+        switch (read_entry(archive.get(), zip_uint64_t(candidate->index), size_limit(wanted, limits),
+                           total_left, data)) {
+        case ReadOutcome::Read:
+            slot_of(contents, wanted) = ThemeFile{candidate->name, std::move(data)};
+            break;
+        case ReadOutcome::TooLarge:
+            return failure(ThemeProblem::FileTooLarge, {candidate->name});
+        case ReadOutcome::TooMuchInAll:
+            return failure(ThemeProblem::TooMuchData);
+        case ReadOutcome::Damaged:
+            return failure(ThemeProblem::Damaged, {candidate->name});
+        }
+    }
+    return finish(std::move(contents));
+}
+
+namespace {
+
+ThemeContents read_theme_folder(Platform& platform, const QString& folder, const ThemeLimits& limits) {
+    CandidateChoice choice;
+    int seen = 0;
+    // Links are neither followed nor read: a theme folder holds its own files.
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (++seen > limits.max_entries)
+            return failure(ThemeProblem::TooManyEntries, {folder});
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink() || info.isDir())
+            continue;
+        if (const auto wanted = wanted_by_name(info.fileName())) {
+            const QString relative = it.filePath().mid(folder.size() + 1);
+            choice.offer(*wanted, {relative, depth_of(relative), 0});
+        }
+    }
+    if (const auto names = choice.ambiguity())
+        return failure(ThemeProblem::Ambiguous, *names);
+
+    ThemeContents contents;
+    qint64 total_left = limits.max_total_bytes;
+    for (Wanted wanted : {Wanted::Tracker, Wanted::Client, Wanted::PanelIcon}) {
+        const auto& candidate = choice.best(wanted);
+        if (!candidate)
+            continue;
+        const QString path = folder + u'/' + candidate->name;
+        const qint64 limit = size_limit(wanted, limits);
+        if (QFileInfo(path).size() > limit)
+            return failure(ThemeProblem::FileTooLarge, {candidate->name});
+        std::optional<QByteArray> data = platform.read_bytes(path, limit);
+        if (!data)
+            return failure(ThemeProblem::Missing, {candidate->name});
+        if (data->size() > total_left)
+            return failure(ThemeProblem::TooMuchData);
+        total_left -= data->size();
+        slot_of(contents, wanted) = ThemeFile{candidate->name, std::move(*data)};
+    }
+    return finish(std::move(contents));
+}
+
+} // namespace
+
+ThemeContents read_theme(Platform& platform, const QString& path, const ThemeLimits& limits) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return read_theme_folder(platform, QDir::cleanPath(info.absoluteFilePath()), limits);
+    if (!info.exists())
+        return failure(ThemeProblem::Missing, {path});
+
+    if (info.suffix().compare(QLatin1String("res"), Qt::CaseInsensitive) == 0) {
+        const auto wanted = wanted_by_name(info.fileName());
+        if (!wanted || *wanted == Wanted::PanelIcon)
+            return failure(ThemeProblem::UnknownFileName, {info.fileName()});
+        if (info.size() > limits.max_scheme_file_bytes)
+            return failure(ThemeProblem::FileTooLarge, {info.fileName()});
+        std::optional<QByteArray> data = platform.read_bytes(path, limits.max_scheme_file_bytes);
+        if (!data)
+            return failure(ThemeProblem::Missing, {path});
+        ThemeContents contents;
+        slot_of(contents, *wanted) = ThemeFile{info.fileName(), std::move(*data)};
+        return contents;
+    }
+
+    if (info.size() > limits.max_archive_file_bytes)
+        return failure(ThemeProblem::FileTooLarge, {info.fileName()});
+    const std::optional<QByteArray> archive = platform.read_bytes(path, limits.max_archive_file_bytes);
+    if (!archive)
+        return failure(ThemeProblem::Missing, {path});
+    return read_theme_archive(*archive, limits);
+}
+
+QString theme_problem_text(const ThemeContents& contents, bool spanish) {
+    const auto text = [spanish](const char* english, const char* spanish_text) {
+        return QString::fromUtf8(spanish ? spanish_text : english);
+    };
+    const QString first = contents.problem_names.value(0);
+    const QString second = contents.problem_names.value(1);
+    switch (contents.problem) {
+    case ThemeProblem::None:
+        return {};
+    case ThemeProblem::Missing:
+        return text("Unable To Read \"%1\".", "No Se Pudo Leer \"%1\".").arg(first);
+    case ThemeProblem::NotAnArchive:
+        return text("The File Is Not A Zip Archive, A Folder Or A Scheme File.",
+                    "El Archivo No Es Un Zip, Una Carpeta Ni Un Archivo De Scheme.");
+    case ThemeProblem::Damaged:
+        return first.isEmpty() ? text("The Zip Archive Is Damaged And Cannot Be Read.",
+                                      "El Archivo Zip Esta Dañado Y No Se Puede Leer.")
+                               : text("The Zip Archive Is Damaged: \"%1\" Cannot Be Read.",
+                                      "El Archivo Zip Esta Dañado: \"%1\" No Se Puede Leer.")
+                                     .arg(first);
+    case ThemeProblem::TooManyEntries:
+        return text("The Theme Holds Too Many Files To Be A Menu Scheme.",
+                    "El Tema Tiene Demasiados Archivos Para Ser Un Scheme De Menu.");
+    case ThemeProblem::FileTooLarge:
+        return text("\"%1\" Is Too Large To Be A Menu Scheme File.",
+                    "\"%1\" Es Demasiado Grande Para Ser Un Archivo De Scheme.")
+            .arg(first);
+    case ThemeProblem::TooMuchData:
+        return text("The Theme Holds Too Much Data To Be A Menu Scheme.",
+                    "El Tema Tiene Demasiados Datos Para Ser Un Scheme De Menu.");
+    case ThemeProblem::Ambiguous:
+        return text("The Theme Holds Two Files Of The Same Name At The Same Level:\r%1\r%2",
+                    "El Tema Tiene Dos Archivos Del Mismo Nombre En El Mismo Nivel:\r%1\r%2")
+            .arg(first, second);
+    case ThemeProblem::NoSchemeFile:
+        return text("No TrackerScheme.res Or ClientScheme.res Was Found In The Theme.",
+                    "No Se Encontro TrackerScheme.res Ni ClientScheme.res En El Tema.");
+    case ThemeProblem::UnknownFileName:
+        return text("\"%1\" Is Neither TrackerScheme.res Nor ClientScheme.res.",
+                    "\"%1\" No Es TrackerScheme.res Ni ClientScheme.res.")
+            .arg(first);
+    }
+    return {};
+}
