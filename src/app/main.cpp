@@ -1,10 +1,10 @@
+#include "editor/about_dialog.h"
 #include "editor/in_game_scene.h"
-#include "editor/lang_form.h"
+#include "editor/language_dialog.h"
 #include "editor/main_window.h"
 #include "editor/menu_scene.h"
-#include "editor/notes_form.h"
-#include "images/steam_icon_form.h"
-#include "music/mp3_form.h"
+#include "images/panel_icon_dialog.h"
+#include "music/startup_song_dialog.h"
 #include "platform/qt_platform.h"
 
 #include <QApplication>

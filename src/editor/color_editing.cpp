@@ -137,9 +137,9 @@ void MainWindow::choose_color_from_palette() {
     setEnabled(false);
     const int slot = selected_color_slot(*this);
     const std::optional<OleColor> chosen =
-        slot < 0
-            ? std::nullopt
-            : GetColor(*this, platform(), session_.language, ole_color_of(color_strip->swatch->back_color()));
+        slot < 0 ? std::nullopt
+                 : choose_color(*this, platform(), session_.language,
+                                ole_color_of(color_strip->swatch->back_color()));
     setEnabled(true);
     // A cancelled palette leaves the item, its line and the modified flag as they were.
     if (!chosen)

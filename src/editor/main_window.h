@@ -12,12 +12,12 @@ class ColorStrip;
 class FontStrip;
 class GameDialog;
 class InGameScene;
-class LangForm;
+class LanguageDialog;
 class MenuScene;
-class Mp3Form;
-class NotesForm;
+class StartupSongDialog;
+class AboutDialog;
 class PictureBox;
-class SteamIconForm;
+class PanelIconDialog;
 class Platform;
 class FrameBox;
 class QPushButton;
@@ -68,11 +68,11 @@ public:
 
     // The dialogs: made anew each time they open, kept until the next opening or the window's
     // end; null before the first opening.
-    LangForm* language_dialog() const { return language_dialog_.get(); }
-    NotesForm* about_dialog() const { return about_dialog_.get(); }
+    LanguageDialog* language_dialog() const { return language_dialog_.get(); }
+    AboutDialog* about_dialog() const { return about_dialog_.get(); }
     GameDialog* game_dialog() const { return game_dialog_.get(); }
-    SteamIconForm* panel_icon_dialog() const { return panel_icon_dialog_.get(); }
-    Mp3Form* song_dialog() const { return song_dialog_.get(); }
+    PanelIconDialog* panel_icon_dialog() const { return panel_icon_dialog_.get(); }
+    StartupSongDialog* song_dialog() const { return song_dialog_.get(); }
 
     // Colours of an idle mock-up main-menu entry and of the entry under the mouse (set by the
     // colour repaint, read by picking).
@@ -150,11 +150,11 @@ private:
     bool activation_scheduled_ = false;
     bool quitting_ = false;
 
-    std::unique_ptr<LangForm> language_dialog_;
-    std::unique_ptr<NotesForm> about_dialog_;
+    std::unique_ptr<LanguageDialog> language_dialog_;
+    std::unique_ptr<AboutDialog> about_dialog_;
     std::unique_ptr<GameDialog> game_dialog_;
-    std::unique_ptr<SteamIconForm> panel_icon_dialog_;
+    std::unique_ptr<PanelIconDialog> panel_icon_dialog_;
     // The current panel icon (16x16, never shown itself), which the preview's panel shows.
     std::unique_ptr<PictureBox> panel_icon_;
-    std::unique_ptr<Mp3Form> song_dialog_;
+    std::unique_ptr<StartupSongDialog> song_dialog_;
 };
