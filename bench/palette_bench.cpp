@@ -41,7 +41,7 @@ void BM_FieldRedrawInOpenDialog(benchmark::State& state) {
     int row = 0;
     for (auto _ : state) {
         const Rgb hue = hue_strip_color(row);
-        palette.picker.DrawColors(hue.red, hue.green, hue.blue);
+        palette.picker.draw_field_towards(hue);
         row = (row + 37) % 256;
     }
     state.SetItemsProcessed(state.iterations() * kFieldSize * kFieldSize);
@@ -50,7 +50,7 @@ BENCHMARK(BM_FieldRedrawInOpenDialog)->Unit(benchmark::kMillisecond);
 
 void BM_PickPointDrag(benchmark::State& state) {
     OpenPalette palette;
-    auto* field = palette.picker.findChild<QFrame*>(QStringLiteral("picColors"));
+    auto* field = palette.picker.findChild<QFrame*>(QStringLiteral("field"));
     const QPoint inside = field->contentsRect().topLeft();
     int step = 0;
     for (auto _ : state) {

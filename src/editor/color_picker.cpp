@@ -159,7 +159,7 @@ namespace {
 
 constexpr int kClientWidth = 456;
 constexpr int kClientHeight = 318;
-constexpr int kSwatchSplit = 33; // picTheColor: new colour above this row, old colour below
+constexpr int kSwatchSplit = 33; // comparison_swatch_: new colour above this row, old colour below
 // While waiting for Ok or Cancel the palette handles pending events, then rests this long so
 // an idle dialog does not keep a processor core busy.
 constexpr unsigned long kIdleRestMs = 5;
@@ -198,135 +198,134 @@ void ColorPicker::build_controls() {
         rule->setGeometry(x, y, width, 2);
     };
 
-    lblSelect = label(this, 10, 7);
+    select_caption_ = label(this, 10, 7);
 
-    picColors = new PaletteSurface(this);
-    picColors->setObjectName(QStringLiteral("picColors"));
-    picColors->setGeometry(10, 26, 260, 260);
-    connect(picColors, &PaletteSurface::pressed, this, [this](Qt::MouseButton button, QPoint at) {
+    field_ = new PaletteSurface(this);
+    field_->setObjectName(QStringLiteral("field"));
+    field_->setGeometry(10, 26, 260, 260);
+    connect(field_, &PaletteSurface::pressed, this, [this](Qt::MouseButton button, QPoint at) {
         if (button == Qt::LeftButton)
-            field_mouse(at);
+            move_pick_point_to(at);
     });
-    connect(picColors, &PaletteSurface::moved, this, [this](Qt::MouseButtons buttons, QPoint at) {
+    connect(field_, &PaletteSurface::moved, this, [this](Qt::MouseButtons buttons, QPoint at) {
         if (buttons & Qt::LeftButton)
-            field_mouse(at);
+            move_pick_point_to(at);
     });
 
     // The marker label lies under the strip, so only its two arrows beside the strip show.
-    lblSlider = new QLabel(QStringLiteral("4   3"), this);
-    lblSlider->setObjectName(QStringLiteral("lblSlider"));
+    hue_marker_ = new QLabel(QStringLiteral("4   3"), this);
+    hue_marker_->setObjectName(QStringLiteral("hue_marker"));
     QFont marlett(QStringLiteral("Marlett"));
     marlett.setPointSize(9);
-    lblSlider->setGeometry(274, 26, 43, 13);
+    hue_marker_->setGeometry(274, 26, 43, 13);
     // The blanks between the arrows are widened so the second arrow starts right beside the
     // strip's right edge, whatever the width of a blank in the Marlett font at hand.
     const QFontMetricsF arrows(marlett);
-    const qreal gap = 284 + 21 - lblSlider->x() - arrows.horizontalAdvance(QStringLiteral("4"));
+    const qreal gap = 284 + 21 - hue_marker_->x() - arrows.horizontalAdvance(QStringLiteral("4"));
     marlett.setWordSpacing(std::max<qreal>(0, gap / 3 - arrows.horizontalAdvance(QLatin1Char(' '))));
-    lblSlider->setFont(marlett);
+    hue_marker_->setFont(marlett);
 
-    picColorSlider = new PaletteSurface(this);
-    picColorSlider->setObjectName(QStringLiteral("picColorSlider"));
-    picColorSlider->setGeometry(284, 26, 21, 260);
-    picColorSlider->set_picture(hue_strip_picture());
-    connect(picColorSlider, &PaletteSurface::pressed, this,
-            [this](Qt::MouseButton, QPoint at) { move_slider_marker(at.y()); });
-    connect(picColorSlider, &PaletteSurface::moved, this, [this](Qt::MouseButtons buttons, QPoint at) {
+    hue_strip_ = new PaletteSurface(this);
+    hue_strip_->setObjectName(QStringLiteral("hue_strip"));
+    hue_strip_->setGeometry(284, 26, 21, 260);
+    hue_strip_->set_picture(hue_strip_picture());
+    connect(hue_strip_, &PaletteSurface::pressed, this,
+            [this](Qt::MouseButton, QPoint at) { move_hue_marker(at.y()); });
+    connect(hue_strip_, &PaletteSurface::moved, this, [this](Qt::MouseButtons buttons, QPoint at) {
         if ((buttons & Qt::LeftButton) && at.y() > 0 && at.y() < kHueStripHeight)
-            move_slider_marker(at.y());
+            move_hue_marker(at.y());
     });
-    connect(picColorSlider, &PaletteSurface::released, this,
+    connect(hue_strip_, &PaletteSurface::released, this,
             [this](Qt::MouseButton, QPoint at) { strip_released(at); });
 
-    picTheColor = new PaletteSurface(this);
-    picTheColor->setObjectName(QStringLiteral("picTheColor"));
-    picTheColor->setGeometry(321, 26, 62, 70);
+    comparison_swatch_ = new PaletteSurface(this);
+    comparison_swatch_->setObjectName(QStringLiteral("comparison_swatch"));
+    comparison_swatch_->setGeometry(321, 26, 62, 70);
 
-    cmdOk = new QPushButton(this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setGeometry(391, 26, 62, 23);
-    cmdOk->setDefault(true);
-    connect(cmdOk, &QPushButton::clicked, this, &ColorPicker::ok_clicked);
-    cmdCancel = new QPushButton(this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(391, 53, 62, 23);
-    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    ok_button_ = new QPushButton(this);
+    ok_button_->setObjectName(QStringLiteral("ok_button"));
+    ok_button_->setGeometry(391, 26, 62, 23);
+    ok_button_->setDefault(true);
+    connect(ok_button_, &QPushButton::clicked, this, &ColorPicker::ok_clicked);
+    cancel_button_ = new QPushButton(this);
+    cancel_button_->setObjectName(QStringLiteral("cancel_button"));
+    cancel_button_->setGeometry(391, 53, 62, 23);
+    connect(cancel_button_, &QPushButton::clicked, this, &QWidget::close);
 
     etched_rule(this, 317, 108, 128);
-    Label1 = label(this, 333, 103);
-    Label1->setAutoFillBackground(true); // hides the rule behind the heading
+    info_heading_ = label(this, 333, 103);
+    info_heading_->setAutoFillBackground(true); // hides the rule behind the heading
 
-    picColorData = new QWidget(this);
-    picColorData->setGeometry(321, 119, 123, 93);
+    channels_panel_ = new QWidget(this);
+    channels_panel_->setGeometry(321, 119, 123, 93);
     const auto channel_box = [this](int y, const char* name) {
-        auto* box = new QLineEdit(picColorData);
+        auto* box = new QLineEdit(channels_panel_);
         box->setObjectName(QString::fromLatin1(name));
         box->setGeometry(47, y, 28, 20);
         box->setAlignment(Qt::AlignCenter);
         return box;
     };
-    lblR = label(picColorData, 9, 14);
-    txtR = channel_box(12, "txtR");
-    lblG = label(picColorData, 8, 37);
-    txtG = channel_box(35, "txtG");
-    lblB = label(picColorData, 10, 60);
-    txtB = channel_box(58, "txtB");
-    txtR->setText(QStringLiteral("255"));
-    txtG->setText(QStringLiteral("0"));
-    txtB->setText(QStringLiteral("0"));
+    red_caption_ = label(channels_panel_, 9, 14);
+    red_edit_ = channel_box(12, "red_edit");
+    green_caption_ = label(channels_panel_, 8, 37);
+    green_edit_ = channel_box(35, "green_edit");
+    blue_caption_ = label(channels_panel_, 10, 60);
+    blue_edit_ = channel_box(58, "blue_edit");
+    red_edit_->setText(QStringLiteral("255"));
+    green_edit_->setText(QStringLiteral("0"));
+    blue_edit_->setText(QStringLiteral("0"));
 
-    Frame1 = new QWidget(this);
-    Frame1->setGeometry(317, 212, 130, 99);
-    etched_rule(Frame1, 0, 11, 128);
-    lblBlah = label(Frame1, 11, 5);
-    lblBlah->setAutoFillBackground(true);
+    system_colors_panel_ = new QWidget(this);
+    system_colors_panel_->setGeometry(317, 212, 130, 99);
+    etched_rule(system_colors_panel_, 0, 11, 128);
+    system_colors_heading_ = label(system_colors_panel_, 11, 5);
+    system_colors_heading_->setAutoFillBackground(true);
     static constexpr int kColumns[] = {2, 21, 39, 57, 75, 93, 111};
     static constexpr int kRows[] = {22, 38, 54, 70, 86};
     for (int i = 0; i < 35; ++i) {
-        auto* swatch = new PaletteSurface(Frame1);
-        swatch->setObjectName(QStringLiteral("picSysColor%1").arg(i));
+        auto* swatch = new PaletteSurface(system_colors_panel_);
+        swatch->setObjectName(QStringLiteral("system_swatches[%1]").arg(i));
         swatch->setGeometry(kColumns[i % 7], kRows[i / 7], 15, 13);
         connect(swatch, &PaletteSurface::clicked, this, [this, i] { system_color_clicked(i); });
-        picSysColor[i] = swatch;
+        system_swatches_[i] = swatch;
     }
 }
 
 void ColorPicker::set_texts() {
     setWindowTitle(ui_text(language_, "Color Palette", "Paleta De Colores"));
-    lblSelect->setText(ui_text(language_, "Select Color:", "Seleccione Un Color:"));
-    Label1->setText(ui_text(language_, "  Color Information  ", "  Información  "));
-    lblBlah->setText(ui_text(language_, "  System Colors  ", "  Colores Del Sistema  "));
-    lblR->setText(ui_text(language_, "Red:", "Rojo:"));
-    lblG->setText(ui_text(language_, "Green:", "Verde:"));
-    lblB->setText(ui_text(language_, "Blue:", "Azul:"));
-    txtR->setToolTip(ui_text(language_, "Red", "Rojo"));
-    txtG->setToolTip(ui_text(language_, "Green", "Verde"));
-    txtB->setToolTip(ui_text(language_, "Blue", "Azul"));
-    cmdOk->setText(ui_text(language_, "Ok", "Aceptar"));
-    cmdCancel->setText(ui_text(language_, "Cancel", "Cancelar"));
-    for (QLabel* l : {lblSelect, Label1, lblBlah, lblR, lblG, lblB})
+    select_caption_->setText(ui_text(language_, "Select Color:", "Seleccione Un Color:"));
+    info_heading_->setText(ui_text(language_, "  Color Information  ", "  Información  "));
+    system_colors_heading_->setText(ui_text(language_, "  System Colors  ", "  Colores Del Sistema  "));
+    red_caption_->setText(ui_text(language_, "Red:", "Rojo:"));
+    green_caption_->setText(ui_text(language_, "Green:", "Verde:"));
+    blue_caption_->setText(ui_text(language_, "Blue:", "Azul:"));
+    red_edit_->setToolTip(ui_text(language_, "Red", "Rojo"));
+    green_edit_->setToolTip(ui_text(language_, "Green", "Verde"));
+    blue_edit_->setToolTip(ui_text(language_, "Blue", "Azul"));
+    ok_button_->setText(ui_text(language_, "Ok", "Aceptar"));
+    cancel_button_->setText(ui_text(language_, "Cancel", "Cancelar"));
+    for (QLabel* l : {select_caption_, info_heading_, system_colors_heading_, red_caption_, green_caption_,
+                      blue_caption_})
         l->adjustSize();
 }
 
 void ColorPicker::open_for(QWidget& main_window, OleColor old_color) {
-    lngOldColor = old_color;
+    old_color_ = old_color;
     confirmed_ = false;
     chosen_.reset();
-    sys_colors_ = system_colors();
+    system_colors_ = system_colors();
     for (int i = 0; i < 35; ++i)
-        picSysColor[i]->set_picture(
-            filled_picture(picSysColor[i]->contentsRect().size(), qrgb_of(sys_colors_[i])));
-    lblSlider->move(lblSlider->x(), picColorSlider->y()); // the marker starts at the strip's top
+        system_swatches_[i]->set_picture(
+            filled_picture(system_swatches_[i]->contentsRect().size(), qrgb_of(system_colors_[i])));
+    hue_marker_->move(hue_marker_->x(), hue_strip_->y()); // the marker starts at the strip's top
 
     open_dialog(main_window, *this, DialogFrame::NoCloseBox);
     platform_.pump_events();
 
     // With the pick point at the top-right corner the pick colour is the old colour itself.
-    PickX = 255;
-    PickY = 0;
+    pick_point_ = QPoint(255, 0);
     canvas_ = filled_picture(QSize(kFieldSize, kFieldSize), qRgb(0, 0, 0));
-    const Rgb old_rgb = split_color(old_color);
-    DrawColors(old_rgb.red, old_rgb.green, old_rgb.blue);
+    draw_field_towards(split_color(old_color));
 }
 
 std::optional<OleColor> ColorPicker::run(QWidget& main_window, OleColor old_color) {
@@ -345,10 +344,8 @@ std::optional<OleColor> ColorPicker::run(QWidget& main_window, OleColor old_colo
     return chosen_;
 }
 
-void ColorPicker::DrawColors(int r, int g, int b) {
-    HueRed = r;
-    HueGreen = g;
-    HueBlue = b;
+void ColorPicker::draw_field_towards(Rgb hue) {
+    hue_ = hue;
     redraw_requested_ = true;
     if (drawing_)
         return; // the running drawing sees the request and starts over towards this hue
@@ -359,10 +356,10 @@ void ColorPicker::DrawColors(int r, int g, int b) {
     QImage work = filled_picture(QSize(kFieldSize, kFieldSize), qRgb(0, 0, 0));
     while (redraw_requested_) {
         redraw_requested_ = false;
-        const Rgb target = hue();
+        const Rgb target = hue_;
         for (int y = 0; y < kFieldSize && !redraw_requested_; ++y) {
             const int grey = 255 - y;
-            DrawFade(work, y, grey, grey, grey, target.red, target.green, target.blue);
+            draw_fade_row(work, y, {grey, grey, grey}, target);
             platform_.pump_events();
         }
     }
@@ -371,15 +368,14 @@ void ColorPicker::DrawColors(int r, int g, int b) {
     move_pick_point();
 }
 
-void ColorPicker::field_mouse(QPoint at) {
-    PickX = at.x();
-    PickY = at.y();
+void ColorPicker::move_pick_point_to(QPoint at) {
+    pick_point_ = at;
     move_pick_point();
 }
 
 void ColorPicker::move_pick_point() {
-    PickX = std::clamp(PickX, 0, kFieldSize - 1);
-    PickY = std::clamp(PickY, 0, kFieldSize - 1);
+    pick_point_ = QPoint(std::clamp(pick_point_.x(), 0, kFieldSize - 1),
+                         std::clamp(pick_point_.y(), 0, kFieldSize - 1));
 
     // The marker is a circle of radius 3 that inverts whatever lies under it.
     QImage shown = canvas_.copy();
@@ -387,55 +383,52 @@ void ColorPicker::move_pick_point() {
         QPainter painter(&shown);
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
         painter.setPen(Qt::black);
-        painter.drawEllipse(QPoint(PickX, PickY), 3, 3);
+        painter.drawEllipse(pick_point_, 3, 3);
     }
-    picColors->set_picture(shown);
+    field_->set_picture(shown);
 
     show_pick_color();
 }
 
 void ColorPicker::show_pick_color() {
-    const QRgb pick = canvas_.pixel(PickX, PickY);
-    txtR->setText(QString::number(qRed(pick)));
-    txtG->setText(QString::number(qGreen(pick)));
-    txtB->setText(QString::number(qBlue(pick)));
+    const QRgb pick = canvas_.pixel(pick_point_);
+    red_edit_->setText(QString::number(qRed(pick)));
+    green_edit_->setText(QString::number(qGreen(pick)));
+    blue_edit_->setText(QString::number(qBlue(pick)));
 
     // New colour on top, old colour below.
-    const QSize size = picTheColor->contentsRect().size();
-    QImage swatch = filled_picture(size, qrgb_of(lngOldColor));
+    const QSize size = comparison_swatch_->contentsRect().size();
+    QImage swatch = filled_picture(size, qrgb_of(old_color_));
     {
         QPainter painter(&swatch);
         painter.fillRect(QRect(0, 0, size.width(), kSwatchSplit), QColor(pick));
     }
-    picTheColor->set_picture(swatch);
+    comparison_swatch_->set_picture(swatch);
 }
 
-void ColorPicker::move_slider_marker(int y) {
-    lblSlider->move(lblSlider->x(), picColorSlider->y() + y - 2);
+void ColorPicker::move_hue_marker(int y) {
+    hue_marker_->move(hue_marker_->x(), hue_strip_->y() + y - 2);
 }
 
 void ColorPicker::strip_released(QPoint at) {
     if (at.y() < 0 || at.y() >= kHueStripHeight)
         return; // released above or below the strip: nothing changes
-    const Rgb color = hue_strip_color(at.y());
-    DrawColors(color.red, color.green, color.blue);
+    draw_field_towards(hue_strip_color(at.y()));
 }
 
 void ColorPicker::system_color_clicked(int index) {
-    PickX = 255;
-    PickY = 0;
-    const Rgb color = split_color(sys_colors_[index]);
-    DrawColors(color.red, color.green, color.blue);
+    pick_point_ = QPoint(255, 0);
+    draw_field_towards(split_color(system_colors_[index]));
 }
 
 void ColorPicker::ok_clicked() {
-    chosen_ = join_color(
-        {palette_channel(txtR->text()), palette_channel(txtG->text()), palette_channel(txtB->text())});
+    chosen_ = join_color({palette_channel(red_edit_->text()), palette_channel(green_edit_->text()),
+                          palette_channel(blue_edit_->text())});
     confirmed_ = true;
 }
 
-std::optional<OleColor> GetColor(QWidget& main_window, Platform& platform, Language language,
-                                 OleColor old_color) {
+std::optional<OleColor> choose_color(QWidget& main_window, Platform& platform, Language language,
+                                     OleColor old_color) {
     ColorPicker picker(platform, language);
     return picker.run(main_window, old_color);
 }

@@ -58,26 +58,26 @@ class ColorPicker : public QDialog {
 public:
     ColorPicker(Platform& platform, Language language);
 
-    // Shows the dialog for `lngOldColor` over `main_window` (which is disabled while the
+    // Shows the dialog for `old_color` over `main_window` (which is disabled while the
     // dialog is open) and draws the field so that the pick point, at the top-right corner, is
     // the old colour itself.
-    void open_for(QWidget& main_window, OleColor lngOldColor);
+    void open_for(QWidget& main_window, OleColor old_color);
 
-    // Runs the palette for `lngOldColor`: shows it, waits (handling window events) until Ok or
+    // Runs the palette for `old_color`: shows it, waits (handling window events) until Ok or
     // until the dialog is closed in any other way, closes it and returns the chosen colour, or
     // nothing when the user cancelled.
-    std::optional<OleColor> run(QWidget& main_window, OleColor lngOldColor);
+    std::optional<OleColor> run(QWidget& main_window, OleColor old_color);
 
-    // Draws the field towards (r, g, b) and moves the pick point onto the new field. A drawing
+    // Draws the field towards `hue` and moves the pick point onto the new field. A drawing
     // asked for while one is running replaces it: the running one starts over towards the newest
     // hue.
-    void DrawColors(int r, int g, int b);
+    void draw_field_towards(Rgb hue);
 
     // What the dialog shows and holds, for the code that drives it.
     bool waiting() const { return waiting_; }
-    bool PaletteConfirmed() const { return confirmed_; }
-    QPoint pick_point() const { return {PickX, PickY}; }
-    Rgb hue() const { return {HueRed, HueGreen, HueBlue}; }
+    bool confirmed() const { return confirmed_; }
+    QPoint pick_point() const { return pick_point_; }
+    Rgb hue() const { return hue_; }
     const QImage& field_canvas() const { return canvas_; }
     // The colour Ok chose: the three boxes as they stood when Ok was pressed, each read as a
     // channel (see palette_channel).
@@ -86,10 +86,10 @@ public:
 private:
     void build_controls();
     void set_texts();
-    void field_mouse(QPoint at);
+    void move_pick_point_to(QPoint at);
     void move_pick_point();
     void show_pick_color();
-    void move_slider_marker(int y);
+    void move_hue_marker(int y);
     void strip_released(QPoint at);
     void system_color_clicked(int index);
     void ok_clicked();
@@ -97,38 +97,38 @@ private:
     Platform& platform_;
     Language language_;
 
-    OleColor lngOldColor = 0;
+    OleColor old_color_ = 0;
     bool confirmed_ = false;
     bool waiting_ = false;
     std::optional<OleColor> chosen_;
-    int PickX = 255, PickY = 0;
-    int HueRed = 255, HueGreen = 0, HueBlue = 0;
+    QPoint pick_point_{255, 0};
+    Rgb hue_{255, 0, 0};
     QImage canvas_; // the field canvas: the drawn field without the pick marker
 
     // Drawing state: a drawing asked for while one runs restarts the running one.
     bool drawing_ = false;
     bool redraw_requested_ = false;
 
-    std::array<OleColor, 35> sys_colors_{};
+    std::array<OleColor, 35> system_colors_{};
 
-    QLabel* lblSelect = nullptr;
-    PaletteSurface* picColors = nullptr;
-    QLabel* lblSlider = nullptr;
-    PaletteSurface* picColorSlider = nullptr;
-    PaletteSurface* picTheColor = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QLabel* Label1 = nullptr;
-    QWidget* picColorData = nullptr;
-    QLabel* lblR = nullptr;
-    QLabel* lblG = nullptr;
-    QLabel* lblB = nullptr;
-    QLineEdit* txtR = nullptr;
-    QLineEdit* txtG = nullptr;
-    QLineEdit* txtB = nullptr;
-    QWidget* Frame1 = nullptr;
-    QLabel* lblBlah = nullptr;
-    std::array<PaletteSurface*, 35> picSysColor{};
+    QLabel* select_caption_ = nullptr;
+    PaletteSurface* field_ = nullptr;
+    QLabel* hue_marker_ = nullptr;
+    PaletteSurface* hue_strip_ = nullptr;
+    PaletteSurface* comparison_swatch_ = nullptr;
+    QPushButton* ok_button_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
+    QLabel* info_heading_ = nullptr;
+    QWidget* channels_panel_ = nullptr;
+    QLabel* red_caption_ = nullptr;
+    QLabel* green_caption_ = nullptr;
+    QLabel* blue_caption_ = nullptr;
+    QLineEdit* red_edit_ = nullptr;
+    QLineEdit* green_edit_ = nullptr;
+    QLineEdit* blue_edit_ = nullptr;
+    QWidget* system_colors_panel_ = nullptr;
+    QLabel* system_colors_heading_ = nullptr;
+    std::array<PaletteSurface*, 35> system_swatches_{};
 };
 
 // Opens the colour palette for the colour `old_color` over `main_window` in the language
@@ -136,5 +136,5 @@ private:
 // nothing when the palette was cancelled or closed without Ok: the caller then changes nothing.
 // The wait runs on platform.pump_events(); a test answers the palette from its pump (the open
 // palette is the visible ColorPicker among the top-level widgets, waiting() once it waits).
-std::optional<OleColor> GetColor(QWidget& main_window, Platform& platform, Language language,
-                                 OleColor old_color);
+std::optional<OleColor> choose_color(QWidget& main_window, Platform& platform, Language language,
+                                     OleColor old_color);

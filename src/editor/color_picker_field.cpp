@@ -18,16 +18,9 @@ constexpr int kHueLeg = 255; // steps in one leg
 
 } // namespace
 
-void GetRGB(OleColor cl, int& Red, int& Green, int& Blue) {
-    Red = static_cast<int>(cl % 256);
-    Green = static_cast<int>((cl / 256) % 256);
-    Blue = static_cast<int>((cl / 65536) % 256);
-}
-
-Rgb split_color(OleColor cl) {
-    Rgb rgb;
-    GetRGB(cl, rgb.red, rgb.green, rgb.blue);
-    return rgb;
+Rgb split_color(OleColor color) {
+    return {static_cast<int>(color % 256), static_cast<int>((color / 256) % 256),
+            static_cast<int>((color / 65536) % 256)};
 }
 
 OleColor join_color(Rgb rgb) {
@@ -53,15 +46,15 @@ int fade_channel(double value) {
     return result;
 }
 
-void DrawFade(QImage& canvas, int YPos, int r1, int g1, int b1, int r2, int g2, int b2) {
-    if (YPos < 0 || YPos >= canvas.height() || canvas.width() < kFieldSize ||
+void draw_fade_row(QImage& canvas, int y, Rgb from, Rgb to) {
+    if (y < 0 || y >= canvas.height() || canvas.width() < kFieldSize ||
         canvas.format() != QImage::Format_RGB32)
         return;
-    auto* row = reinterpret_cast<QRgb*>(canvas.scanLine(YPos));
-    const double step_r = (r2 - r1) / 255.0;
-    const double step_g = (g2 - g1) / 255.0;
-    const double step_b = (b2 - b1) / 255.0;
-    double r = r1, g = g1, b = b1;
+    auto* row = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+    const double step_r = (to.red - from.red) / 255.0;
+    const double step_g = (to.green - from.green) / 255.0;
+    const double step_b = (to.blue - from.blue) / 255.0;
+    double r = from.red, g = from.green, b = from.blue;
     for (int x = 0; x < kFieldSize; ++x) {
         row[x] = qRgb(fade_channel(r), fade_channel(g), fade_channel(b));
         r += step_r;
@@ -75,7 +68,7 @@ void draw_field(QImage& canvas, Rgb hue) {
         canvas = QImage(kFieldSize, kFieldSize, QImage::Format_RGB32);
     for (int y = 0; y < kFieldSize; ++y) {
         const int grey = 255 - y;
-        DrawFade(canvas, y, grey, grey, grey, hue.red, hue.green, hue.blue);
+        draw_fade_row(canvas, y, {grey, grey, grey}, hue);
     }
 }
 

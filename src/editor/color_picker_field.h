@@ -22,8 +22,7 @@ inline constexpr int kHueStripWidth = 19; // the hue strip picture is 19 x 256
 inline constexpr int kHueStripHeight = 256;
 
 // Splits an OleColor (red + green * 256 + blue * 65536) into its channels.
-void GetRGB(OleColor cl, int& Red, int& Green, int& Blue);
-Rgb split_color(OleColor cl);
+Rgb split_color(OleColor color);
 // Joins channels into an OleColor; each channel is clamped to 0..255 first.
 OleColor join_color(Rgb rgb);
 // The same colour as a Qt pixel value (opaque).
@@ -33,11 +32,10 @@ QRgb to_qrgb(Rgb rgb);
 // neighbour), then limited to 0..255.
 int fade_channel(double value);
 
-// Draws row `YPos` of `canvas` (Format_RGB32, kFieldSize wide): 256 pixels running from
-// (r1, g1, b1) at x = 0 to (r2, g2, b2) at x = 255. Each channel starts at its start value and
-// adds (end - start) / 255 once per pixel in double precision. Rows outside the canvas are
-// ignored.
-void DrawFade(QImage& canvas, int YPos, int r1, int g1, int b1, int r2, int g2, int b2);
+// Draws row `y` of `canvas` (Format_RGB32, kFieldSize wide): 256 pixels running from `from` at
+// x = 0 to `to` at x = 255. Each channel starts at its start value and adds (end - start) / 255
+// once per pixel in double precision. Rows outside the canvas are ignored.
+void draw_fade_row(QImage& canvas, int y, Rgb from, Rgb to);
 
 // Draws the whole field towards `hue`: row y fades from the grey (255 - y) to the hue, so the
 // top row runs from white to the hue, the bottom row from black to the hue, and the right

@@ -137,7 +137,7 @@ void ColorStripController::choose_color_from_palette() {
     const int slot = selected_slot();
     const std::optional<OleColor> chosen =
         slot < 0 ? std::nullopt
-                 : GetColor(window_, session_.platform, session_.settings().language,
+                 : choose_color(window_, session_.platform, session_.settings().language,
                             ole_color_of(strip_.swatch->back_color()));
     window_.setEnabled(true);
     // A cancelled palette leaves the item, its line and the modified flag as they were; a

@@ -6,14 +6,14 @@
 #include "editor/font_strip_controller.h"
 #include "editor/game_dialog.h"
 #include "editor/in_game_scene.h"
-#include "editor/lang_form.h"
+#include "editor/language_dialog.h"
 #include "editor/menu_scene.h"
-#include "editor/notes_form.h"
+#include "editor/about_dialog.h"
 #include "editor/preview_pane.h"
-#include "images/background_form.h"
+#include "images/background_progress.h"
 #include "images/panel_icon.h"
-#include "images/steam_icon_form.h"
-#include "music/mp3_form.h"
+#include "images/panel_icon_dialog.h"
+#include "music/startup_song_dialog.h"
 #include "platform/dialog_convention.h"
 #include "platform/game_paths.h"
 #include "platform/platform.h"
@@ -202,9 +202,9 @@ void MainWindow::load_panel_icon() {
 void MainWindow::show_background_loader() {
     // The progress window composes the game's menu background into the menu scene; it closes
     // itself and gives this window back when it is done.
-    BackgroundForm form(session_);
+    BackgroundProgressWindow form(session_);
     open_dialog(*this, form, DialogFrame::Borderless);
-    form.load_The_Background(*this,
+    form.compose_background(*this,
                              [this](const QImage& background) { preview_->set_background(background); });
 }
 
@@ -220,23 +220,23 @@ void MainWindow::open_panel_icon_dialog() {
                                   .arg(native_path(folder)));
         return;
     }
-    panel_icon_dialog_ = std::make_unique<SteamIconForm>(session_, *this, [this] { load_panel_icon(); });
+    panel_icon_dialog_ = std::make_unique<PanelIconDialog>(session_, *this, [this] { load_panel_icon(); });
     panel_icon_dialog_->show_for(menu_scene()->background(), *menu_scene()->panel);
 }
 
 void MainWindow::open_song_dialog() {
-    song_dialog_ = std::make_unique<Mp3Form>(session_.platform, session_.settings().language,
+    song_dialog_ = std::make_unique<StartupSongDialog>(session_.platform, session_.settings().language,
                                              session_.settings().game_executable);
     song_dialog_->open_over(*this);
 }
 
 void MainWindow::open_language_dialog() {
-    language_dialog_ = std::make_unique<LangForm>(session_, *this);
+    language_dialog_ = std::make_unique<LanguageDialog>(session_, *this);
     language_dialog_->show_for(session_.settings().language);
 }
 
 void MainWindow::open_about_dialog() {
-    about_dialog_ = std::make_unique<NotesForm>(session_.settings().language);
+    about_dialog_ = std::make_unique<AboutDialog>(session_.settings().language);
     open_dialog(*this, *about_dialog_, DialogFrame::CloseBox);
 }
 

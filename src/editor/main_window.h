@@ -14,14 +14,14 @@ class FontStrip;
 class FontStripController;
 class GameDialog;
 class InGameScene;
-class LangForm;
+class LanguageDialog;
 class MenuScene;
-class Mp3Form;
-class NotesForm;
+class StartupSongDialog;
+class AboutDialog;
 class Platform;
 class PreviewPane;
 class QPushButton;
-class SteamIconForm;
+class PanelIconDialog;
 class TransparencyStrip;
 
 // The editor's main window: a fixed 828x741 window. The top row opens the panel-icon, song,
@@ -63,11 +63,11 @@ public:
 
     // The dialogs: made anew each time they open, kept until the next opening or the window's
     // end; null before the first opening.
-    LangForm* language_dialog() const { return language_dialog_.get(); }
-    NotesForm* about_dialog() const { return about_dialog_.get(); }
+    LanguageDialog* language_dialog() const { return language_dialog_.get(); }
+    AboutDialog* about_dialog() const { return about_dialog_.get(); }
     GameDialog* game_dialog() const { return game_dialog_.get(); }
-    SteamIconForm* panel_icon_dialog() const { return panel_icon_dialog_.get(); }
-    Mp3Form* song_dialog() const { return song_dialog_.get(); }
+    PanelIconDialog* panel_icon_dialog() const { return panel_icon_dialog_.get(); }
+    StartupSongDialog* song_dialog() const { return song_dialog_.get(); }
 
     // The window's parts.
     QPushButton* panel_icon_button() const { return panel_icon_button_; }
@@ -130,9 +130,9 @@ private:
     ColorStripController* color_controller_ = nullptr;
     FontStripController* font_controller_ = nullptr;
 
-    std::unique_ptr<LangForm> language_dialog_;
-    std::unique_ptr<NotesForm> about_dialog_;
+    std::unique_ptr<LanguageDialog> language_dialog_;
+    std::unique_ptr<AboutDialog> about_dialog_;
     std::unique_ptr<GameDialog> game_dialog_;
-    std::unique_ptr<SteamIconForm> panel_icon_dialog_;
-    std::unique_ptr<Mp3Form> song_dialog_;
+    std::unique_ptr<PanelIconDialog> panel_icon_dialog_;
+    std::unique_ptr<StartupSongDialog> song_dialog_;
 };

@@ -2,7 +2,7 @@
 
 #include "images/background_layout.h"
 #include "images/cbitmap.h"
-#include "images/load_tga.h"
+#include "images/tga_reader.h"
 #include "platform/game_paths.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
@@ -62,7 +62,7 @@ BackgroundComposer::Outcome BackgroundComposer::compose(const QStringList& layou
     if (!background_layout::header_accepted(layout))
         return line_error(0);
 
-    LoadTGA reader(platform_);
+    TgaReader reader(platform_);
     for (int i = 1; i < layout.size(); ++i) {
         if (before_line)
             before_line(i);
@@ -78,16 +78,17 @@ BackgroundComposer::Outcome BackgroundComposer::compose(const QStringList& layou
         if (tile.status != TileLine::Status::Ok)
             return line_error(i);
 
-        reader.Load(path);
+        reader.load(path);
         // The tile's size as its header states it; for a depth the reader does not decode the
         // reader keeps its previous image, which is what is painted.
-        const QSize tile_size = CBitmap::twips_to_pixels(QSize(reader.TGAWidth(), reader.TGAHeight()));
+        const QSize tile_size =
+            CBitmap::twips_to_pixels(QSize(reader.scaled_width(), reader.scaled_height()));
         const QSize needed(std::min<qint64>(qint64(tile.x) + tile_size.width(), kMaxCanvasSide),
                            std::min<qint64>(qint64(tile.y) + tile_size.height(), kMaxCanvasSide));
         grow_canvas(needed);
 
         const QImage& bitmap = CBitmap::current();
-        const QRect source = QRect(QPoint(0, 0), reader.pixelSize()) & bitmap.rect();
+        const QRect source = QRect(QPoint(0, 0), reader.pixel_size()) & bitmap.rect();
         if (!source.isEmpty() && !canvas_store_.isNull()) {
             QPainter painter(&canvas_store_);
             painter.setClipRect(QRect(QPoint(0, 0), canvas_size_));

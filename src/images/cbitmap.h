@@ -10,7 +10,7 @@
 class PictureBox;
 
 // The program-wide current bitmap: the last image any TGA reader decoded, drawn by every
-// DrawTGA. Also the 256-entry palette of colour-mapped images and pixel/twips conversion.
+// draw. Also the 256-entry palette of colour-mapped images and pixel/twips conversion.
 namespace CBitmap {
 
 // The current bitmap (Format_RGB32, rows top to bottom); a null image before the first decode.

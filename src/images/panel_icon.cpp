@@ -1,9 +1,9 @@
 #include "images/panel_icon.h"
 
 #include "images/cbitmap.h"
-#include "images/load_tga.h"
 #include "images/picture_box.h"
-#include "images/save_tga.h"
+#include "images/tga_reader.h"
+#include "images/tga_writer.h"
 #include "platform/game_paths.h"
 #include "platform/platform.h"
 
@@ -37,12 +37,12 @@ void load_game_icon(Platform& platform, const QString& game_folder, PictureBox& 
     const QString path = native_path(icon_path_text(game_folder));
     QImage& surface = icon.surface();
     if (platform.file_exists(path)) {
-        LoadTGA reader(platform);
-        reader.Load(path);
+        TgaReader reader(platform);
+        reader.load(path);
         // The image the reader holds, at its own size, from its top-left corner.
         surface.fill(Qt::black);
         const QRect source =
-            QRect(QPoint(0, 0), reader.pixelSize()) & CBitmap::current().rect() & QRect(0, 0, kSide, kSide);
+            QRect(QPoint(0, 0), reader.pixel_size()) & CBitmap::current().rect() & QRect(0, 0, kSide, kSide);
         if (!source.isEmpty()) {
             QPainter painter(&surface);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -51,7 +51,7 @@ void load_game_icon(Platform& platform, const QString& game_folder, PictureBox& 
     } else {
         surface = default_icon();
         platform.create_folder(native_path(folder_text(game_folder)));
-        SaveTGA(platform).SaveTGAinFile(path, icon, false);
+        write_tga(platform, path, icon.surface(), false);
     }
     icon.update();
 }

@@ -241,20 +241,20 @@ TEST_F(ColorStripTest, ThePaletteWritesItsChoiceWithTheSlidersTransparency) {
         bool modified;
     } cases[] = {
         {"Ok without moving rewrites the same colour and marks the scheme modified",
-         [](ColorPicker& p) { p.findChild<QPushButton*>("cmdOk")->click(); },
+         [](ColorPicker& p) { p.findChild<QPushButton*>("ok_button")->click(); },
          "\"ControlBG\" \"76 88 68 127\"", true},
         {"typed channels are taken by their nearest whole number within 0..255",
          [](ColorPicker& p) {
-             p.findChild<QLineEdit*>("txtR")->setText("300");
-             p.findChild<QLineEdit*>("txtG")->setText("12.5");
-             p.findChild<QLineEdit*>("txtB")->setText("-4");
-             p.findChild<QPushButton*>("cmdOk")->click();
+             p.findChild<QLineEdit*>("red_edit")->setText("300");
+             p.findChild<QLineEdit*>("green_edit")->setText("12.5");
+             p.findChild<QLineEdit*>("blue_edit")->setText("-4");
+             p.findChild<QPushButton*>("ok_button")->click();
          },
          "\"ControlBG\" \"255 12 0 127\"", true},
         {"Cancel writes nothing and leaves the scheme unmodified",
          [](ColorPicker& p) {
-             p.findChild<QLineEdit*>("txtR")->setText("1");
-             p.findChild<QPushButton*>("cmdCancel")->click();
+             p.findChild<QLineEdit*>("red_edit")->setText("1");
+             p.findChild<QPushButton*>("cancel_button")->click();
          },
          "\"ControlBG\" \"76 88 68 255\"", false},
     };
@@ -271,9 +271,9 @@ TEST_F(ColorStripTest, ThePaletteWritesItsChoiceWithTheSlidersTransparency) {
             ColorPicker* picker = open_palette();
             if (!picker || !opened_with.isEmpty())
                 return;
-            opened_with = picker->findChild<QLineEdit*>("txtR")->text() + "/" +
-                          picker->findChild<QLineEdit*>("txtG")->text() + "/" +
-                          picker->findChild<QLineEdit*>("txtB")->text();
+            opened_with = picker->findChild<QLineEdit*>("red_edit")->text() + "/" +
+                          picker->findChild<QLineEdit*>("green_edit")->text() + "/" +
+                          picker->findChild<QLineEdit*>("blue_edit")->text();
             main_disabled = !window.isEnabled();
             c.act(*picker);
         };

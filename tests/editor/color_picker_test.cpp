@@ -85,13 +85,13 @@ TEST(PaletteDrawing, FieldRunsFromWhiteAndBlackOnTheLeftToTheHueOnTheRight) {
 TEST(PaletteDrawing, FadeCountsAChannelAbove255As255AndIgnoresRowsOutsideTheCanvas) {
     QImage canvas(256, 2, QImage::Format_RGB32);
     canvas.fill(qRgb(1, 2, 3));
-    DrawFade(canvas, 0, 0, 0, 0, 300, 0, -40);
+    draw_fade_row(canvas, 0, {0, 0, 0}, {300, 0, -40});
     EXPECT_EQ(pixel_rgb(canvas, 0, 0), (Rgb{0, 0, 0}));
     EXPECT_EQ(pixel_rgb(canvas, 255, 0), (Rgb{255, 0, 0}));
     EXPECT_EQ(pixel_rgb(canvas, 200, 0), (Rgb{235, 0, 0})); // 200 * 300 / 255 = 235.3
     EXPECT_EQ(pixel_rgb(canvas, 230, 0), (Rgb{255, 0, 0})); // 230 * 300 / 255 = 270.6
-    DrawFade(canvas, 2, 0, 0, 0, 255, 255, 255);
-    DrawFade(canvas, -1, 0, 0, 0, 255, 255, 255);
+    draw_fade_row(canvas, 2, {0, 0, 0}, {255, 255, 255});
+    draw_fade_row(canvas, -1, {0, 0, 0}, {255, 255, 255});
     EXPECT_EQ(pixel_rgb(canvas, 10, 1), (Rgb{1, 2, 3}));
 }
 
@@ -134,9 +134,7 @@ TEST(PaletteDrawing, TypedChannelsAreReadByTheirLeadingNumberAndClamped) {
 }
 
 TEST(PaletteDrawing, ColoursSplitAndJoinAsRedPlusGreenTimes256PlusBlueTimes65536) {
-    int r = -1, g = -1, b = -1;
-    GetRGB(kOlive, r, g, b);
-    EXPECT_EQ((Rgb{r, g, b}), (Rgb{40, 46, 34}));
+    EXPECT_EQ(split_color(kOlive), (Rgb{40, 46, 34}));
     EXPECT_EQ(split_color(0x80000008u), (Rgb{8, 0, 0}));
     EXPECT_EQ(join_color({40, 46, 34}), kOlive);
     EXPECT_EQ(join_color({300, -2, 255}), 255u + 0u * 256 + 255u * 65536);
@@ -145,7 +143,7 @@ TEST(PaletteDrawing, ColoursSplitAndJoinAsRedPlusGreenTimes256PlusBlueTimes65536
 // ---- the dialog ------------------------------------------------------------------------------
 
 // Lets window events run like the real platform and then gives the test a turn, so a test can
-// drive the palette while GetColor waits.
+// drive the palette while choose_color waits.
 class PumpingPlatform : public ScriptedPlatform {
 public:
     std::function<void()> script;
@@ -208,18 +206,18 @@ struct Palette : ::testing::Test {
     static SurfaceMouse mouse(ColorPicker& picker, const char* name) { return {child(picker, name)}; }
 
     static Rgb boxes(ColorPicker& picker) {
-        return {child<QLineEdit>(picker, "txtR")->text().toInt(),
-                child<QLineEdit>(picker, "txtG")->text().toInt(),
-                child<QLineEdit>(picker, "txtB")->text().toInt()};
+        return {child<QLineEdit>(picker, "red_edit")->text().toInt(),
+                child<QLineEdit>(picker, "green_edit")->text().toInt(),
+                child<QLineEdit>(picker, "blue_edit")->text().toInt()};
     }
     // The new colour (upper half) and the old colour (lower half) of the swatch.
     static std::pair<Rgb, Rgb> swatch(ColorPicker& picker) {
-        const QImage& picture = child<PaletteSurface>(picker, "picTheColor")->picture();
+        const QImage& picture = child<PaletteSurface>(picker, "comparison_swatch")->picture();
         return {pixel_rgb(picture, 5, 5), pixel_rgb(picture, 5, 50)};
     }
     // What the field shows, marker included.
     static const QImage& shown_field(ColorPicker& picker) {
-        return child<PaletteSurface>(picker, "picColors")->picture();
+        return child<PaletteSurface>(picker, "field")->picture();
     }
 };
 
@@ -239,7 +237,7 @@ TEST_F(Palette, OpensOnTheOldColourInTheBoxesBothSwatchHalvesAndTheFieldsRightEd
 
     // The field on screen is that canvas inside the sunken frame, and it paints the same again
     // when it is covered and uncovered.
-    QWidget* surface = child(*picker, "picColors");
+    QWidget* surface = child(*picker, "field");
     const QImage first = surface->grab().toImage();
     const QImage again = surface->grab().toImage();
     EXPECT_EQ(first, again);
@@ -258,7 +256,7 @@ TEST_F(Palette, PressingTheFieldPicksThePixelUnderThePointer) {
         {{0, 0}, {255, 255, 255}}, {{0, 255}, {0, 0, 0}},      {{255, 0}, {40, 46, 34}},
         {{255, 77}, {40, 46, 34}}, {{255, 255}, {40, 46, 34}}, {{128, 255}, {20, 23, 17}},
     };
-    const SurfaceMouse field = mouse(*picker, "picColors");
+    const SurfaceMouse field = mouse(*picker, "field");
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x() << "," << c.at.y());
         field.press(c.at);
@@ -274,7 +272,7 @@ TEST_F(Palette, PressingTheFieldPicksThePixelUnderThePointer) {
 
 TEST_F(Palette, ADragThatLeavesTheFieldClampsThePickPointToTheNearestEdge) {
     auto picker = open(kOlive);
-    const SurfaceMouse field = mouse(*picker, "picColors");
+    const SurfaceMouse field = mouse(*picker, "field");
     field.press({10, 10});
     field.drag({-40, 400});
     EXPECT_EQ(picker->pick_point(), QPoint(0, 255));
@@ -292,7 +290,7 @@ TEST_F(Palette, ADragThatLeavesTheFieldClampsThePickPointToTheNearestEdge) {
 
 TEST_F(Palette, ThePickMarkerIsAnInvertingCircleOfRadius3ThatMovesWithoutTrace) {
     auto picker = open(kOlive);
-    const SurfaceMouse field = mouse(*picker, "picColors");
+    const SurfaceMouse field = mouse(*picker, "field");
     field.click({128, 128});
     const QImage& canvas = picker->field_canvas();
     QImage shown = shown_field(*picker);
@@ -323,8 +321,8 @@ TEST_F(Palette, ASystemSwatchGivesExactlyThatColour) {
     const auto colors = system_colors();
     for (const int index : {0, 5, 13, 16, 24, 25, 34}) {
         SCOPED_TRACE(index);
-        mouse(*picker, "picColors").click({30, 200}); // move the pick point away first
-        const std::string name = "picSysColor" + std::to_string(index);
+        mouse(*picker, "field").click({30, 200}); // move the pick point away first
+        const std::string name = "system_swatches[" + std::to_string(index) + "]";
         mouse(*picker, name.c_str()).click({3, 3});
         EXPECT_EQ(picker->pick_point(), QPoint(255, 0));
         EXPECT_EQ(boxes(*picker), split_color(colors[index]));
@@ -353,10 +351,10 @@ TEST_F(Palette, SystemColoursFollowTheDesktopPaletteWhereItHasTheRoleAndWindowsD
 
 TEST_F(Palette, ReleasingTheHueStripAtRow85DrawsTowardsBlueAndKeepsThePickPoint) {
     auto picker = open(kOlive);
-    mouse(*picker, "picColors").click({128, 64});
-    const SurfaceMouse strip = mouse(*picker, "picColorSlider");
-    QWidget* marker = child(*picker, "lblSlider");
-    const int strip_top = child(*picker, "picColorSlider")->y();
+    mouse(*picker, "field").click({128, 64});
+    const SurfaceMouse strip = mouse(*picker, "hue_strip");
+    QWidget* marker = child(*picker, "hue_marker");
+    const int strip_top = child(*picker, "hue_strip")->y();
     EXPECT_EQ(marker->y(), strip_top);
 
     strip.press({5, 100});
@@ -390,7 +388,7 @@ TEST_F(Palette, ADrawingAskedForWhileOneRunsStartsItOverTowardsTheNewHue) {
         // Some rows into the first field, the user picks blue on the strip.
         if (platform.pumps == 40 && nested_at < 0) {
             nested_at = platform.pumps;
-            mouse(*picker, "picColorSlider").click({5, 85});
+            mouse(*picker, "hue_strip").click({5, 85});
         }
     };
     picker->open_for(main_window, kOlive);
@@ -429,9 +427,9 @@ TEST_F(Palette, TextsFollowTheLanguage) {
         SCOPED_TRACE(language_name(c.language));
         ColorPicker picker(platform, c.language);
         EXPECT_EQ(picker.windowTitle(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(child<QPushButton>(picker, "cmdOk")->text(), QString::fromUtf8(c.ok));
-        EXPECT_EQ(child<QPushButton>(picker, "cmdCancel")->text(), QString::fromUtf8(c.cancel));
-        EXPECT_EQ(child(picker, "txtR")->toolTip(), QString::fromUtf8(c.red_tip));
+        EXPECT_EQ(child<QPushButton>(picker, "ok_button")->text(), QString::fromUtf8(c.ok));
+        EXPECT_EQ(child<QPushButton>(picker, "cancel_button")->text(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(child(picker, "red_edit")->toolTip(), QString::fromUtf8(c.red_tip));
         QStringList shown;
         for (const QLabel* label : picker.findChildren<QLabel*>())
             shown << label->text();
@@ -446,30 +444,30 @@ TEST_F(Palette, LayoutFollowsTheFormsPixelFigures) {
     EXPECT_EQ(picker->minimumSize(), picker->maximumSize());
     EXPECT_FALSE(picker->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(picker->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(child<QPushButton>(*picker, "cmdOk")->isDefault());
+    EXPECT_TRUE(child<QPushButton>(*picker, "ok_button")->isDefault());
     const struct {
         const char* name;
         QRect geometry; // in the dialog
     } cases[] = {
-        {"picColors", {10, 26, 260, 260}},
-        {"picColorSlider", {284, 26, 21, 260}},
-        {"picTheColor", {321, 26, 62, 70}},
-        {"cmdOk", {391, 26, 62, 23}},
-        {"cmdCancel", {391, 53, 62, 23}},
-        {"txtR", {321 + 47, 119 + 12, 28, 20}},
-        {"txtB", {321 + 47, 119 + 58, 28, 20}},
-        {"picSysColor0", {317 + 2, 212 + 22, 15, 13}},
-        {"picSysColor9", {317 + 39, 212 + 38, 15, 13}},
-        {"picSysColor34", {317 + 111, 212 + 86, 15, 13}},
+        {"field", {10, 26, 260, 260}},
+        {"hue_strip", {284, 26, 21, 260}},
+        {"comparison_swatch", {321, 26, 62, 70}},
+        {"ok_button", {391, 26, 62, 23}},
+        {"cancel_button", {391, 53, 62, 23}},
+        {"red_edit", {321 + 47, 119 + 12, 28, 20}},
+        {"blue_edit", {321 + 47, 119 + 58, 28, 20}},
+        {"system_swatches[0]", {317 + 2, 212 + 22, 15, 13}},
+        {"system_swatches[9]", {317 + 39, 212 + 38, 15, 13}},
+        {"system_swatches[34]", {317 + 111, 212 + 86, 15, 13}},
     };
     for (const auto& c : cases) {
         QWidget* widget = child(*picker, c.name);
         EXPECT_EQ(QRect(widget->mapTo(picker.get(), QPoint(0, 0)), widget->size()), c.geometry) << c.name;
     }
-    EXPECT_EQ(static_cast<QFrame*>(child(*picker, "picColors"))->contentsRect().size(), QSize(256, 256));
+    EXPECT_EQ(static_cast<QFrame*>(child(*picker, "field"))->contentsRect().size(), QSize(256, 256));
 }
 
-// ---- GetColor --------------------------------------------------------------------------------
+// ---- choose_color --------------------------------------------------------------------------------
 
 ColorPicker* open_palette() {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -490,34 +488,34 @@ TEST_F(Palette, GetColorWaitsForOkOrCancelAndReturnsTheChosenColourOrNothing) {
         std::optional<OleColor> expected;
     } cases[] = {
         {"Ok without changes returns the old colour",
-         [](ColorPicker& p) { child<QPushButton>(p, "cmdOk")->click(); }, kOlive},
+         [](ColorPicker& p) { child<QPushButton>(p, "ok_button")->click(); }, kOlive},
         {"Ok returns the typed channels, each clamped to 0..255",
          [](ColorPicker& p) {
-             child<QLineEdit>(p, "txtR")->setText(QStringLiteral("300"));
-             child<QLineEdit>(p, "txtG")->setText(QStringLiteral(" 12 "));
-             child<QLineEdit>(p, "txtB")->setText(QStringLiteral("-7"));
-             child<QPushButton>(p, "cmdOk")->click();
+             child<QLineEdit>(p, "red_edit")->setText(QStringLiteral("300"));
+             child<QLineEdit>(p, "green_edit")->setText(QStringLiteral(" 12 "));
+             child<QLineEdit>(p, "blue_edit")->setText(QStringLiteral("-7"));
+             child<QPushButton>(p, "ok_button")->click();
          },
          255u + 12u * 256},
         {"Enter in a box is Ok",
          [](ColorPicker& p) {
-             child<QLineEdit>(p, "txtG")->setText(QStringLiteral("128"));
-             key(child(p, "txtG"), Qt::Key_Return);
+             child<QLineEdit>(p, "green_edit")->setText(QStringLiteral("128"));
+             key(child(p, "green_edit"), Qt::Key_Return);
          },
          40u + 128u * 256 + 34u * 65536},
         {"a picked colour is returned",
          [](ColorPicker& p) {
-             mouse(p, "picColors").click({0, 0});
-             child<QPushButton>(p, "cmdOk")->click();
+             mouse(p, "field").click({0, 0});
+             child<QPushButton>(p, "ok_button")->click();
          },
          0xffffffu},
-        {"Cancel returns nothing", [](ColorPicker& p) { child<QPushButton>(p, "cmdCancel")->click(); },
+        {"Cancel returns nothing", [](ColorPicker& p) { child<QPushButton>(p, "cancel_button")->click(); },
          std::nullopt},
         {"Escape returns nothing", [](ColorPicker& p) { key(&p, Qt::Key_Escape); }, std::nullopt},
         {"a cancel after typing returns nothing",
          [](ColorPicker& p) {
-             child<QLineEdit>(p, "txtR")->setText(QStringLiteral("1"));
-             child<QPushButton>(p, "cmdCancel")->click();
+             child<QLineEdit>(p, "red_edit")->setText(QStringLiteral("1"));
+             child<QPushButton>(p, "cancel_button")->click();
          },
          std::nullopt},
     };
@@ -533,7 +531,7 @@ TEST_F(Palette, GetColorWaitsForOkOrCancelAndReturnsTheChosenColourOrNothing) {
             main_disabled_while_waiting = !main_window.isEnabled();
             c.act(*picker);
         };
-        const std::optional<OleColor> result = GetColor(main_window, platform, Language::English, kOlive);
+        const std::optional<OleColor> result = choose_color(main_window, platform, Language::English, kOlive);
         platform.script = nullptr;
         EXPECT_TRUE(acted);
         EXPECT_TRUE(main_disabled_while_waiting);

@@ -1,7 +1,7 @@
+#include "editor/about_dialog.h"
 #include "editor/editing_strips.h"
-#include "editor/lang_form.h"
+#include "editor/language_dialog.h"
 #include "editor/menu_scene.h"
-#include "editor/notes_form.h"
 #include "editor/preview_pane.h"
 #include "editor_fixture.h"
 
@@ -24,9 +24,9 @@ QStringList items_of(const QComboBox& combo) {
 }
 
 // The language dialog as the Language button opens it.
-LangForm& open_language_dialog(MainWindow& window) {
+LanguageDialog& open_language_dialog(MainWindow& window) {
     window.language_button()->click();
-    LangForm* dialog = window.language_dialog();
+    LanguageDialog* dialog = window.language_dialog();
     EXPECT_NE(dialog, nullptr);
     return *dialog;
 }
@@ -41,13 +41,13 @@ TEST(LanguageDialog, OkWithoutAChangeTouchesNeitherListsNorTextsButRewritesConfi
     const QStringList fonts = items_of(*window.font_strip()->item_list);
     QFile::remove(editor.game.config_path());
 
-    LangForm& dialog = open_language_dialog(window);
+    LanguageDialog& dialog = open_language_dialog(window);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(window.isEnabled());
-    EXPECT_TRUE(dialog.Option1[0]->isChecked());
-    EXPECT_EQ(dialog.Command1->text(), "Ok");
-    EXPECT_EQ(dialog.LanguageAtOpen, Language::English);
-    dialog.Command1->click();
+    EXPECT_TRUE(dialog.english_option->isChecked());
+    EXPECT_EQ(dialog.ok_button->text(), "Ok");
+    EXPECT_EQ(dialog.language_at_open, Language::English);
+    dialog.ok_button->click();
 
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(window.isEnabled());
@@ -67,13 +67,13 @@ TEST(LanguageDialog, ChangingTheLanguageRefillsBothListsSelectsTheirFirstLabelsA
     window.font_strip()->item_list->setCurrentIndex(2);
     const QStringList english_colors = items_of(*window.color_strip()->item_list);
 
-    LangForm& dialog = open_language_dialog(window);
-    dialog.Option1[1]->click();
-    EXPECT_EQ(dialog.Command1->text(), "Aceptar");
-    dialog.Option1[0]->click();
-    EXPECT_EQ(dialog.Command1->text(), "Ok");
-    dialog.Option1[1]->click();
-    dialog.Command1->click();
+    LanguageDialog& dialog = open_language_dialog(window);
+    dialog.spanish_option->click();
+    EXPECT_EQ(dialog.ok_button->text(), "Aceptar");
+    dialog.english_option->click();
+    EXPECT_EQ(dialog.ok_button->text(), "Ok");
+    dialog.spanish_option->click();
+    dialog.ok_button->click();
 
     EXPECT_EQ(editor.session().settings().language, Language::Spanish);
     EXPECT_TRUE(window.isEnabled());
@@ -98,17 +98,17 @@ TEST(LanguageDialog, ChangingTheLanguageRefillsBothListsSelectsTheirFirstLabelsA
 
 TEST(LanguageDialog, OpensInSpanishWithEspanolSelectedAndAceptar) {
     StartedEditor editor(Language::Spanish);
-    LangForm& dialog = open_language_dialog(*editor.window);
-    EXPECT_TRUE(dialog.Option1[1]->isChecked());
-    EXPECT_FALSE(dialog.Option1[0]->isChecked());
-    EXPECT_EQ(dialog.Command1->text(), "Aceptar");
-    EXPECT_EQ(dialog.LanguageAtOpen, Language::Spanish);
+    LanguageDialog& dialog = open_language_dialog(*editor.window);
+    EXPECT_TRUE(dialog.spanish_option->isChecked());
+    EXPECT_FALSE(dialog.english_option->isChecked());
+    EXPECT_EQ(dialog.ok_button->text(), "Aceptar");
+    EXPECT_EQ(dialog.language_at_open, Language::Spanish);
     EXPECT_EQ(dialog.windowTitle(), "Language / Idioma");
     EXPECT_EQ(dialog.size(), QSize(243, 81));
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     // Back to English from Spanish.
-    dialog.Option1[0]->click();
-    dialog.Command1->click();
+    dialog.english_option->click();
+    dialog.ok_button->click();
     EXPECT_EQ(editor.window->load_button()->text(), "Load Cs Scheme");
     EXPECT_EQ(editor.config(), editor.expected_config(Language::English));
     EXPECT_EQ(editor.platform.dialog_languages.last(), Language::English);
@@ -117,9 +117,9 @@ TEST(LanguageDialog, OpensInSpanishWithEspanolSelectedAndAceptar) {
 TEST(LanguageDialog, AConfigThatCannotBeWrittenIsReportedAndTheChoiceStillApplies) {
     StartedEditor editor(Language::English);
     editor.platform.writes_fail = true;
-    LangForm& dialog = open_language_dialog(*editor.window);
-    dialog.Option1[1]->click();
-    dialog.Command1->click();
+    LanguageDialog& dialog = open_language_dialog(*editor.window);
+    dialog.spanish_option->click();
+    dialog.ok_button->click();
     ASSERT_EQ(editor.platform.messages.size(), 1);
     EXPECT_TRUE(editor.platform.messages[0].text.contains(editor.game.config_path()));
     EXPECT_TRUE(editor.platform.messages[0].text.startsWith("No Se Pudo Guardar"));
@@ -131,8 +131,8 @@ TEST(LanguageDialog, AConfigThatCannotBeWrittenIsReportedAndTheChoiceStillApplie
 TEST(LanguageDialog, EscapeClosesWithoutAChoiceAndGivesTheWindowBack) {
     StartedEditor editor(Language::English);
     QFile::remove(editor.game.config_path());
-    LangForm& dialog = open_language_dialog(*editor.window);
-    dialog.Option1[1]->click();
+    LanguageDialog& dialog = open_language_dialog(*editor.window);
+    dialog.spanish_option->click();
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&dialog, &escape);
     EXPECT_FALSE(dialog.isVisible());
@@ -140,9 +140,9 @@ TEST(LanguageDialog, EscapeClosesWithoutAChoiceAndGivesTheWindowBack) {
     EXPECT_EQ(editor.session().settings().language, Language::English);
     EXPECT_EQ(editor.config(), "<missing>");
     // Opened again, it starts from the language in force.
-    LangForm& again = open_language_dialog(*editor.window);
-    EXPECT_TRUE(again.Option1[0]->isChecked());
-    EXPECT_EQ(again.Command1->text(), "Ok");
+    LanguageDialog& again = open_language_dialog(*editor.window);
+    EXPECT_TRUE(again.english_option->isChecked());
+    EXPECT_EQ(again.ok_button->text(), "Ok");
     again.close();
 }
 
@@ -152,14 +152,14 @@ TEST(NotesDialog, ShowsOnlyTheNotesOfTheLanguageItWasOpenedIn) {
         StartedEditor editor(language);
         MainWindow& window = *editor.window;
         window.about_button()->click();
-        NotesForm* notes = window.about_dialog();
+        AboutDialog* notes = window.about_dialog();
         ASSERT_NE(notes, nullptr);
         EXPECT_TRUE(notes->isVisible());
         EXPECT_FALSE(window.isEnabled());
         EXPECT_EQ(notes->size(), QSize(455, 512));
         EXPECT_EQ(notes->windowTitle(), language == Language::English ? "Author Notes" : "Notas Del Autor");
-        QPlainTextEdit* shown = language == Language::English ? notes->Text1 : notes->Text2;
-        QPlainTextEdit* other = language == Language::English ? notes->Text2 : notes->Text1;
+        QPlainTextEdit* shown = language == Language::English ? notes->english_notes : notes->spanish_notes;
+        QPlainTextEdit* other = language == Language::English ? notes->spanish_notes : notes->english_notes;
         EXPECT_TRUE(shown->isVisible());
         EXPECT_TRUE(shown->isEnabled());
         EXPECT_TRUE(shown->isReadOnly());
@@ -167,8 +167,8 @@ TEST(NotesDialog, ShowsOnlyTheNotesOfTheLanguageItWasOpenedIn) {
         EXPECT_FALSE(other->isEnabled());
         EXPECT_TRUE(
             shown->toPlainText().contains(language == Language::English ? "Version 3.0" : "Versión 3.0"));
-        EXPECT_TRUE(
-            notes->Label1->text().contains(language == Language::English ? "Written by" : "Escrito por"));
+        EXPECT_TRUE(notes->credits_label->text().contains(language == Language::English ? "Written by"
+                                                                                        : "Escrito por"));
         // The close box gives the window back.
         notes->close();
         EXPECT_TRUE(window.isEnabled());
@@ -186,7 +186,7 @@ TEST(MainWindowDialogs, TheWindowTakesNoInputWhileADialogIsOpen) {
           static_cast<QWidget*>(window.menu_scene())})
         EXPECT_FALSE(control->isEnabled());
     // A click on a top-row button does nothing while the window is disabled.
-    NotesForm* first = window.about_dialog();
+    AboutDialog* first = window.about_dialog();
     window.language_button()->click();
     EXPECT_EQ(window.language_dialog(), nullptr);
     EXPECT_EQ(window.about_dialog(), first);

@@ -3,8 +3,8 @@
 #include "editor/menu_scene.h"
 #include "images/codec/tga_codec.h"
 #include "images/panel_icon.h"
+#include "images/panel_icon_dialog.h"
 #include "images/picture_box.h"
-#include "images/steam_icon_form.h"
 
 #include "editor_fixture.h"
 
@@ -127,7 +127,7 @@ TEST(PanelIconInEditor, TheButtonAndThePanelsIconOpenTheDialogOnlyWhenTheGameHas
         ASSERT_NE(window.panel_icon_dialog(), nullptr);
         EXPECT_TRUE(window.panel_icon_dialog()->isVisible());
         EXPECT_FALSE(window.isEnabled());
-        window.panel_icon_dialog()->Command2->click();
+        window.panel_icon_dialog()->cancel_button->click();
         EXPECT_TRUE(window.isEnabled());
 
         // A press on the preview panel's icon does the same.
@@ -144,10 +144,10 @@ TEST(PanelIconInEditor, SavingInTheDialogShowsTheNewIconOnThePreview) {
     MainWindow& window = *editor.window;
     window.menu_scene()->panel->set_back_color(0x102030); // red 0x30, green 0x20, blue 0x10
     window.panel_icon_button()->click();
-    SteamIconForm& dialog = *window.panel_icon_dialog();
-    EXPECT_EQ(dialog.elpanel1->back_color(), 0x102030u);
-    dialog.Option2[1]->click();
-    dialog.Command3->click();
+    PanelIconDialog& dialog = *window.panel_icon_dialog();
+    EXPECT_EQ(dialog.preview_panel->back_color(), 0x102030u);
+    dialog.transparent_option->click();
+    dialog.save_button->click();
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(dialog.isVisible());
     const QByteArray file = TempGame::read(icon_path(editor.game));

@@ -19,7 +19,7 @@
 #include "editor/menu_scene.h"
 #include "editor/plain_label.h"
 #include "editor_fixture.h"
-#include "images/steam_icon_form.h"
+#include "images/panel_icon_dialog.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -197,7 +197,7 @@ TEST_F(PickingTest, ThePanelIconOpensTheIconDialogAsTheButtonDoes) {
 
     // The panel never saw that press's release; once the dialog is closed, a press on its body is
     // a press on the body.
-    window.panel_icon_dialog()->Command2->click();
+    window.panel_icon_dialog()->cancel_button->click();
     ASSERT_TRUE(window.isEnabled());
     press(menu.panel, QPoint(200, 420));
     EXPECT_FALSE(window.panel_icon_dialog()->isVisible());

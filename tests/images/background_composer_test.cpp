@@ -1,6 +1,6 @@
 #include "images/background_composer.h"
-#include "images/background_form.h"
 #include "images/background_layout.h"
+#include "images/background_progress.h"
 #include "images/cbitmap.h"
 #include "images/codec/tga_codec.h"
 #include "platform/dialog_convention.h"
@@ -52,20 +52,20 @@ protected:
     BackgroundComposer composer() { return BackgroundComposer(platform, game_folder(game.hl_path())); }
 
     // Runs the progress window as start-up does and returns what reached the preview.
-    QImage run_form() {
+    QImage run_progress_window() {
         QWidget main;
-        BackgroundForm form(session);
-        open_dialog(main, form, DialogFrame::Borderless);
+        BackgroundProgressWindow window(session);
+        open_dialog(main, window, DialogFrame::Borderless);
         EXPECT_FALSE(main.isEnabled());
         QImage background;
-        form.load_The_Background(main, [&](const QImage& image) {
+        window.compose_background(main, [&](const QImage& image) {
             EXPECT_TRUE(main.isEnabled()); // enabled before the result is painted
             background = image;
         });
         EXPECT_TRUE(main.isEnabled());
-        EXPECT_FALSE(form.isVisible());
-        progress_max = form.ProgressBar1->maximum();
-        progress_value = form.ProgressBar1->value();
+        EXPECT_FALSE(window.isVisible());
+        progress_max = window.progress_bar->maximum();
+        progress_value = window.progress_bar->value();
         return background;
     }
 
@@ -88,7 +88,7 @@ TEST_F(BackgroundTest, WithoutALayoutFileTheTwelveFactoryTilesFillThePreview) {
                  .arg(i / 4 + 1)
                  .arg(QChar(u'a' + i % 4)),
              256, 256, kTileColours[i]);
-    const QImage preview = run_form();
+    const QImage preview = run_progress_window();
     EXPECT_TRUE(platform.messages.isEmpty());
     EXPECT_EQ(progress_max, 100); // the bar keeps its range with the factory layout
     EXPECT_EQ(progress_value, 12);
@@ -162,7 +162,7 @@ TEST_F(BackgroundTest, LineErrorsNameTheKeptLineInBothLanguages) {
     for (const auto& c : cases) {
         layout(c.file);
         platform.messages.clear();
-        const QImage preview = run_form();
+        const QImage preview = run_progress_window();
         ASSERT_EQ(platform.message_texts(),
                   QStringList{
                       QStringLiteral("Error Reading BackgroundLayout.txt in line (%1). File Damaged/Corrupt.")
@@ -173,7 +173,7 @@ TEST_F(BackgroundTest, LineErrorsNameTheKeptLineInBothLanguages) {
     }
     session.settings().language = Language::Spanish;
     platform.messages.clear();
-    run_form();
+    run_progress_window();
     EXPECT_EQ(platform.message_texts(),
               QStringList{QStringLiteral("Error Leyendo Archivo BackgroundLayout.txt En Linea (1). Archivo "
                                          "Corrupto/Dañado.")});
@@ -181,7 +181,7 @@ TEST_F(BackgroundTest, LineErrorsNameTheKeptLineInBothLanguages) {
 
 TEST_F(BackgroundTest, MissingTileNamesItsFullPathAndStopsComposing) {
     tile(QStringLiteral("resource/background/800_1_a_loading.tga"), 256, 256, 0xFFFF0000);
-    const QImage preview = run_form(); // factory layout, only the first tile exists
+    const QImage preview = run_progress_window(); // factory layout, only the first tile exists
     const QString path =
         game.game_folder() + QStringLiteral("/cstrike/resource/background/800_1_b_loading.tga");
     EXPECT_EQ(platform.message_texts(),
@@ -191,14 +191,14 @@ TEST_F(BackgroundTest, MissingTileNamesItsFullPathAndStopsComposing) {
 
     session.settings().language = Language::Spanish;
     platform.messages.clear();
-    run_form();
+    run_progress_window();
     EXPECT_EQ(platform.message_texts(),
               QStringList{QStringLiteral("El Archivo/Carpeta \"%1\" No Existe.").arg(path)});
 
     // The file is checked before the fields after its name: a missing file wins.
     layout({QStringLiteral("resolution"), QStringLiteral("nothing.tga scaled 9999 0")});
     platform.messages.clear();
-    run_form();
+    run_progress_window();
     EXPECT_EQ(platform.message_texts(), QStringList{QStringLiteral("El Archivo/Carpeta \"%1\" No Existe.")
                                                         .arg(cstrike(QStringLiteral("nothing.tga")))});
 }
@@ -208,7 +208,7 @@ TEST_F(BackgroundTest, ProgressRunsOverTheKeptLinesOfALayoutFile) {
     layout({QStringLiteral("resolution 800 600"), QStringLiteral("// comment"),
             QStringLiteral("t.tga scaled 0   0"), QStringLiteral("t.tga scaled 8   0"),
             QStringLiteral("t.tga scaled 16   0")});
-    run_form();
+    run_progress_window();
     EXPECT_TRUE(platform.messages.isEmpty());
     EXPECT_EQ(progress_max, 3);
     EXPECT_EQ(progress_value, 3);
@@ -216,7 +216,7 @@ TEST_F(BackgroundTest, ProgressRunsOverTheKeptLinesOfALayoutFile) {
     // Without tile lines the bar stays empty (never a busy indicator) and the preview black.
     for (const QStringList& file : {QStringList{QStringLiteral("resolution 800 600")}, QStringList{}}) {
         layout(file);
-        const QImage preview = run_form();
+        const QImage preview = run_progress_window();
         EXPECT_TRUE(platform.messages.isEmpty());
         EXPECT_EQ(progress_max, 1);
         EXPECT_EQ(progress_value, 0);
@@ -267,7 +267,7 @@ TEST_F(BackgroundTest, HugeTilesAndManyLinesStayWithinTheCanvasCap) {
 TEST_F(BackgroundTest, AnOversizedLayoutFileIsReportedAsDamaged) {
     TempGame::write(game.resource_file(QStringLiteral("backgroundlayout.txt")),
                     QByteArray(background_layout::kMaxFileBytes + 1, 'x'));
-    run_form();
+    run_progress_window();
     EXPECT_EQ(
         platform.message_texts(),
         QStringList{QStringLiteral("Error Reading BackgroundLayout.txt in line (0). File Damaged/Corrupt.")});
@@ -276,25 +276,25 @@ TEST_F(BackgroundTest, AnOversizedLayoutFileIsReportedAsDamaged) {
 TEST_F(BackgroundTest, ProgressWindowLayoutInBothLanguages) {
     for (Language language : {Language::English, Language::Spanish}) {
         session.settings().language = language;
-        BackgroundForm form(session);
-        EXPECT_EQ(form.size(), QSize(306, 60));
-        EXPECT_EQ(form.parent(), nullptr);
-        EXPECT_EQ(form.Label1->geometry(), QRect(30, 8, 248, 22));
-        EXPECT_EQ(form.Label1->text(), language == Language::Spanish
-                                           ? QStringLiteral("Cargando Fondo...")
-                                           : QStringLiteral("Loading Background..."));
-        EXPECT_TRUE(form.Label1->font().bold());
-        EXPECT_EQ(form.ProgressBar1->geometry(), QRect(12, 34, 281, 15));
-        EXPECT_EQ(form.List1, background_layout::factory_layout());
-        form.ProgressBar1->setValue(40);
-        const QImage shot = form.grab().toImage();
+        BackgroundProgressWindow window(session);
+        EXPECT_EQ(window.size(), QSize(306, 60));
+        EXPECT_EQ(window.parent(), nullptr);
+        EXPECT_EQ(window.message_label->geometry(), QRect(30, 8, 248, 22));
+        EXPECT_EQ(window.message_label->text(), language == Language::Spanish
+                                                    ? QStringLiteral("Cargando Fondo...")
+                                                    : QStringLiteral("Loading Background..."));
+        EXPECT_TRUE(window.message_label->font().bold());
+        EXPECT_EQ(window.progress_bar->geometry(), QRect(12, 34, 281, 15));
+        EXPECT_EQ(window.layout_lines, background_layout::factory_layout());
+        window.progress_bar->setValue(40);
+        const QImage shot = window.grab().toImage();
         EXPECT_EQ(shot.pixel(1, 1), 0xFF000000); // the frame line
         EXPECT_EQ(shot.pixel(305, 59), 0xFF000000);
         EXPECT_EQ(shot.pixel(2, 30), 0xFF000000);
         EXPECT_NE(shot.pixel(0, 0), 0xFF000000);
         EXPECT_NE(shot.pixel(4, 30), 0xFF000000);
         if (const char* dir = std::getenv("PALETRIX_SHOTS"))
-            shot.save(QStringLiteral("%1/background_form_%2.png")
+            shot.save(QStringLiteral("%1/background_progress_%2.png")
                           .arg(QString::fromLocal8Bit(dir))
                           .arg(int(language)));
     }

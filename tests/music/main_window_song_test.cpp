@@ -1,5 +1,5 @@
 #include "editor/editor_fixture.h"
-#include "music/mp3_form.h"
+#include "music/startup_song_dialog.h"
 #include "tone_mp3.h"
 
 #include <QPushButton>
@@ -21,7 +21,7 @@ TEST(MainWindowSong, BackgroundMusicOpensTheSongDialog) {
         TempGame::write(editor.game.game_folder() + "/cstrike/media/gamestartup.mp3", TempGame::read(tune));
 
         window.song_button()->click();
-        Mp3Form* dialog = window.song_dialog();
+        StartupSongDialog* dialog = window.song_dialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_FALSE(window.isEnabled());
@@ -32,12 +32,12 @@ TEST(MainWindowSong, BackgroundMusicOpensTheSongDialog) {
         EXPECT_EQ(dialog->size(), QSize(380, 171));
         // Its first activation made the backup and opened it.
         EXPECT_EQ(TempGame::read(editor.game.program_folder() + "/music_backup.mp3"), TempGame::read(tune));
-        EXPECT_EQ(dialog->media().media_length(Mp3Form::kAlias), 1000);
+        EXPECT_EQ(dialog->player().length_ms(StartupSongDialog::kPreviewAlias), 1000);
 
-        dialog->findChild<QPushButton*>("Command2")->click(); // Cancel
+        dialog->findChild<QPushButton*>("cancel_button")->click(); // Cancel
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_TRUE(window.isEnabled());
-        EXPECT_FALSE(dialog->media().is_open(Mp3Form::kAlias));
+        EXPECT_FALSE(dialog->player().is_open(StartupSongDialog::kPreviewAlias));
 
         // Each opening is a new dialog in Default mode.
         window.song_button()->click();
@@ -45,7 +45,7 @@ TEST(MainWindowSong, BackgroundMusicOpensTheSongDialog) {
         EXPECT_TRUE(window.song_dialog()->isVisible());
         window.close(); // closing the main window takes the dialog with it
         EXPECT_FALSE(window.song_dialog()->isVisible());
-        EXPECT_FALSE(window.song_dialog()->media().is_open(Mp3Form::kAlias));
+        EXPECT_FALSE(window.song_dialog()->player().is_open(StartupSongDialog::kPreviewAlias));
     }
 }
 

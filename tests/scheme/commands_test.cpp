@@ -73,13 +73,13 @@ TEST_F(CommandsTest, FailedSaveNamesTheFilesKeepsThemAndStaysModified) {
 }
 
 TEST_F(CommandsTest, SaveOnAFullDiskKeepsBothFilesAndReportsTheFailure) {
-    session.SchemeModified = true;
+    session.model().modified = true;
     mark_files("old");
     const QStringList entries_before = QDir(game.resource_folder()).entryList(QDir::Files | QDir::Hidden);
     // The save runs in a child process whose files may not grow past 100 bytes, as on a full disk.
     const int result = run_in_child([&] {
         limit_file_size(100);
-        const bool saved = session.save_command();
+        const bool saved = session.save_scheme();
         const QStringList messages = platform.message_texts();
         const bool reported = messages.size() == 2 &&
                               messages[0].startsWith("Unable To Write TrackerScheme.res File:\r") &&
@@ -87,7 +87,7 @@ TEST_F(CommandsTest, SaveOnAFullDiskKeepsBothFilesAndReportsTheFailure) {
                               messages[1].endsWith("The File On Disk Was Not Changed.");
         if (!reported)
             fprintf(stderr, "messages: %s\n", qPrintable(messages.join(" | ")));
-        return (saved ? 1 : 0) | (session.SchemeModified ? 0 : 2) | (reported ? 0 : 4);
+        return (saved ? 1 : 0) | (session.model().modified ? 0 : 2) | (reported ? 0 : 4);
     });
     EXPECT_EQ(result, 0) << "1: reported as saved, 2: marked unmodified, 4: wrong messages";
     EXPECT_EQ(tracker_bytes(), "old");
@@ -96,10 +96,10 @@ TEST_F(CommandsTest, SaveOnAFullDiskKeepsBothFilesAndReportsTheFailure) {
 }
 
 TEST_F(CommandsTest, AHalfSavedSchemeSaysWhichFileWasSavedAndWhichNot) {
-    const QString tracker_path = native_path(session.ResourceDir + kTrackerFile);
-    const QString client_path = native_path(session.ResourceDir + kClientFile);
+    const QString tracker_path = native_path(session.settings().resource_folder + kTrackerFile);
+    const QString client_path = native_path(session.settings().resource_folder + kClientFile);
     // The Tracker file is the smaller one: a limit between the two sizes lets only it be written.
-    ASSERT_TRUE(session.save_command());
+    ASSERT_TRUE(session.save_scheme());
     const qint64 tracker_size = tracker_bytes().size();
     const qint64 client_size = client_bytes().size();
     ASSERT_LT(tracker_size, client_size);
@@ -107,26 +107,26 @@ TEST_F(CommandsTest, AHalfSavedSchemeSaysWhichFileWasSavedAndWhichNot) {
     platform.messages.clear();
     const int result = run_in_child([&] {
         limit_file_size((tracker_size + client_size) / 2);
-        session.SchemeModified = true;
-        const bool saved = session.save_command();
+        session.model().modified = true;
+        const bool saved = session.save_scheme();
         const QStringList messages = platform.message_texts();
         const QString expected = "Unable To Write ClientScheme.res File:\r" + client_path +
                                  "\rThe File On Disk Was Not Changed.\rTrackerScheme.res Was Saved.";
         if (messages != QStringList{expected})
             fprintf(stderr, "messages: %s\n", qPrintable(messages.join(" | ")));
-        return (saved ? 1 : 0) | (session.SchemeModified ? 0 : 2) | (messages == QStringList{expected} ? 0 : 4);
+        return (saved ? 1 : 0) | (session.model().modified ? 0 : 2) | (messages == QStringList{expected} ? 0 : 4);
     });
     EXPECT_EQ(result, 0) << "1: reported as saved, 2: marked unmodified, 4: wrong messages";
 
     // The other way round, in Spanish: a read-only Tracker file keeps the old text, the Client file
     // is saved.
-    session.Idioma = 1;
-    session.SchemeModified = true;
+    session.settings().language = Language::Spanish;
+    session.model().modified = true;
     mark_files("old");
     QFile::setPermissions(tracker_path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     platform.messages.clear();
-    EXPECT_FALSE(session.save_command());
-    EXPECT_TRUE(session.SchemeModified);
+    EXPECT_FALSE(session.save_scheme());
+    EXPECT_TRUE(session.model().modified);
     EXPECT_EQ(platform.message_texts(),
               QStringList{"No Se Pudo Escribir El Archivo TrackerScheme.res:\r" + tracker_path +
                           "\rEl Archivo En Disco No Fue Modificado.\rEl Archivo ClientScheme.res Si Fue Guardado."});

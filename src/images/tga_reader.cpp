@@ -1,4 +1,4 @@
-#include "images/load_tga.h"
+#include "images/tga_reader.h"
 
 #include "images/cbitmap.h"
 #include "platform/platform.h"
@@ -15,17 +15,17 @@ constexpr qint64 kMaxTgaFileBytes =
 
 } // namespace
 
-LoadTGA::LoadTGA(Platform& platform) : platform_(platform) {}
+TgaReader::TgaReader(Platform& platform) : platform_(platform) {}
 
-bool LoadTGA::Load(const QString& FileName) {
-    const std::optional<QByteArray> bytes = platform_.read_bytes(FileName, kMaxTgaFileBytes);
+bool TgaReader::load(const QString& path) {
+    const std::optional<QByteArray> bytes = platform_.read_bytes(path, kMaxTgaFileBytes);
     if (!bytes)
-        return Load(std::span<const std::uint8_t>());
-    return Load(std::span(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
+        return load(std::span<const std::uint8_t>());
+    return load(std::span(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
                           static_cast<std::size_t>(bytes->size())));
 }
 
-bool LoadTGA::Load(std::span<const std::uint8_t> file) {
+bool TgaReader::load(std::span<const std::uint8_t> file) {
     header_ = tga::parse_header(file);
     twips_size_ = CBitmap::pixels_to_twips(QSize(header_.width, header_.height));
     if (!tga::can_decode(header_))
@@ -47,21 +47,21 @@ bool LoadTGA::Load(std::span<const std::uint8_t> file) {
     return true;
 }
 
-void LoadTGA::DrawTGA(PictureBox& target) const {
+void TgaReader::draw(PictureBox& target) const {
     CBitmap::draw(target, pixel_size_, autoscale_);
 }
 
-void LoadTGA::setScaleMode(std::int16_t mode) {
+void TgaReader::set_scale_mode(std::int16_t mode) {
     scale_mode_ = mode > 0 ? 1 : mode;
 }
 
-int LoadTGA::TGAWidth() const {
+int TgaReader::scaled_width() const {
     if (scale_mode_ == 0)
         return pixel_size_.width();
     return scale_mode_ == 1 ? twips_size_.width() : 0;
 }
 
-int LoadTGA::TGAHeight() const {
+int TgaReader::scaled_height() const {
     if (scale_mode_ == 0)
         return pixel_size_.height();
     return scale_mode_ == 1 ? twips_size_.height() : 0;

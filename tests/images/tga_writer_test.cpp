@@ -1,7 +1,7 @@
 #include "images/cbitmap.h"
-#include "images/load_tga.h"
 #include "images/picture_box.h"
-#include "images/save_tga.h"
+#include "images/tga_reader.h"
+#include "images/tga_writer.h"
 
 #include "support/child_process.h"
 #include "support/scripted_platform.h"
@@ -56,7 +56,7 @@ TEST_F(SaveTgaTest, IconFileLayout) {
     PictureBox pic;
     paint_pattern(pic, 16, 16);
     const QString path = dir.filePath("icon_steam.tga");
-    ASSERT_TRUE(SaveTGA(platform).SaveTGAinFile(path, pic, false));
+    ASSERT_TRUE(write_tga(platform, path, pic.surface(), false));
     const QByteArray bytes = read(path);
     ASSERT_EQ(bytes.size(), 786);
     const int expected_header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, 16, 0, 24, 0};
@@ -70,7 +70,7 @@ TEST_F(SaveTgaTest, OddWidthRowsHaveNoPadding) {
     PictureBox pic;
     paint_pattern(pic, 5, 4);
     const QString path = dir.filePath("five.tga");
-    ASSERT_TRUE(SaveTGA(platform).SaveTGAinFile(path, pic, false));
+    ASSERT_TRUE(write_tga(platform, path, pic.surface(), false));
     const QByteArray bytes = read(path);
     ASSERT_EQ(bytes.size(), 18 + 4 * 15);
     for (int row = 0; row < 4; ++row)
@@ -84,7 +84,7 @@ TEST_F(SaveTgaTest, BorderIsNotCaptured) {
     paint_pattern(pic, 3, 2);
     ASSERT_EQ(pic.size(), QSize(7, 6));
     const QString path = dir.filePath("b.tga");
-    ASSERT_TRUE(SaveTGA(platform).SaveTGAinFile(path, pic, false));
+    ASSERT_TRUE(write_tga(platform, path, pic.surface(), false));
     const QByteArray bytes = read(path);
     ASSERT_EQ(bytes.size(), 18 + 3 * 2 * 3);
     EXPECT_EQ(byte(bytes, 12), 3);
@@ -97,7 +97,7 @@ TEST_F(SaveTgaTest, OverwritesALargerFileCompletely) {
     write_file(path, QByteArray(5000, 'x'));
     PictureBox pic;
     paint_pattern(pic, 16, 16);
-    ASSERT_TRUE(SaveTGA(platform).SaveTGAinFile(path, pic, false));
+    ASSERT_TRUE(write_tga(platform, path, pic.surface(), false));
     const QByteArray bytes = read(path);
     EXPECT_EQ(bytes.size(), 786);
     EXPECT_EQ(pixel_at(bytes, 783), colour(15, 0));
@@ -108,22 +108,22 @@ TEST_F(SaveTgaTest, FailuresAreReportedAndLeaveTheOldFile) {
     paint_pattern(pic, 4, 4);
     const QByteArray old_content(100, 'o');
 
-    EXPECT_FALSE(SaveTGA(platform).SaveTGAinFile(dir.filePath("no/such/folder/a.tga"), pic, false));
+    EXPECT_FALSE(write_tga(platform, dir.filePath("no/such/folder/a.tga"), pic.surface(), false));
     EXPECT_FALSE(QFile::exists(dir.filePath("no/such/folder/a.tga")));
 
     ASSERT_TRUE(QDir(dir.path()).mkdir("a_folder"));
-    EXPECT_FALSE(SaveTGA(platform).SaveTGAinFile(dir.filePath("a_folder"), pic, false));
+    EXPECT_FALSE(write_tga(platform, dir.filePath("a_folder"), pic.surface(), false));
 
     const QString path = dir.filePath("kept.tga");
     write_file(path, old_content);
     platform.writes_fail = true; // a write that fails part way (full disk)
-    EXPECT_FALSE(SaveTGA(platform).SaveTGAinFile(path, pic, true));
+    EXPECT_FALSE(write_tga(platform, path, pic.surface(), true));
     EXPECT_EQ(read(path), old_content);
     platform.writes_fail = false;
 
     if (geteuid() != 0) { // root may write into read-only files
         ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
-        EXPECT_FALSE(SaveTGA(platform).SaveTGAinFile(path, pic, false));
+        EXPECT_FALSE(write_tga(platform, path, pic.surface(), false));
         EXPECT_EQ(read(path), old_content);
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
@@ -137,7 +137,7 @@ TEST_F(SaveTgaTest, AnIconWrittenOnAFullDiskKeepsTheOldFile) {
     write_file(path, old_content);
     const int result = run_in_child([&] {
         limit_file_size(500); // a 16x16 icon takes 786 bytes
-        return SaveTGA(platform).SaveTGAinFile(path, pic, false) ? 1 : 0;
+        return write_tga(platform, path, pic.surface(), false) ? 1 : 0;
     });
     EXPECT_EQ(result, 0) << "the short write was reported as success";
     EXPECT_EQ(read(path), old_content);
@@ -159,12 +159,12 @@ TEST_F(SaveTgaTest, WrittenFilesReadBackPixelForPixel) {
             }
         for (const bool compress : {false, true}) {
             const QString path = dir.filePath(QStringLiteral("rt_%1_%2_%3.tga").arg(w).arg(h).arg(compress));
-            ASSERT_TRUE(SaveTGA(platform).SaveTGAinFile(path, pic, compress));
-            LoadTGA reader(platform);
-            ASSERT_TRUE(reader.Load(path));
-            EXPECT_EQ(reader.Compressed(), compress);
+            ASSERT_TRUE(write_tga(platform, path, pic.surface(), compress));
+            TgaReader reader(platform);
+            ASSERT_TRUE(reader.load(path));
+            EXPECT_EQ(reader.is_compressed(), compress);
             PictureBox shown;
-            reader.DrawTGA(shown);
+            reader.draw(shown);
             ASSERT_EQ(shown.size(), QSize(w, h));
             EXPECT_TRUE(shown.surface() == pic.surface()) << w << "x" << h << (compress ? " packed" : "");
         }

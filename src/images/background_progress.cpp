@@ -1,4 +1,4 @@
-#include "images/background_form.h"
+#include "images/background_progress.h"
 
 #include "images/background_composer.h"
 #include "images/background_layout.h"
@@ -14,31 +14,31 @@
 
 #include <algorithm>
 
-BackgroundForm::BackgroundForm(SchemeSession& session)
-    : QWidget(nullptr), List1(background_layout::factory_layout()), session_(session) {
+BackgroundProgressWindow::BackgroundProgressWindow(SchemeSession& session)
+    : QWidget(nullptr), layout_lines(background_layout::factory_layout()), session_(session) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(kWidth, kHeight);
 
-    Label1 = new QLabel(session_.text("Loading Background...", "Cargando Fondo..."), this);
-    Label1->setGeometry(30, 8, 248, 22);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    message_label = new QLabel(session_.text("Loading Background...", "Cargando Fondo..."), this);
+    message_label->setGeometry(30, 8, 248, 22);
+    message_label->setAlignment(Qt::AlignCenter);
+    message_label->setAttribute(Qt::WA_TranslucentBackground);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(12);
     font.setBold(true);
-    Label1->setFont(font);
-    QPalette label_palette = Label1->palette();
+    message_label->setFont(font);
+    QPalette label_palette = message_label->palette();
     label_palette.setColor(QPalette::WindowText, Qt::black);
-    Label1->setPalette(label_palette);
+    message_label->setPalette(label_palette);
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setGeometry(12, 34, 281, 15);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
+    progress_bar = new QProgressBar(this);
+    progress_bar->setGeometry(12, 34, 281, 15);
+    progress_bar->setRange(0, 100);
+    progress_bar->setValue(0);
+    progress_bar->setTextVisible(false);
 }
 
-void BackgroundForm::paintEvent(QPaintEvent*) {
+void BackgroundProgressWindow::paintEvent(QPaintEvent*) {
     // The frame line: a black border 2 pixels wide whose box starts at (1, 1), 305 x 59.
     QPainter painter(this);
     painter.fillRect(QRect(1, 1, 305, 2), Qt::black);
@@ -47,8 +47,8 @@ void BackgroundForm::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(304, 1, 2, 59), Qt::black);
 }
 
-void BackgroundForm::load_The_Background(QWidget& main_window,
-                                         const std::function<void(const QImage&)>& set_background) {
+void BackgroundProgressWindow::compose_background(QWidget& main_window,
+                                                  const std::function<void(const QImage&)>& set_background) {
     Platform& platform = session_.platform;
     BackgroundComposer composer(platform, game_folder(session_.settings().game_executable));
     composer.ensure_background_folder();
@@ -57,11 +57,11 @@ void BackgroundForm::load_The_Background(QWidget& main_window,
     const BackgroundComposer::Layout layout = composer.read_layout();
     switch (layout.source) {
     case BackgroundComposer::Layout::Source::File:
-        List1 = layout.lines;
+        layout_lines = layout.lines;
         // A range of 0 to 0 would make the bar a busy indicator; a layout without tile lines
         // shows an empty bar instead.
-        ProgressBar1->setRange(0, std::max<int>(1, int(List1.size()) - 1));
-        ProgressBar1->setValue(0);
+        progress_bar->setRange(0, std::max<int>(1, int(layout_lines.size()) - 1));
+        progress_bar->setValue(0);
         break;
     case BackgroundComposer::Layout::Source::Factory:
         break; // the factory layout and the bar's range of 0 to 100 stay
@@ -73,8 +73,8 @@ void BackgroundForm::load_The_Background(QWidget& main_window,
     if (layout.source != BackgroundComposer::Layout::Source::Unreadable) {
         platform.pump_events();
         outcome = composer.compose(
-            List1, [&](int) { platform.pump_events(); },
-            [&] { ProgressBar1->setValue(ProgressBar1->value() + 1); });
+            layout_lines, [&](int) { platform.pump_events(); },
+            [&] { progress_bar->setValue(progress_bar->value() + 1); });
     }
 
     // After an error the preview is cleared to its background colour.

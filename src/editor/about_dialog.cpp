@@ -1,4 +1,4 @@
-#include "editor/notes_form.h"
+#include "editor/about_dialog.h"
 
 #include "platform/ui_text.h"
 #include "platform/version.h"
@@ -97,28 +97,28 @@ QPlainTextEdit* notes_box(const char* name, const char* text, QWidget* parent) {
 
 } // namespace
 
-NotesForm::NotesForm(Language language) : QWidget(nullptr) {
-    setObjectName(QStringLiteral("NotesForm"));
+AboutDialog::AboutDialog(Language language) : QWidget(nullptr) {
+    setObjectName(QStringLiteral("about_dialog"));
     setWindowTitle(ui_text(language, "Author Notes", "Notas Del Autor"));
     QFont dialog_font(QStringLiteral("Tahoma"));
     dialog_font.setPointSizeF(8.25);
     setFont(dialog_font);
     resize(455, 512);
 
-    Frame1 = new FrameBox(this);
-    Frame1->setGeometry(8, 1, 439, 100);
-    Label1 = new QLabel(ui_text(language, kCreditsEnglish, kCreditsSpanish), Frame1);
-    Label1->setGeometry(6, 14, 426, 80);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setWordWrap(true);
+    credits_frame = new FrameBox(this);
+    credits_frame->setGeometry(8, 1, 439, 100);
+    credits_label = new QLabel(ui_text(language, kCreditsEnglish, kCreditsSpanish), credits_frame);
+    credits_label->setGeometry(6, 14, 426, 80);
+    credits_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    credits_label->setWordWrap(true);
     QFont credits_font(QStringLiteral("Arial"));
     credits_font.setPointSizeF(9.75);
-    Label1->setFont(credits_font);
+    credits_label->setFont(credits_font);
 
-    Text1 = notes_box("Text1", kNotesEnglish, this);
-    Text2 = notes_box("Text2", kNotesSpanish, this);
-    fit_label_in_frame(*Label1, *Frame1, {Text1, Text2});
-    QPlainTextEdit* shown = language == Language::English ? Text1 : Text2;
+    english_notes = notes_box("english_notes", kNotesEnglish, this);
+    spanish_notes = notes_box("spanish_notes", kNotesSpanish, this);
+    fit_label_in_frame(*credits_label, *credits_frame, {english_notes, spanish_notes});
+    QPlainTextEdit* shown = language == Language::English ? english_notes : spanish_notes;
     shown->setEnabled(true);
     shown->show();
 }

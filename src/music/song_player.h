@@ -19,32 +19,32 @@ class QMediaPlayer;
 // when they fail (e.g. the alias is not open). Aliases are matched without regard to case.
 // Lengths come from the file's frames (mp3_length_ms), so they are exact as soon as the file is
 // open; positions come from the player.
-class ModuleMultimedia : public QObject {
+class SongPlayer : public QObject {
     Q_OBJECT
 public:
-    explicit ModuleMultimedia(QObject* parent = nullptr);
-    ~ModuleMultimedia() override;
+    explicit SongPlayer(QObject* parent = nullptr);
+    ~SongPlayer() override;
 
     static QString success() { return QStringLiteral("Success"); }
 
     // Opens the mp3 file `path` under `alias`. The alias must not be in use.
-    QString open_media(const QString& alias, const QString& path);
-    QString close_media(const QString& alias);
+    QString open(const QString& alias, const QString& path);
+    QString close(const QString& alias);
     // Closes every open alias; always "Success".
-    QString close_all_media();
-    // Plays from `from_ms` to `to_ms` (no end: to the end of the file, media_length). Playback
+    QString close_all();
+    // Plays from `from_ms` to `to_ms` (no end: to the end of the file, length_ms). Playback
     // pauses at the end position, keeping it. Positions outside 0..length are refused.
-    QString play_media(const QString& alias, qint32 from_ms = 0, std::optional<qint32> to_ms = std::nullopt);
+    QString play(const QString& alias, qint32 from_ms = 0, std::optional<qint32> to_ms = std::nullopt);
     // Seeks to `position_ms` and plays on from there; the answer is that of the seek.
-    QString rewind_media(const QString& alias, qint32 position_ms);
+    QString seek_and_play(const QString& alias, qint32 position_ms);
     // Stops playback where it is; the position is kept.
-    QString stop_media(const QString& alias);
+    QString pause(const QString& alias);
 
-    qint32 media_position(const QString& alias) const;
-    qint32 media_length(const QString& alias) const;
+    qint32 position_ms(const QString& alias) const;
+    qint32 length_ms(const QString& alias) const;
 
     bool is_open(const QString& alias) const;
-    bool media_playing(const QString& alias) const;
+    bool is_playing(const QString& alias) const;
 
 private:
     struct Media {

@@ -1,4 +1,4 @@
-#include "music/mp3_form.h"
+#include "music/startup_song_dialog.h"
 #include "tone_mp3.h"
 
 #include "support/event_wait.h"
@@ -27,7 +27,7 @@ namespace {
 constexpr int kRate = 32000;                      // quicker to encode than 44100 Hz, and as exact
 constexpr qint64 kGameSong = qint64(3.5 * kRate); // shows 00:00:04 (3.5 s, halves to even)
 constexpr qint64 kCustomSong = qint64(61.5 * kRate);
-const QString kSong = QString::fromLatin1(Mp3Form::kAlias);
+const QString kSong = QString::fromLatin1(StartupSongDialog::kPreviewAlias);
 
 QString song(qint64 samples) {
     QString error;
@@ -40,7 +40,7 @@ struct SongDialog : ::testing::Test {
     TempGame game;
     ScriptedPlatform platform;
     QWidget main_window;
-    std::unique_ptr<Mp3Form> form;
+    std::unique_ptr<StartupSongDialog> form;
 
     void SetUp() override {
         platform.folder = game.program_folder();
@@ -55,9 +55,9 @@ struct SongDialog : ::testing::Test {
     void put_game_song(qint64 samples) { TempGame::write(game_song(), TempGame::read(song(samples))); }
 
     // A new dialog for each opening, as the main window makes it.
-    Mp3Form& open(Language language = Language::English) {
+    StartupSongDialog& open(Language language = Language::English) {
         form.reset();
-        form = std::make_unique<Mp3Form>(platform, language, game.hl_path());
+        form = std::make_unique<StartupSongDialog>(platform, language, game.hl_path());
         form->open_over(main_window);
         return *form;
     }
@@ -72,15 +72,15 @@ struct SongDialog : ::testing::Test {
 
     // Chooses `path` with "..." in Custom mode.
     void choose_custom(const QString& path) {
-        click("Option1(1)");
+        click("custom_song_option");
         platform.file_dialog_answers.enqueue(path);
-        click("Command1");
+        click("browse_button");
     }
 
     void expect_closed() {
         EXPECT_FALSE(form->isVisible());
         EXPECT_TRUE(main_window.isEnabled());
-        EXPECT_FALSE(form->media().is_open(kSong));
+        EXPECT_FALSE(form->player().is_open(kSong));
     }
 };
 
@@ -91,41 +91,41 @@ TEST_F(SongDialog, FirstOpeningBacksUpTheGameSongAndPlaysIt) {
     open();
     EXPECT_FALSE(main_window.isEnabled());
     EXPECT_EQ(TempGame::read(backup()), TempGame::read(game_song()));
-    EXPECT_TRUE(form->media().is_open(kSong));
-    EXPECT_EQ(form->media().media_length(kSong), 3500);
-    EXPECT_EQ(label("Label1"), "00:00:00");
-    EXPECT_EQ(label("Label3"), "00:00:04");
-    EXPECT_EQ(child<QSlider>("Slider1").maximum(), 3);
-    EXPECT_TRUE(child<QSlider>("Slider1").isEnabled());
-    EXPECT_TRUE(child<QPushButton>("Command4").isEnabled());
-    EXPECT_FALSE(child<QLabel>("Label4").isVisibleTo(form.get()));
-    EXPECT_TRUE(child<QRadioButton>("Option1(0)").isChecked());
-    EXPECT_FALSE(child<QLineEdit>("Text1").isEnabled());
-    EXPECT_FALSE(child<QPushButton>("Command1").isEnabled());
+    EXPECT_TRUE(form->player().is_open(kSong));
+    EXPECT_EQ(form->player().length_ms(kSong), 3500);
+    EXPECT_EQ(label("elapsed_label"), "00:00:00");
+    EXPECT_EQ(label("length_label"), "00:00:04");
+    EXPECT_EQ(child<QSlider>("position_slider").maximum(), 3);
+    EXPECT_TRUE(child<QSlider>("position_slider").isEnabled());
+    EXPECT_TRUE(child<QPushButton>("play_button").isEnabled());
+    EXPECT_FALSE(child<QLabel>("missing_file_label").isVisibleTo(form.get()));
+    EXPECT_TRUE(child<QRadioButton>("default_song_option").isChecked());
+    EXPECT_FALSE(child<QLineEdit>("custom_song_path").isEnabled());
+    EXPECT_FALSE(child<QPushButton>("browse_button").isEnabled());
 
     // Play starts the song from its beginning; the clock follows it once a second.
-    const auto& clock = child<QTimer>("Timer1");
+    const auto& clock = child<QTimer>("clock_timer");
     EXPECT_TRUE(clock.isActive());
     EXPECT_EQ(clock.interval(), 1000);
-    click("Command4");
-    EXPECT_TRUE(process_events_until([&] { return form->media().media_playing(kSong); }, 5000));
-    ASSERT_TRUE(process_events_until([&] { return label("Label1") == "00:00:02"; }, 5000))
-        << label("Label1").toStdString();
-    EXPECT_GE(child<QSlider>("Slider1").value(), 1);
+    click("play_button");
+    EXPECT_TRUE(process_events_until([&] { return form->player().is_playing(kSong); }, 5000));
+    ASSERT_TRUE(process_events_until([&] { return label("elapsed_label") == "00:00:02"; }, 5000))
+        << label("elapsed_label").toStdString();
+    EXPECT_GE(child<QSlider>("position_slider").value(), 1);
 
     // Play while playing starts over.
-    click("Command4");
-    EXPECT_TRUE(process_events_until([&] { return form->media().media_position(kSong) < 1000; }, 3000))
-        << form->media().media_position(kSong);
-    EXPECT_TRUE(form->media().media_playing(kSong));
+    click("play_button");
+    EXPECT_TRUE(process_events_until([&] { return form->player().position_ms(kSong) < 1000; }, 3000))
+        << form->player().position_ms(kSong);
+    EXPECT_TRUE(form->player().is_playing(kSong));
 
     // Stop leaves it stopped at its beginning.
-    click("Command6");
-    EXPECT_TRUE(process_events_until([&] { return !form->media().media_playing(kSong); }, 2000));
+    click("stop_button");
+    EXPECT_TRUE(process_events_until([&] { return !form->player().is_playing(kSong); }, 2000));
     // The seek settles in the player's own threads.
-    EXPECT_TRUE(process_events_until([&] { return form->media().media_position(kSong) < 100; }, 3000))
-        << form->media().media_position(kSong);
-    EXPECT_FALSE(form->media().media_playing(kSong));
+    EXPECT_TRUE(process_events_until([&] { return form->player().position_ms(kSong) < 100; }, 3000))
+        << form->player().position_ms(kSong);
+    EXPECT_FALSE(form->player().is_playing(kSong));
 }
 
 TEST_F(SongDialog, TheBackupStaysTheGameSongAfterACustomSaveAndDefaultRestoresIt) {
@@ -133,15 +133,15 @@ TEST_F(SongDialog, TheBackupStaysTheGameSongAfterACustomSaveAndDefaultRestoresIt
     const QByteArray own_song = TempGame::read(game_song());
     open();
     choose_custom(song(kCustomSong));
-    click("Command3");
+    click("save_button");
     expect_closed();
     EXPECT_EQ(TempGame::read(game_song()), TempGame::read(song(kCustomSong)));
     EXPECT_TRUE(platform.messages.isEmpty());
 
     open();
     EXPECT_EQ(TempGame::read(backup()), own_song);
-    EXPECT_EQ(label("Label3"), "00:00:04");
-    click("Command3"); // Save in Default mode
+    EXPECT_EQ(label("length_label"), "00:00:04");
+    click("save_button"); // Save in Default mode
     expect_closed();
     EXPECT_EQ(TempGame::read(game_song()), own_song);
     EXPECT_TRUE(platform.messages.isEmpty());
@@ -157,9 +157,9 @@ TEST_F(SongDialog, TotalTimeRoundsHalvesToEvenAndTheSliderCountsWholeSeconds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
         choose_custom(song(qint64(c.seconds * kRate)));
-        EXPECT_EQ(label("Label3"), c.total);
-        EXPECT_EQ(child<QSlider>("Slider1").maximum(), c.maximum);
-        EXPECT_EQ(child<QSlider>("Slider1").minimum(), 0);
+        EXPECT_EQ(label("length_label"), c.total);
+        EXPECT_EQ(child<QSlider>("position_slider").maximum(), c.maximum);
+        EXPECT_EQ(child<QSlider>("position_slider").minimum(), 0);
     }
 }
 
@@ -170,29 +170,29 @@ TEST_F(SongDialog, OnlyMp3FilesCanBeChosen) {
     choose_custom(upper);
     EXPECT_EQ(platform.file_dialog_titles.value(0), "Pick Any Mp3 You Like");
     EXPECT_EQ(platform.file_dialog_filters.value(0), "Mp3 Files (*.mp3)|*.mp3");
-    EXPECT_EQ(child<QLineEdit>("Text1").text(), upper);
-    EXPECT_EQ(form->media().media_length(kSong), 3500);
+    EXPECT_EQ(child<QLineEdit>("custom_song_path").text(), upper);
+    EXPECT_EQ(form->player().length_ms(kSong), 3500);
 
     platform.file_dialog_answers.enqueue(game.root() + "/tune.wav");
-    click("Command1");
+    click("browse_button");
     EXPECT_EQ(platform.message_texts(), QStringList{"Invalid File Type. You Have To Choose An Mp3 File."});
-    EXPECT_EQ(child<QLineEdit>("Text1").text(), upper);
+    EXPECT_EQ(child<QLineEdit>("custom_song_path").text(), upper);
 
-    click("Command1"); // cancelled: nothing changes
+    click("browse_button"); // cancelled: nothing changes
     EXPECT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(child<QLineEdit>("Text1").text(), upper);
-    EXPECT_TRUE(form->media().is_open(kSong));
+    EXPECT_EQ(child<QLineEdit>("custom_song_path").text(), upper);
+    EXPECT_TRUE(form->player().is_open(kSong));
 }
 
 TEST_F(SongDialog, CustomWithNothingChosenSavesNothingAndCloses) {
     put_game_song(kGameSong);
     const QByteArray own_song = TempGame::read(game_song());
     open();
-    click("Option1(1)");
-    EXPECT_FALSE(form->media().is_open(kSong));
-    EXPECT_FALSE(child<QPushButton>("Command4").isEnabled());
-    EXPECT_EQ(label("Label3"), "00:00:00");
-    click("Command3");
+    click("custom_song_option");
+    EXPECT_FALSE(form->player().is_open(kSong));
+    EXPECT_FALSE(child<QPushButton>("play_button").isEnabled());
+    EXPECT_EQ(label("length_label"), "00:00:00");
+    click("save_button");
     EXPECT_EQ(platform.message_texts(), QStringList{"File Missing "});
     expect_closed();
     EXPECT_EQ(TempGame::read(game_song()), own_song);
@@ -202,30 +202,30 @@ TEST_F(SongDialog, SwitchingBackToDefaultClosesTheCustomSongAndReopensTheBackup)
     put_game_song(kGameSong);
     open();
     choose_custom(song(kCustomSong));
-    EXPECT_EQ(form->media().media_length(kSong), 61500);
-    click("Option1(0)");
-    EXPECT_EQ(form->media().media_length(kSong), 3500);
-    EXPECT_EQ(label("Label3"), "00:00:04");
-    EXPECT_FALSE(child<QLineEdit>("Text1").isEnabled());
-    EXPECT_FALSE(child<QPushButton>("Command1").isEnabled());
+    EXPECT_EQ(form->player().length_ms(kSong), 61500);
+    click("default_song_option");
+    EXPECT_EQ(form->player().length_ms(kSong), 3500);
+    EXPECT_EQ(label("length_label"), "00:00:04");
+    EXPECT_FALSE(child<QLineEdit>("custom_song_path").isEnabled());
+    EXPECT_FALSE(child<QPushButton>("browse_button").isEnabled());
 
     // Back to Custom: the chosen file is opened again.
-    click("Option1(1)");
-    EXPECT_EQ(form->media().media_length(kSong), 61500);
+    click("custom_song_option");
+    EXPECT_EQ(form->player().length_ms(kSong), 61500);
 }
 
 TEST_F(SongDialog, WithoutBackupOrGameSongTheFileIsMarkedMissing) {
     open();
     EXPECT_TRUE(QFileInfo(media_folder()).isDir()); // made for the song to come
-    EXPECT_TRUE(child<QLabel>("Label4").isVisibleTo(form.get()));
-    EXPECT_TRUE(child<QLabel>("Label4").isEnabled());
-    EXPECT_FALSE(form->media().is_open(kSong));
-    EXPECT_FALSE(child<QPushButton>("Command4").isEnabled());
-    EXPECT_FALSE(child<QSlider>("Slider1").isEnabled());
-    EXPECT_EQ(child<QSlider>("Slider1").maximum(), 10);
-    EXPECT_FALSE(child<QTimer>("Timer1").isActive());
+    EXPECT_TRUE(child<QLabel>("missing_file_label").isVisibleTo(form.get()));
+    EXPECT_TRUE(child<QLabel>("missing_file_label").isEnabled());
+    EXPECT_FALSE(form->player().is_open(kSong));
+    EXPECT_FALSE(child<QPushButton>("play_button").isEnabled());
+    EXPECT_FALSE(child<QSlider>("position_slider").isEnabled());
+    EXPECT_EQ(child<QSlider>("position_slider").maximum(), 10);
+    EXPECT_FALSE(child<QTimer>("clock_timer").isActive());
 
-    click("Command3");
+    click("save_button");
     EXPECT_EQ(platform.message_texts(), QStringList{"File Missing " + backup()});
     expect_closed();
     EXPECT_FALSE(QFile::exists(game_song()));
@@ -244,9 +244,9 @@ TEST_F(SongDialog, ABackupThatCannotBeMadeIsReported) {
                              ? QStringLiteral("Unable To Back Up The Game's Song To:\r")
                              : QStringLiteral("No Se Pudo Hacer Una Copia De La Musica Del Juego En:\r")) +
                         backup()});
-        EXPECT_TRUE(child<QLabel>("Label4").isVisibleTo(form.get()));
-        EXPECT_FALSE(form->media().is_open(kSong));
-        click("Command2");
+        EXPECT_TRUE(child<QLabel>("missing_file_label").isVisibleTo(form.get()));
+        EXPECT_FALSE(form->player().is_open(kSong));
+        click("cancel_button");
     }
 }
 
@@ -254,8 +254,8 @@ TEST_F(SongDialog, AMissingMediaFolderIsReported) {
     TempGame::write(backup(), TempGame::read(song(kGameSong)));
     TempGame::write(media_folder(), "a file where the folder should be");
     open();
-    EXPECT_TRUE(form->media().is_open(kSong)); // the backup can still be heard
-    click("Command3");
+    EXPECT_TRUE(form->player().is_open(kSong)); // the backup can still be heard
+    click("save_button");
     EXPECT_EQ(platform.message_texts(), QStringList{"Cant Find Folder " + media_folder() + "/"});
     expect_closed();
 }
@@ -279,7 +279,7 @@ TEST_F(SongDialog, AFailedCopyIsReportedInBothLanguagesAndTheDialogStillCloses) 
         platform.messages.clear();
         open(c.language);
         choose_custom(song(kCustomSong));
-        click("Command3");
+        click("save_button");
         EXPECT_EQ(platform.message_texts(), QStringList{QString::fromUtf8(c.message).arg(game_song())});
         expect_closed();
         EXPECT_EQ(TempGame::read(game_song()), own_song);
@@ -293,7 +293,7 @@ TEST_F(SongDialog, EveryWayOfLeavingClosesTheSongAndCopiesNothing) {
         const char* how;
         std::function<void(SongDialog&)> leave;
     } cases[] = {
-        {"Cancel", [](SongDialog& t) { t.click("Command2"); }},
+        {"Cancel", [](SongDialog& t) { t.click("cancel_button"); }},
         {"Escape",
          [](SongDialog& t) {
              QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -305,11 +305,11 @@ TEST_F(SongDialog, EveryWayOfLeavingClosesTheSongAndCopiesNothing) {
         SCOPED_TRACE(c.how);
         open();
         choose_custom(song(kCustomSong));
-        click("Command4");
-        ASSERT_TRUE(form->media().is_open(kSong));
+        click("play_button");
+        ASSERT_TRUE(form->player().is_open(kSong));
         c.leave(*this);
         expect_closed();
-        EXPECT_FALSE(child<QTimer>("Timer1").isActive());
+        EXPECT_FALSE(child<QTimer>("clock_timer").isActive());
         EXPECT_EQ(TempGame::read(game_song()), own_song);
     }
     open();
@@ -321,7 +321,7 @@ TEST_F(SongDialog, EveryWayOfLeavingClosesTheSongAndCopiesNothing) {
 TEST_F(SongDialog, ShowsItsTextsInTheChosenLanguage) {
     const struct {
         Language language;
-        QStringList texts; // title, Label4, Option1(0), Option1(1), Command2, Command3, dialog title
+        QStringList texts; // title, missing file, default, custom, cancel, save, file dialog title
         const char* invalid;
         const char* missing;
     } cases[] = {
@@ -341,16 +341,18 @@ TEST_F(SongDialog, ShowsItsTextsInTheChosenLanguage) {
         platform.messages.clear();
         platform.file_dialog_titles.clear();
         open(c.language);
-        EXPECT_EQ(QStringList({form->windowTitle(), label("Label4"), child<QRadioButton>("Option1(0)").text(),
-                               child<QRadioButton>("Option1(1)").text(),
-                               child<QPushButton>("Command2").text(), child<QPushButton>("Command3").text()}),
+        EXPECT_EQ(QStringList({form->windowTitle(), label("missing_file_label"),
+                               child<QRadioButton>("default_song_option").text(),
+                               child<QRadioButton>("custom_song_option").text(),
+                               child<QPushButton>("cancel_button").text(),
+                               child<QPushButton>("save_button").text()}),
                   c.texts.mid(0, 6));
-        click("Option1(1)");
+        click("custom_song_option");
         platform.file_dialog_answers.enqueue("x.wav");
-        click("Command1");
+        click("browse_button");
         EXPECT_EQ(platform.file_dialog_titles.value(0), c.texts[6]);
-        click("Option1(0)");
-        click("Command3"); // neither backup nor game song
+        click("default_song_option");
+        click("save_button"); // neither backup nor game song
         EXPECT_EQ(platform.message_texts(),
                   QStringList({QString::fromUtf8(c.invalid), QString::fromUtf8(c.missing) + backup()}));
     }

@@ -1,4 +1,4 @@
-#include "music/mp3_form.h"
+#include "music/startup_song_dialog.h"
 
 #include "platform/dialog_convention.h"
 #include "platform/game_paths.h"
@@ -84,9 +84,9 @@ void set_glyph(QPushButton& button, Glyph glyph) {
 
 } // namespace
 
-Mp3Form::Mp3Form(Platform& platform, Language language, const QString& hl_path)
+StartupSongDialog::StartupSongDialog(Platform& platform, Language language, const QString& hl_path)
     : QWidget(nullptr), platform_(platform), language_(language), hl_path_(hl_path) {
-    setObjectName(QStringLiteral("Mp3Form"));
+    setObjectName(QStringLiteral("song_dialog"));
     setFixedSize(kClientWidth, kClientHeight);
     QFont form_font(QStringLiteral("Tahoma"));
     form_font.setPointSizeF(8.25);
@@ -97,105 +97,106 @@ Mp3Form::Mp3Form(Platform& platform, Language language, const QString& hl_path)
         return widget;
     };
 
-    Frame1 = named(new QGroupBox(this), "Frame1");
-    Frame1->setGeometry(4, -2, 372, 66);
-    Option1_0 = named(new QRadioButton(Frame1), "Option1(0)");
-    Option1_0->setGeometry(6, 14, 106, 18);
-    Option1_0->setChecked(true);
-    Option1_1 = named(new QRadioButton(Frame1), "Option1(1)");
-    Option1_1->setGeometry(6, 35, 74, 18);
-    Label4 = named(new QLabel(Frame1), "Label4");
-    Label4->setGeometry(113, 16, 77, 17);
-    Label4->hide();
-    Label4->setEnabled(false);
-    Text1 = named(new QLineEdit(Frame1), "Text1");
-    Text1->setGeometry(83, 36, 250, 19);
-    Text1->setReadOnly(true);
-    Text1->setEnabled(false);
-    Command1 = named(new QPushButton(QStringLiteral("..."), Frame1), "Command1");
-    Command1->setGeometry(336, 37, 19, 18);
-    Command1->setEnabled(false);
+    song_choice_box_ = named(new QGroupBox(this), "song_choice_box");
+    song_choice_box_->setGeometry(4, -2, 372, 66);
+    default_song_option_ = named(new QRadioButton(song_choice_box_), "default_song_option");
+    default_song_option_->setGeometry(6, 14, 106, 18);
+    default_song_option_->setChecked(true);
+    custom_song_option_ = named(new QRadioButton(song_choice_box_), "custom_song_option");
+    custom_song_option_->setGeometry(6, 35, 74, 18);
+    missing_file_label_ = named(new QLabel(song_choice_box_), "missing_file_label");
+    missing_file_label_->setGeometry(113, 16, 77, 17);
+    missing_file_label_->hide();
+    missing_file_label_->setEnabled(false);
+    custom_song_path_ = named(new QLineEdit(song_choice_box_), "custom_song_path");
+    custom_song_path_->setGeometry(83, 36, 250, 19);
+    custom_song_path_->setReadOnly(true);
+    custom_song_path_->setEnabled(false);
+    browse_button_ = named(new QPushButton(QStringLiteral("..."), song_choice_box_), "browse_button");
+    browse_button_->setGeometry(336, 37, 19, 18);
+    browse_button_->setEnabled(false);
 
-    Frame2 = named(new QGroupBox(this), "Frame2");
-    Frame2->setGeometry(4, 63, 371, 75);
-    Label1 = named(new QLabel(QStringLiteral("00:00:00"), Frame2), "Label1");
-    Label1->setGeometry(16, 13, 50, 16);
-    Label2 = named(new QLabel(QStringLiteral(" - "), Frame2), "Label2");
-    Label2->setGeometry(62, 13, 10, 16);
-    Label3 = named(new QLabel(QStringLiteral("00:00:00"), Frame2), "Label3");
-    Label3->setGeometry(74, 13, 50, 16);
-    Slider1 = named(new QSlider(Qt::Horizontal, Frame2), "Slider1");
-    Slider1->setGeometry(9, 30, 352, 19);
-    Slider1->setTickPosition(QSlider::TicksBelow);
-    Command4 = named(new QPushButton(Frame2), "Command4");
-    Command4->setGeometry(14, 50, 17, 18);
-    set_glyph(*Command4, Glyph::Play);
-    Command6 = named(new QPushButton(Frame2), "Command6");
-    Command6->setGeometry(33, 50, 17, 18);
-    set_glyph(*Command6, Glyph::Stop);
+    player_box_ = named(new QGroupBox(this), "player_box");
+    player_box_->setGeometry(4, 63, 371, 75);
+    elapsed_label_ = named(new QLabel(QStringLiteral("00:00:00"), player_box_), "elapsed_label");
+    elapsed_label_->setGeometry(16, 13, 50, 16);
+    clock_separator_ = named(new QLabel(QStringLiteral(" - "), player_box_), "clock_separator");
+    clock_separator_->setGeometry(62, 13, 10, 16);
+    length_label_ = named(new QLabel(QStringLiteral("00:00:00"), player_box_), "length_label");
+    length_label_->setGeometry(74, 13, 50, 16);
+    position_slider_ = named(new QSlider(Qt::Horizontal, player_box_), "position_slider");
+    position_slider_->setGeometry(9, 30, 352, 19);
+    position_slider_->setTickPosition(QSlider::TicksBelow);
+    play_button_ = named(new QPushButton(player_box_), "play_button");
+    play_button_->setGeometry(14, 50, 17, 18);
+    set_glyph(*play_button_, Glyph::Play);
+    stop_button_ = named(new QPushButton(player_box_), "stop_button");
+    stop_button_->setGeometry(33, 50, 17, 18);
+    set_glyph(*stop_button_, Glyph::Stop);
 
-    Command2 = named(new QPushButton(this), "Command2");
-    Command2->setGeometry(227, 143, 73, 23);
-    Command3 = named(new QPushButton(this), "Command3");
-    Command3->setGeometry(301, 143, 73, 23);
+    cancel_button_ = named(new QPushButton(this), "cancel_button");
+    cancel_button_->setGeometry(227, 143, 73, 23);
+    save_button_ = named(new QPushButton(this), "save_button");
+    save_button_->setGeometry(301, 143, 73, 23);
 
-    Timer1 = platform_.create_timer(this, kClockIntervalMs);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    clock_timer_ = platform_.create_timer(this, kClockIntervalMs);
+    clock_timer_->setObjectName(QStringLiteral("clock_timer"));
 
     // The texts of the current language.
     setWindowTitle(text("Change Startup Song (mp3)", "Cambiar Musica De Fondo (mp3)"));
-    Label4->setText(text("(file missing)", "(falta el archivo)"));
+    missing_file_label_->setText(text("(file missing)", "(falta el archivo)"));
     // Wide enough for the marker in either language (the Spanish one is longer than its place).
-    Label4->resize(qMax(Label4->width(), Label4->sizeHint().width()), Label4->height());
-    Option1_0->setText(text("Default", "Predeterminado"));
-    Option1_1->setText(text("Custom", "Personal"));
-    Command2->setText(text("Cancel", "Cancelar"));
-    Command3->setText(text("Save", "Guardar"));
+    missing_file_label_->resize(qMax(missing_file_label_->width(), missing_file_label_->sizeHint().width()),
+                                missing_file_label_->height());
+    default_song_option_->setText(text("Default", "Predeterminado"));
+    custom_song_option_->setText(text("Custom", "Personal"));
+    cancel_button_->setText(text("Cancel", "Cancelar"));
+    save_button_->setText(text("Save", "Guardar"));
 
     reset_display();
 
-    connect(Option1_0, &QRadioButton::clicked, this, &Mp3Form::default_clicked);
-    connect(Option1_1, &QRadioButton::clicked, this, &Mp3Form::custom_clicked);
-    connect(Command1, &QPushButton::clicked, this, &Mp3Form::browse_clicked);
-    connect(Command4, &QPushButton::clicked, this, &Mp3Form::play_clicked);
-    connect(Command6, &QPushButton::clicked, this, &Mp3Form::stop_clicked);
-    connect(Command3, &QPushButton::clicked, this, &Mp3Form::save_clicked);
-    connect(Command2, &QPushButton::clicked, this, &Mp3Form::cancel_clicked);
-    connect(Timer1, &QTimer::timeout, this, &Mp3Form::tick);
+    connect(default_song_option_, &QRadioButton::clicked, this, &StartupSongDialog::default_clicked);
+    connect(custom_song_option_, &QRadioButton::clicked, this, &StartupSongDialog::custom_clicked);
+    connect(browse_button_, &QPushButton::clicked, this, &StartupSongDialog::browse_clicked);
+    connect(play_button_, &QPushButton::clicked, this, &StartupSongDialog::play_clicked);
+    connect(stop_button_, &QPushButton::clicked, this, &StartupSongDialog::stop_clicked);
+    connect(save_button_, &QPushButton::clicked, this, &StartupSongDialog::save_clicked);
+    connect(cancel_button_, &QPushButton::clicked, this, &StartupSongDialog::cancel_clicked);
+    connect(clock_timer_, &QTimer::timeout, this, &StartupSongDialog::tick);
 }
 
-Mp3Form::~Mp3Form() {
-    Timer1->stop();
-    media_.close_all_media();
+StartupSongDialog::~StartupSongDialog() {
+    clock_timer_->stop();
+    player_.close_all();
 }
 
-void Mp3Form::open_over(QWidget& main_window) {
+void StartupSongDialog::open_over(QWidget& main_window) {
     open_dialog(main_window, *this, DialogFrame::NoCloseBox);
 }
 
-QString Mp3Form::text(const char* english, const char* spanish) const {
+QString StartupSongDialog::text(const char* english, const char* spanish) const {
     return ui_text(language_, english, spanish);
 }
 
-void Mp3Form::show_message(const QString& message) {
+void StartupSongDialog::show_message(const QString& message) {
     platform_.message_box(message, Platform::Buttons::Ok);
 }
 
-QString Mp3Form::media_folder_text() const {
+QString StartupSongDialog::media_folder_text() const {
     return game_folder(hl_path_) + QStringLiteral("cstrike\\media\\");
 }
 
-QString Mp3Form::game_song_path() const {
+QString StartupSongDialog::game_song_path() const {
     return native_path(media_folder_text() + QStringLiteral("gamestartup.mp3"));
 }
 
-QString Mp3Form::backup_path() const {
+QString StartupSongDialog::backup_path() const {
     return platform_.program_folder() + QStringLiteral("/music_backup.mp3");
 }
 
 // ---- opening and closing --------------------------------------------------------------------
 
-void Mp3Form::showEvent(QShowEvent* event) {
+void StartupSongDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Each opening prepares the default song once, when the dialog first appears.
     if (!activated_) {
@@ -204,26 +205,26 @@ void Mp3Form::showEvent(QShowEvent* event) {
     }
 }
 
-void Mp3Form::hideEvent(QHideEvent* event) {
+void StartupSongDialog::hideEvent(QHideEvent* event) {
     leave();
     QWidget::hideEvent(event);
 }
 
-void Mp3Form::closeEvent(QCloseEvent* event) {
+void StartupSongDialog::closeEvent(QCloseEvent* event) {
     leave();
     QWidget::closeEvent(event);
 }
 
 // However the dialog goes away, the preview lets go of every song file.
-void Mp3Form::leave() {
-    Timer1->stop();
+void StartupSongDialog::leave() {
+    clock_timer_->stop();
     song_open_ = false;
-    media_.close_all_media();
+    player_.close_all();
 }
 
 // ---- preparing a song -------------------------------------------------------------------------
 
-void Mp3Form::load_default_song() {
+void StartupSongDialog::load_default_song() {
     const QString media_folder = native_path(media_folder_text());
     if (!platform_.folder_exists(media_folder))
         platform_.create_folder(media_folder);
@@ -240,109 +241,109 @@ void Mp3Form::load_default_song() {
 
     if (platform_.file_exists(backup)) {
         open_for_preview(backup);
-        Label4->hide();
-        Label4->setEnabled(false);
+        missing_file_label_->hide();
+        missing_file_label_->setEnabled(false);
     } else {
         close_preview();
-        Label4->show();
-        Label4->setEnabled(true);
+        missing_file_label_->show();
+        missing_file_label_->setEnabled(true);
     }
 }
 
-void Mp3Form::load_custom_song() {
-    const QString name = Text1->text().trimmed();
+void StartupSongDialog::load_custom_song() {
+    const QString name = custom_song_path_->text().trimmed();
     if (name.isEmpty()) {
         close_preview();
     } else if (platform_.file_exists(name)) {
         open_for_preview(name);
     } else {
         close_preview();
-        Text1->clear();
+        custom_song_path_->clear();
     }
 }
 
-void Mp3Form::open_for_preview(const QString& path) {
+void StartupSongDialog::open_for_preview(const QString& path) {
     song_open_ = true;
-    media_.close_media(QString::fromLatin1(kAlias));
+    player_.close(QString::fromLatin1(kPreviewAlias));
     // A file the player cannot open reads as length -1: the clock then shows 00:00:00.
-    media_.open_media(QString::fromLatin1(kAlias), path);
-    const qint32 length = media_.media_length(QString::fromLatin1(kAlias));
+    player_.open(QString::fromLatin1(kPreviewAlias), path);
+    const qint32 length = player_.length_ms(QString::fromLatin1(kPreviewAlias));
 
-    Label1->setText(seconds_to_time(0));
-    Label3->setText(clock_text(length));
-    Slider1->setValue(0);
+    elapsed_label_->setText(seconds_to_time(0));
+    length_label_->setText(clock_text(length));
+    position_slider_->setValue(0);
     // The slider's minimum stays 0; a length that cannot be read leaves an empty track.
     set_slider_maximum(static_cast<int>(qMax<qint64>(0, floor_div(length, 1000))));
-    Slider1->setValue(0);
-    Slider1->setEnabled(true);
+    position_slider_->setValue(0);
+    position_slider_->setEnabled(true);
     set_player_enabled(true);
-    Timer1->start();
+    clock_timer_->start();
 }
 
-void Mp3Form::close_preview() {
-    Timer1->stop();
+void StartupSongDialog::close_preview() {
+    clock_timer_->stop();
     song_open_ = false;
-    media_.close_media(QString::fromLatin1(kAlias));
+    player_.close(QString::fromLatin1(kPreviewAlias));
     reset_display();
 }
 
-void Mp3Form::reset_display() {
-    Label1->setText(seconds_to_time(0));
-    Label3->setText(seconds_to_time(0));
-    Slider1->setValue(0);
+void StartupSongDialog::reset_display() {
+    elapsed_label_->setText(seconds_to_time(0));
+    length_label_->setText(seconds_to_time(0));
+    position_slider_->setValue(0);
     set_slider_maximum(kIdleSliderMaximum);
-    Slider1->setEnabled(false);
+    position_slider_->setEnabled(false);
     set_player_enabled(false);
 }
 
 // One tick a second while they stay apart; fewer ticks for a long song.
-void Mp3Form::set_slider_maximum(int maximum) {
+void StartupSongDialog::set_slider_maximum(int maximum) {
     constexpr int kMinimumTickGap = 6; // pixels
-    Slider1->setMaximum(maximum);
-    const int track = qMax(1, Slider1->width() - 20);
-    Slider1->setTickInterval(qMax(1, (maximum * kMinimumTickGap + track - 1) / track));
-    Slider1->setPageStep(Slider1->tickInterval());
+    position_slider_->setMaximum(maximum);
+    const int track = qMax(1, position_slider_->width() - 20);
+    position_slider_->setTickInterval(qMax(1, (maximum * kMinimumTickGap + track - 1) / track));
+    position_slider_->setPageStep(position_slider_->tickInterval());
 }
 
-void Mp3Form::set_player_enabled(bool enabled) {
-    for (QWidget* widget :
-         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
-          static_cast<QWidget*>(Command4), static_cast<QWidget*>(Command6), static_cast<QWidget*>(Frame2)})
+void StartupSongDialog::set_player_enabled(bool enabled) {
+    for (QWidget* widget : {static_cast<QWidget*>(elapsed_label_), static_cast<QWidget*>(clock_separator_),
+                            static_cast<QWidget*>(length_label_), static_cast<QWidget*>(play_button_),
+                            static_cast<QWidget*>(stop_button_), static_cast<QWidget*>(player_box_)})
         widget->setEnabled(enabled);
 }
 
 // The clock shows where the song is; the slider follows it but does not seek.
-void Mp3Form::tick() {
+void StartupSongDialog::tick() {
     if (!song_open_)
         return;
-    const qint32 position = media_.media_position(QString::fromLatin1(kAlias));
-    Label1->setText(clock_text(position));
+    const qint32 position = player_.position_ms(QString::fromLatin1(kPreviewAlias));
+    elapsed_label_->setText(clock_text(position));
     const qint64 second = floor_div(position, 1000);
-    if (second <= Slider1->maximum())
-        Slider1->setValue(static_cast<int>(second));
+    if (second <= position_slider_->maximum())
+        position_slider_->setValue(static_cast<int>(second));
 }
 
 // ---- buttons ------------------------------------------------------------------------------------
 
-void Mp3Form::default_clicked() {
-    Text1->setEnabled(false);
-    Command1->setEnabled(false);
+void StartupSongDialog::default_clicked() {
+    custom_song_path_->setEnabled(false);
+    browse_button_->setEnabled(false);
     load_default_song();
 }
 
-void Mp3Form::custom_clicked() {
-    Text1->setEnabled(true);
-    Command1->setEnabled(true);
+void StartupSongDialog::custom_clicked() {
+    custom_song_path_->setEnabled(true);
+    browse_button_->setEnabled(true);
     load_custom_song();
 }
 
-void Mp3Form::browse_clicked() {
+void StartupSongDialog::browse_clicked() {
     const QString chosen = platform_.open_file_dialog(text("Pick Any Mp3 You Like", "Elija El Mp3 Que Desee"),
                                                       QStringLiteral("Mp3 Files (*.mp3)|*.mp3"));
     if (chosen.isEmpty())
         return;
     if (chosen.right(4).toLower() == QLatin1String(".mp3")) {
-        Text1->setText(chosen);
+        custom_song_path_->setText(chosen);
         load_custom_song();
     } else {
         show_message(text("Invalid File Type. You Have To Choose An Mp3 File.",
@@ -350,16 +351,16 @@ void Mp3Form::browse_clicked() {
     }
 }
 
-void Mp3Form::play_clicked() {
-    media_.play_media(QString::fromLatin1(kAlias), 0);
+void StartupSongDialog::play_clicked() {
+    player_.play(QString::fromLatin1(kPreviewAlias), 0);
 }
 
-void Mp3Form::stop_clicked() {
-    media_.rewind_media(QString::fromLatin1(kAlias), 0);
-    media_.stop_media(QString::fromLatin1(kAlias));
+void StartupSongDialog::stop_clicked() {
+    player_.seek_and_play(QString::fromLatin1(kPreviewAlias), 0);
+    player_.pause(QString::fromLatin1(kPreviewAlias));
 }
 
-void Mp3Form::copy_over_game_song(const QString& from) {
+void StartupSongDialog::copy_over_game_song(const QString& from) {
     const QString target = game_song_path();
     if (!platform_.copy_file(from, target)) {
         show_message(text("Unable To Copy The Song Over:\r%1\rThe Game's Song Was Not Changed.",
@@ -368,16 +369,16 @@ void Mp3Form::copy_over_game_song(const QString& from) {
     }
 }
 
-void Mp3Form::save_clicked() {
+void StartupSongDialog::save_clicked() {
     // The preview lets go of its file first, so that any song can be copied.
-    Timer1->stop();
+    clock_timer_->stop();
     song_open_ = false;
-    media_.close_all_media();
+    player_.close_all();
 
     const QString media_folder = native_path(media_folder_text());
     const QString folder_message =
         text("Cant Find Folder %1", "No Se Encontro La Carpeta %1").arg(media_folder);
-    if (Option1_0->isChecked()) {
+    if (default_song_option_->isChecked()) {
         const QString backup = backup_path();
         if (!platform_.file_exists(backup))
             show_message(
@@ -387,7 +388,7 @@ void Mp3Form::save_clicked() {
         else
             copy_over_game_song(backup);
     } else {
-        const QString name = Text1->text().trimmed();
+        const QString name = custom_song_path_->text().trimmed();
         if (name.isEmpty() || !platform_.file_exists(name))
             show_message(text("File Missing %1", "Falta El Archivo %1").arg(name));
         else if (!platform_.folder_exists(media_folder))
@@ -398,6 +399,6 @@ void Mp3Form::save_clicked() {
     close();
 }
 
-void Mp3Form::cancel_clicked() {
+void StartupSongDialog::cancel_clicked() {
     close();
 }

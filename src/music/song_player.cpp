@@ -1,4 +1,4 @@
-#include "music/multimedia.h"
+#include "music/song_player.h"
 
 #include "music/mp3_length.h"
 
@@ -47,23 +47,23 @@ void wait_until_loaded(QMediaPlayer& player) {
 
 } // namespace
 
-ModuleMultimedia::ModuleMultimedia(QObject* parent) : QObject(parent) {}
+SongPlayer::SongPlayer(QObject* parent) : QObject(parent) {}
 
-ModuleMultimedia::~ModuleMultimedia() {
-    close_all_media();
+SongPlayer::~SongPlayer() {
+    close_all();
 }
 
-ModuleMultimedia::Media* ModuleMultimedia::find(const QString& alias) {
+SongPlayer::Media* SongPlayer::find(const QString& alias) {
     const auto it = open_.find(key_of(alias));
     return it == open_.end() ? nullptr : it->second.get();
 }
 
-const ModuleMultimedia::Media* ModuleMultimedia::find(const QString& alias) const {
+const SongPlayer::Media* SongPlayer::find(const QString& alias) const {
     const auto it = open_.find(key_of(alias));
     return it == open_.end() ? nullptr : it->second.get();
 }
 
-void ModuleMultimedia::release(Media& media) {
+void SongPlayer::release(Media& media) {
     if (!media.player)
         return;
     media.player->disconnect();
@@ -72,7 +72,7 @@ void ModuleMultimedia::release(Media& media) {
     media.player = nullptr;
 }
 
-QString ModuleMultimedia::open_media(const QString& alias, const QString& path) {
+QString SongPlayer::open(const QString& alias, const QString& path) {
     if (alias.trimmed().isEmpty())
         return QStringLiteral("An alias is required.");
     if (find(alias))
@@ -114,7 +114,7 @@ QString ModuleMultimedia::open_media(const QString& alias, const QString& path) 
     return success();
 }
 
-QString ModuleMultimedia::close_media(const QString& alias) {
+QString SongPlayer::close(const QString& alias) {
     const auto it = open_.find(key_of(alias));
     if (it == open_.end())
         return not_open_text(alias);
@@ -123,14 +123,14 @@ QString ModuleMultimedia::close_media(const QString& alias) {
     return success();
 }
 
-QString ModuleMultimedia::close_all_media() {
+QString SongPlayer::close_all() {
     for (auto& [key, media] : open_)
         release(*media);
     open_.clear();
     return success();
 }
 
-QString ModuleMultimedia::seek(Media& media, qint64 position_ms) {
+QString SongPlayer::seek(Media& media, qint64 position_ms) {
     if (!media.error.isEmpty())
         return media.error;
     if (position_ms < 0 || position_ms > media.length_ms)
@@ -141,7 +141,7 @@ QString ModuleMultimedia::seek(Media& media, qint64 position_ms) {
     return success();
 }
 
-QString ModuleMultimedia::play_media(const QString& alias, qint32 from_ms, std::optional<qint32> to_ms) {
+QString SongPlayer::play(const QString& alias, qint32 from_ms, std::optional<qint32> to_ms) {
     Media* media = find(alias);
     if (!media)
         return not_open_text(alias);
@@ -159,7 +159,7 @@ QString ModuleMultimedia::play_media(const QString& alias, qint32 from_ms, std::
     return media->error.isEmpty() ? success() : media->error;
 }
 
-QString ModuleMultimedia::rewind_media(const QString& alias, qint32 position_ms) {
+QString SongPlayer::seek_and_play(const QString& alias, qint32 position_ms) {
     Media* media = find(alias);
     if (!media)
         return not_open_text(alias);
@@ -171,7 +171,7 @@ QString ModuleMultimedia::rewind_media(const QString& alias, qint32 position_ms)
     return sought;
 }
 
-QString ModuleMultimedia::stop_media(const QString& alias) {
+QString SongPlayer::pause(const QString& alias) {
     Media* media = find(alias);
     if (!media)
         return not_open_text(alias);
@@ -195,25 +195,25 @@ QString ModuleMultimedia::stop_media(const QString& alias) {
     return success();
 }
 
-qint32 ModuleMultimedia::media_position(const QString& alias) const {
+qint32 SongPlayer::position_ms(const QString& alias) const {
     const Media* media = find(alias);
     if (!media || !media->error.isEmpty())
         return -1;
     return static_cast<qint32>(qBound<qint64>(0, media->player->position(), media->length_ms));
 }
 
-qint32 ModuleMultimedia::media_length(const QString& alias) const {
+qint32 SongPlayer::length_ms(const QString& alias) const {
     const Media* media = find(alias);
     if (!media)
         return -1;
     return static_cast<qint32>(qMin<qint64>(media->length_ms, std::numeric_limits<qint32>::max()));
 }
 
-bool ModuleMultimedia::is_open(const QString& alias) const {
+bool SongPlayer::is_open(const QString& alias) const {
     return find(alias) != nullptr;
 }
 
-bool ModuleMultimedia::media_playing(const QString& alias) const {
+bool SongPlayer::is_playing(const QString& alias) const {
     const Media* media = find(alias);
     return media && media->player->playbackState() == QMediaPlayer::PlayingState;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "music/multimedia.h"
+#include "music/song_player.h"
 #include "platform/language.h"
 
 #include <QString>
@@ -15,7 +15,7 @@ class QRadioButton;
 class QSlider;
 class QTimer;
 
-// The startup song dialog (Mp3Form): replaces the song the game plays at its main menu
+// The startup song dialog: replaces the song the game plays at its main menu
 // (cstrike\media\gamestartup.mp3) with an mp3 file of the player's choice, or puts the game's
 // own song back. Before the first replacement the game's song is kept as music_backup.mp3 in
 // the program folder; "Default" means that backup. Either song can be listened to before Save.
@@ -23,13 +23,13 @@ class QTimer;
 // One dialog per opening: the opener creates it, calls open_over() and keeps it until the next
 // opening. Closing it in any way (Save, Cancel, Escape, being hidden or destroyed) closes every
 // song it opened and gives the main window back.
-class Mp3Form : public QWidget {
+class StartupSongDialog : public QWidget {
     Q_OBJECT
 public:
     // `hl_path` is the game executable's path as the player chose it; `language` the interface
     // language.
-    Mp3Form(Platform& platform, Language language, const QString& hl_path);
-    ~Mp3Form() override;
+    StartupSongDialog(Platform& platform, Language language, const QString& hl_path);
+    ~StartupSongDialog() override;
 
     // Shows the dialog over `main_window` following the dialog convention (main window disabled
     // until the dialog goes away).
@@ -41,13 +41,13 @@ public:
 
     // Prepares the backup for preview (Default), making the backup first when there is none.
     void load_default_song();
-    // Prepares the file named in Text1 for preview (Custom).
+    // Prepares the file named in the custom song box for preview (Custom).
     void load_custom_song();
 
-    ModuleMultimedia& media() { return media_; }
+    SongPlayer& player() { return player_; }
     bool song_open() const { return song_open_; }
 
-    static constexpr const char* kAlias = "Mp3Song";
+    static constexpr const char* kPreviewAlias = "Mp3Song";
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,24 +79,24 @@ private:
     Platform& platform_;
     const Language language_;
     const QString hl_path_;
-    ModuleMultimedia media_;
+    SongPlayer player_;
     bool song_open_ = false;
     bool activated_ = false;
 
-    QGroupBox* Frame1 = nullptr;
-    QRadioButton* Option1_0 = nullptr; // Default
-    QRadioButton* Option1_1 = nullptr; // Custom
-    QLabel* Label4 = nullptr;          // "(file missing)"
-    QLineEdit* Text1 = nullptr;        // custom file name
-    QPushButton* Command1 = nullptr;   // "..."
-    QGroupBox* Frame2 = nullptr;
-    QLabel* Label1 = nullptr; // elapsed time
-    QLabel* Label2 = nullptr; // " - "
-    QLabel* Label3 = nullptr; // total time
-    QSlider* Slider1 = nullptr;
-    QPushButton* Command4 = nullptr; // play
-    QPushButton* Command6 = nullptr; // stop
-    QPushButton* Command2 = nullptr; // Cancel
-    QPushButton* Command3 = nullptr; // Save
-    QTimer* Timer1 = nullptr;
+    QGroupBox* song_choice_box_ = nullptr;
+    QRadioButton* default_song_option_ = nullptr;
+    QRadioButton* custom_song_option_ = nullptr;
+    QLabel* missing_file_label_ = nullptr; // "(file missing)"
+    QLineEdit* custom_song_path_ = nullptr;
+    QPushButton* browse_button_ = nullptr; // "..."
+    QGroupBox* player_box_ = nullptr;
+    QLabel* elapsed_label_ = nullptr;
+    QLabel* clock_separator_ = nullptr; // " - "
+    QLabel* length_label_ = nullptr;
+    QSlider* position_slider_ = nullptr;
+    QPushButton* play_button_ = nullptr;
+    QPushButton* stop_button_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
+    QPushButton* save_button_ = nullptr;
+    QTimer* clock_timer_ = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "controls/preview_panel.h"
 #include "images/cbitmap.h"
 #include "images/panel_icon.h"
+#include "images/panel_icon_dialog.h"
 #include "images/picture_box.h"
-#include "images/steam_icon_form.h"
 #include "platform/qt_platform.h"
 
 #include "support/child_process.h"
@@ -41,7 +41,7 @@ void send_mouse(QWidget* widget, QEvent::Type type, QPoint at) {
     QApplication::sendEvent(widget, &event);
 }
 
-class SteamIconFormTest : public ::testing::Test {
+class PanelIconDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CBitmap::release_current();
@@ -59,15 +59,15 @@ protected:
         for (int y = 0; y < 600; ++y)
             for (int x = 0; x < 800; ++x)
                 background.setPixel(x, y, qRgb(x / 4, y / 4, 99));
-        preview_panel.set_back_color(ole(200, 10, 20));
-        preview_panel.set_fore_color(ole(1, 2, 3));
-        preview_panel.set_border_dark(ole(4, 5, 6));
-        preview_panel.set_border_bright(ole(7, 8, 9));
-        preview_panel.set_drop_shadow(true);
-        QFont panel_font = preview_panel.font();
+        menu_panel.set_back_color(ole(200, 10, 20));
+        menu_panel.set_fore_color(ole(1, 2, 3));
+        menu_panel.set_border_dark(ole(4, 5, 6));
+        menu_panel.set_border_bright(ole(7, 8, 9));
+        menu_panel.set_drop_shadow(true);
+        QFont panel_font = menu_panel.font();
         panel_font.setFamily(QStringLiteral("Tahoma"));
         panel_font.setPointSizeF(9.75);
-        preview_panel.setFont(panel_font);
+        menu_panel.setFont(panel_font);
     }
 
     QString icon_folder() const { return game.game_folder() + QStringLiteral("/platform/resource"); }
@@ -76,9 +76,9 @@ protected:
         return TempGame::read(icon_folder() + QStringLiteral("/icon_steam_disabled.tga"));
     }
 
-    std::unique_ptr<SteamIconForm> open() {
-        auto form = std::make_unique<SteamIconForm>(session, main, [this] { ++icon_loads; });
-        form->show_for(background, preview_panel);
+    std::unique_ptr<PanelIconDialog> open() {
+        auto form = std::make_unique<PanelIconDialog>(session, main, [this] { ++icon_loads; });
+        form->show_for(background, menu_panel);
         return form;
     }
 
@@ -95,13 +95,13 @@ protected:
     SchemeSession session{platform, view};
     QWidget main;
     QImage background;
-    PreviewPanel preview_panel;
+    PreviewPanel menu_panel;
     int icon_loads = 0;
 };
 
 } // namespace
 
-TEST_F(SteamIconFormTest, LayoutAndTextsInBothLanguages) {
+TEST_F(PanelIconDialogTest, LayoutAndTextsInBothLanguages) {
     const struct {
         Language language;
         const char *title, *custom, *transparent, *label, *pick, *cancel, *save;
@@ -117,47 +117,56 @@ TEST_F(SteamIconFormTest, LayoutAndTextsInBothLanguages) {
         EXPECT_EQ(form->parent(), nullptr);
         EXPECT_EQ(form->size(), QSize(380, 280));
         EXPECT_EQ(form->windowTitle(), QString::fromUtf8(l.title));
-        EXPECT_EQ(form->Option1[0]->text(), l.language == Language::Spanish ? "Predeterminado" : "Default");
-        EXPECT_EQ(form->Option1[1]->text(), QString::fromUtf8(l.custom));
-        EXPECT_EQ(form->Option2[0]->text(), "Opaque");
-        EXPECT_EQ(form->Option2[1]->text(), QString::fromUtf8(l.transparent));
-        EXPECT_EQ(form->Label1->text(), QString::fromUtf8(l.label));
-        EXPECT_EQ(form->Command4->text(), QString::fromUtf8(l.pick));
-        EXPECT_EQ(form->Command2->text(), QString::fromUtf8(l.cancel));
-        EXPECT_EQ(form->Command3->text(), QString::fromUtf8(l.save));
-        EXPECT_EQ(form->Command1->text(), "...");
+        EXPECT_EQ(form->default_icon_option->text(),
+                  l.language == Language::Spanish ? "Predeterminado" : "Default");
+        EXPECT_EQ(form->custom_icon_option->text(), QString::fromUtf8(l.custom));
+        EXPECT_EQ(form->opaque_option->text(), "Opaque");
+        EXPECT_EQ(form->transparent_option->text(), QString::fromUtf8(l.transparent));
+        EXPECT_EQ(form->transparent_color_caption->text(), QString::fromUtf8(l.label));
+        EXPECT_EQ(form->pick_color_toggle->text(), QString::fromUtf8(l.pick));
+        EXPECT_EQ(form->cancel_button->text(), QString::fromUtf8(l.cancel));
+        EXPECT_EQ(form->save_button->text(), QString::fromUtf8(l.save));
+        EXPECT_EQ(form->browse_button->text(), "...");
 
         const struct {
             QWidget* widget;
             QRect geometry;
         } placed[] = {
-            {form->Frame1, {4, -2, 372, 66}},       {form->Option1[0], {6, 14, 170, 18}},
-            {form->Option1[1], {6, 35, 75, 18}},    {form->Text1, {84, 36, 249, 19}},
-            {form->Command1, {336, 37, 19, 18}},    {form->Frame2, {4, 63, 372, 182}},
-            {form->Picture1, {9, 15, 190, 157}},    {form->elpanel1, {69, 54, 120, 102}},
-            {form->Option2[0], {211, 24, 129, 19}}, {form->Option2[1], {211, 48, 131, 19}},
-            {form->Frame3, {228, 66, 110, 94}},     {form->Label1, {5, 15, 102, 18}},
-            {form->Picture2, {6, 34, 41, 21}},      {form->Command4, {50, 36, 51, 18}},
-            {form->Picture5, {44, 67, 16, 16}},     {form->Command2, {228, 251, 73, 23}},
-            {form->Command3, {302, 251, 73, 23}},
+            {form->icon_source_frame, {4, -2, 372, 66}},
+            {form->default_icon_option, {6, 14, 170, 18}},
+            {form->custom_icon_option, {6, 35, 75, 18}},
+            {form->picture_path, {84, 36, 249, 19}},
+            {form->browse_button, {336, 37, 19, 18}},
+            {form->preview_frame, {4, 63, 372, 182}},
+            {form->background_copy, {9, 15, 190, 157}},
+            {form->preview_panel, {69, 54, 120, 102}},
+            {form->opaque_option, {211, 24, 129, 19}},
+            {form->transparent_option, {211, 48, 131, 19}},
+            {form->transparent_color_frame, {228, 66, 110, 94}},
+            {form->transparent_color_caption, {5, 15, 102, 18}},
+            {form->transparent_color_swatch, {6, 34, 41, 21}},
+            {form->pick_color_toggle, {50, 36, 51, 18}},
+            {form->working_icon, {44, 67, 16, 16}},
+            {form->cancel_button, {228, 251, 73, 23}},
+            {form->save_button, {302, 251, 73, 23}},
         };
         for (const auto& p : placed)
             EXPECT_EQ(p.widget->geometry(), p.geometry) << p.widget->metaObject()->className();
-        EXPECT_EQ(form->Picture1->inner_size(), QSize(186, 153));
+        EXPECT_EQ(form->background_copy->inner_size(), QSize(186, 153));
 
         // Every opening: Default, Opaque, no file, the toggle up, the colour group disabled.
-        EXPECT_TRUE(form->Option1[0]->isChecked());
-        EXPECT_FALSE(form->Text1->isEnabled());
-        EXPECT_TRUE(form->Text1->isReadOnly());
-        EXPECT_FALSE(form->Command1->isEnabled());
-        EXPECT_TRUE(form->Option2[0]->isChecked());
-        EXPECT_FALSE(form->Frame3->isEnabled());
-        EXPECT_FALSE(form->Command4->isChecked());
+        EXPECT_TRUE(form->default_icon_option->isChecked());
+        EXPECT_FALSE(form->picture_path->isEnabled());
+        EXPECT_TRUE(form->picture_path->isReadOnly());
+        EXPECT_FALSE(form->browse_button->isEnabled());
+        EXPECT_TRUE(form->opaque_option->isChecked());
+        EXPECT_FALSE(form->transparent_color_frame->isEnabled());
+        EXPECT_FALSE(form->pick_color_toggle->isChecked());
         EXPECT_FALSE(main.isEnabled());
-        EXPECT_FALSE(form->elpanel1->close_box_shown());
-        EXPECT_EQ(form->elpanel1->title(), "Panel");
+        EXPECT_FALSE(form->preview_panel->close_box_shown());
+        EXPECT_EQ(form->preview_panel->title(), "Panel");
         if (const char* dir = std::getenv("PALETRIX_SHOTS"))
-            form->grab().save(QStringLiteral("%1/steam_icon_form_%2.png")
+            form->grab().save(QStringLiteral("%1/panel_icon_dialog_%2.png")
                                   .arg(QString::fromLocal8Bit(dir))
                                   .arg(int(l.language)));
         form->close();
@@ -165,48 +174,48 @@ TEST_F(SteamIconFormTest, LayoutAndTextsInBothLanguages) {
     }
 }
 
-TEST_F(SteamIconFormTest, OpensWithTheDefaultIconOnAPanelLikeThePreviewsOnTheSameBackground) {
+TEST_F(PanelIconDialogTest, OpensWithTheDefaultIconOnAPanelLikeThePreviewsOnTheSameBackground) {
     const auto form = open();
-    EXPECT_EQ(form->Picture5->surface(), panel_icon::default_icon());
-    EXPECT_EQ(panel_icon_of(*form->elpanel1), panel_icon::default_icon());
+    EXPECT_EQ(form->working_icon->surface(), panel_icon::default_icon());
+    EXPECT_EQ(panel_icon_of(*form->preview_panel), panel_icon::default_icon());
     EXPECT_EQ(form->transparent_color(), [] {
         const QRgb c = panel_icon::default_icon().pixel(0, 0);
         return ole(qRed(c), qGreen(c), qBlue(c));
     }());
     // The background copy starts at (42, 0) of the preview's background.
-    const QImage& copy = form->Picture1->surface();
+    const QImage& copy = form->background_copy->surface();
     ASSERT_EQ(copy.size(), QSize(186, 153));
     EXPECT_EQ(copy.pixel(0, 0), background.pixel(42, 0));
     EXPECT_EQ(copy.pixel(185, 152), background.pixel(42 + 185, 152));
     EXPECT_EQ(copy.pixel(67, 52), background.pixel(109, 52)); // where both panels stand
 
-    const PreviewPanel& panel = *form->elpanel1;
+    const PreviewPanel& panel = *form->preview_panel;
     EXPECT_EQ(panel.back_color(), ole(200, 10, 20));
     EXPECT_EQ(panel.fore_color(), ole(1, 2, 3));
     EXPECT_EQ(panel.border_dark(), ole(4, 5, 6));
     EXPECT_EQ(panel.border_bright(), ole(7, 8, 9));
     EXPECT_TRUE(panel.drop_shadow());
-    EXPECT_EQ(panel.font().family(), preview_panel.font().family());
+    EXPECT_EQ(panel.font().family(), menu_panel.font().family());
     EXPECT_EQ(panel.font().pointSizeF(), 9.75f);
 }
 
-TEST_F(SteamIconFormTest, TransparentReplacesExactlyTheTransparentColourAndSaveWritesIt) {
+TEST_F(PanelIconDialogTest, TransparentReplacesExactlyTheTransparentColourAndSaveWritesIt) {
     const auto form = open();
     // Give the working icon a pixel one unit off the transparent colour.
-    const QRgb key = form->Picture5->surface().pixel(0, 0);
-    form->Picture5->surface().setPixel(5, 0, qRgb(qRed(key), qGreen(key), qBlue(key) ^ 1));
-    form->Option2[1]->click();
-    EXPECT_TRUE(form->Frame3->isEnabled());
-    const QImage shown = panel_icon_of(*form->elpanel1);
+    const QRgb key = form->working_icon->surface().pixel(0, 0);
+    form->working_icon->surface().setPixel(5, 0, qRgb(qRed(key), qGreen(key), qBlue(key) ^ 1));
+    form->transparent_option->click();
+    EXPECT_TRUE(form->transparent_color_frame->isEnabled());
+    const QImage shown = panel_icon_of(*form->preview_panel);
     EXPECT_EQ(shown.pixel(0, 0), qRgb(200, 10, 20));
     EXPECT_EQ(shown.pixel(5, 0), qRgb(qRed(key), qGreen(key), qBlue(key) ^ 1));
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            ASSERT_EQ(shown.pixel(x, y), form->Picture5->surface().pixel(x, y) == key
+            ASSERT_EQ(shown.pixel(x, y), form->working_icon->surface().pixel(x, y) == key
                                              ? qRgb(200, 10, 20)
-                                             : form->Picture5->surface().pixel(x, y));
+                                             : form->working_icon->surface().pixel(x, y));
 
-    form->Command3->click();
+    form->save_button->click();
     const QByteArray file = icon_file();
     ASSERT_EQ(file.size(), 786);
     EXPECT_EQ(disabled_file(), file);
@@ -218,16 +227,16 @@ TEST_F(SteamIconFormTest, TransparentReplacesExactlyTheTransparentColourAndSaveW
 
     // Back to Opaque: the panel shows the working icon itself.
     const auto again = open();
-    again->Option2[1]->click();
-    again->Option2[0]->click();
-    EXPECT_FALSE(again->Frame3->isEnabled());
-    EXPECT_EQ(panel_icon_of(*again->elpanel1), again->Picture5->surface());
+    again->transparent_option->click();
+    again->opaque_option->click();
+    EXPECT_FALSE(again->transparent_color_frame->isEnabled());
+    EXPECT_EQ(panel_icon_of(*again->preview_panel), again->working_icon->surface());
 }
 
-TEST_F(SteamIconFormTest, OpaqueSaveWritesTheWorkingIconIntoBothFiles) {
+TEST_F(PanelIconDialogTest, OpaqueSaveWritesTheWorkingIconIntoBothFiles) {
     TempGame::write(icon_folder() + QStringLiteral("/icon_steam_disabled.tga"), QByteArray(5000, 'x'));
     const auto form = open();
-    form->Command3->click();
+    form->save_button->click();
     const QByteArray file = icon_file();
     ASSERT_EQ(file.size(), 786);
     EXPECT_EQ(disabled_file(), file);
@@ -241,8 +250,8 @@ TEST_F(SteamIconFormTest, OpaqueSaveWritesTheWorkingIconIntoBothFiles) {
     // A save that cannot be written is reported; the game's icons stay and the dialog stays open.
     const auto second = open();
     platform.writes_fail = true;
-    second->Option2[1]->click();
-    second->Command3->click();
+    second->transparent_option->click();
+    second->save_button->click();
     EXPECT_EQ(platform.message_texts().size(), 1);
     EXPECT_TRUE(platform.message_texts().value(0).startsWith("Unable To Save The Panel Icon In:"));
     EXPECT_EQ(icon_file(), file);
@@ -250,36 +259,36 @@ TEST_F(SteamIconFormTest, OpaqueSaveWritesTheWorkingIconIntoBothFiles) {
     EXPECT_EQ(icon_loads, 1);
 }
 
-TEST_F(SteamIconFormTest, PickFollowsThePointerAndAClickFixesTheColour) {
+TEST_F(PanelIconDialogTest, PickFollowsThePointerAndAClickFixesTheColour) {
     const auto form = open();
-    form->Option2[1]->click();
-    QImage& icon = form->Picture5->surface();
+    form->transparent_option->click();
+    QImage& icon = form->working_icon->surface();
     icon.setPixel(3, 4, qRgb(11, 22, 33));
     icon.setPixel(9, 9, qRgb(44, 55, 66));
     const OleColor before = form->transparent_color();
-    const QImage shown_before = panel_icon_of(*form->elpanel1);
+    const QImage shown_before = panel_icon_of(*form->preview_panel);
 
-    send_mouse(form->Picture5, QEvent::MouseMove, {3, 4}); // toggle up: nothing happens
+    send_mouse(form->working_icon, QEvent::MouseMove, {3, 4}); // toggle up: nothing happens
     EXPECT_EQ(form->transparent_color(), before);
 
-    form->Command4->click();
-    ASSERT_TRUE(form->Command4->isChecked());
-    send_mouse(form->Picture5, QEvent::MouseMove, {3, 4});
+    form->pick_color_toggle->click();
+    ASSERT_TRUE(form->pick_color_toggle->isChecked());
+    send_mouse(form->working_icon, QEvent::MouseMove, {3, 4});
     EXPECT_EQ(form->transparent_color(), ole(11, 22, 33));
-    EXPECT_EQ(form->Picture2->surface().pixel(20, 10), qRgb(11, 22, 33));
-    send_mouse(form->Picture5, QEvent::MouseMove, {9, 9});
+    EXPECT_EQ(form->transparent_color_swatch->surface().pixel(20, 10), qRgb(11, 22, 33));
+    send_mouse(form->working_icon, QEvent::MouseMove, {9, 9});
     EXPECT_EQ(form->transparent_color(), ole(44, 55, 66));
     // Moving alone does not change what the panel shows.
-    EXPECT_EQ(panel_icon_of(*form->elpanel1), shown_before);
+    EXPECT_EQ(panel_icon_of(*form->preview_panel), shown_before);
 
-    send_mouse(form->Picture5, QEvent::MouseButtonPress, {9, 9});
-    EXPECT_FALSE(form->Command4->isChecked());
+    send_mouse(form->working_icon, QEvent::MouseButtonPress, {9, 9});
+    EXPECT_FALSE(form->pick_color_toggle->isChecked());
     EXPECT_EQ(form->transparent_color(), ole(44, 55, 66));
-    EXPECT_EQ(panel_icon_of(*form->elpanel1).pixel(9, 9), qRgb(200, 10, 20));
-    EXPECT_EQ(panel_icon_of(*form->elpanel1).pixel(3, 4), qRgb(11, 22, 33));
+    EXPECT_EQ(panel_icon_of(*form->preview_panel).pixel(9, 9), qRgb(200, 10, 20));
+    EXPECT_EQ(panel_icon_of(*form->preview_panel).pixel(3, 4), qRgb(11, 22, 33));
 }
 
-TEST_F(SteamIconFormTest, CustomPicturesByExtensionAndWhatCannotBeLoaded) {
+TEST_F(PanelIconDialogTest, CustomPicturesByExtensionAndWhatCannotBeLoaded) {
     QImage picture(32, 32, QImage::Format_RGB32);
     picture.fill(qRgb(0, 0, 255));
     for (int y = 16; y < 32; ++y)
@@ -292,86 +301,86 @@ TEST_F(SteamIconFormTest, CustomPicturesByExtensionAndWhatCannotBeLoaded) {
     TempGame::write(broken, "not a picture at all");
 
     const auto form = open();
-    form->Option1[1]->click();
-    EXPECT_TRUE(form->Text1->isEnabled());
-    EXPECT_TRUE(form->Command1->isEnabled());
-    EXPECT_EQ(form->Picture5->surface(), panel_icon::default_icon()); // no file yet: unchanged
+    form->custom_icon_option->click();
+    EXPECT_TRUE(form->picture_path->isEnabled());
+    EXPECT_TRUE(form->browse_button->isEnabled());
+    EXPECT_EQ(form->working_icon->surface(), panel_icon::default_icon()); // no file yet: unchanged
 
     // The extension test ignores case; ".jpeg" is not one of the three.
     platform.file_dialog_answers.enqueue(jpg);
-    form->Command1->click();
+    form->browse_button->click();
     EXPECT_EQ(platform.file_dialog_titles.value(0), "Pick Any Picture You Like");
     EXPECT_EQ(platform.file_dialog_filters.value(0), "Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico");
     EXPECT_TRUE(platform.messages.isEmpty());
-    EXPECT_EQ(form->Text1->text(), jpg);
-    EXPECT_EQ(form->Picture4->surface().size(), QSize(32, 32));
-    const QImage from_jpg = form->Picture5->surface().copy();
+    EXPECT_EQ(form->picture_path->text(), jpg);
+    EXPECT_EQ(form->user_picture->surface().size(), QSize(32, 32));
+    const QImage from_jpg = form->working_icon->surface().copy();
     EXPECT_NEAR(qBlue(from_jpg.pixel(2, 2)), 255, 8);
     EXPECT_NEAR(qRed(from_jpg.pixel(13, 13)), 255, 8);
 
     platform.file_dialog_answers.enqueue(jpeg);
-    form->Command1->click();
+    form->browse_button->click();
     EXPECT_EQ(platform.message_texts(), QStringList{"Invalid File Type. You Have To Choose An Image File."});
-    EXPECT_EQ(form->Text1->text(), jpg);
-    EXPECT_EQ(form->Picture5->surface(), from_jpg);
+    EXPECT_EQ(form->picture_path->text(), jpg);
+    EXPECT_EQ(form->working_icon->surface(), from_jpg);
 
     platform.messages.clear();
     platform.file_dialog_answers.enqueue(broken);
-    form->Command1->click();
+    form->browse_button->click();
     ASSERT_EQ(platform.messages.size(), 1);
     EXPECT_TRUE(platform.messages[0].text.contains("Could Not Be Loaded As A Picture"));
-    EXPECT_EQ(form->Picture5->surface(), from_jpg);
+    EXPECT_EQ(form->working_icon->surface(), from_jpg);
 
     // A FIFO named like a picture is not a picture either, and is not waited on.
     const FifoWatchdog pipe(game.root() + QStringLiteral("/pipe.bmp"));
     ASSERT_TRUE(pipe.created());
     platform.messages.clear();
     platform.file_dialog_answers.enqueue(game.root() + QStringLiteral("/pipe.bmp"));
-    form->Command1->click();
+    form->browse_button->click();
     EXPECT_FALSE(pipe.fired()) << "the picture dialog blocked on a FIFO";
     ASSERT_EQ(platform.messages.size(), 1);
     EXPECT_TRUE(platform.messages[0].text.contains("Could Not Be Loaded As A Picture"));
-    EXPECT_EQ(form->Picture5->surface(), from_jpg);
+    EXPECT_EQ(form->working_icon->surface(), from_jpg);
 
     // A cancelled dialog changes nothing.
     platform.messages.clear();
-    form->Command1->click();
+    form->browse_button->click();
     EXPECT_TRUE(platform.messages.isEmpty());
-    EXPECT_EQ(form->Picture5->surface(), from_jpg);
+    EXPECT_EQ(form->working_icon->surface(), from_jpg);
 
     platform.file_dialog_answers.enqueue(bmp);
-    form->Command1->click();
-    const QImage from_bmp = form->Picture5->surface().copy();
+    form->browse_button->click();
+    const QImage from_bmp = form->working_icon->surface().copy();
     EXPECT_EQ(from_bmp.pixel(0, 0), qRgb(0, 0, 255));
     EXPECT_EQ(from_bmp.pixel(15, 15), qRgb(255, 255, 0));
     EXPECT_EQ(form->transparent_color(), ole(0, 0, 255));
 
     // Default and back to Custom reloads the named file; a file gone since changes nothing.
-    form->Option1[0]->click();
-    EXPECT_EQ(form->Picture5->surface(), panel_icon::default_icon());
-    form->Option1[1]->click();
-    EXPECT_EQ(form->Picture5->surface(), from_bmp);
-    form->Option1[0]->click();
+    form->default_icon_option->click();
+    EXPECT_EQ(form->working_icon->surface(), panel_icon::default_icon());
+    form->custom_icon_option->click();
+    EXPECT_EQ(form->working_icon->surface(), from_bmp);
+    form->default_icon_option->click();
     QFile::remove(bmp);
-    form->Option1[1]->click();
-    EXPECT_EQ(form->Picture5->surface(), panel_icon::default_icon());
+    form->custom_icon_option->click();
+    EXPECT_EQ(form->working_icon->surface(), panel_icon::default_icon());
     EXPECT_TRUE(platform.messages.isEmpty());
 
     // Spanish messages.
     session.settings().language = Language::Spanish;
     platform.file_dialog_answers.enqueue(jpeg);
-    form->Command1->click();
+    form->browse_button->click();
     EXPECT_EQ(
         platform.message_texts(),
         QStringList{QString::fromUtf8("Archivo Inválido. Debe Seleccionar Un Archivo De Imagen Válido.")});
     EXPECT_EQ(platform.file_dialog_titles.last(), "Seleccione La Imagen Que Desee");
 }
 
-TEST_F(SteamIconFormTest, CancelWritesNothing) {
+TEST_F(PanelIconDialogTest, CancelWritesNothing) {
     const QByteArray before = icon_file();
     const auto form = open();
-    form->Option2[1]->click();
-    form->Command2->click();
+    form->transparent_option->click();
+    form->cancel_button->click();
     EXPECT_EQ(icon_file(), before);
     EXPECT_EQ(disabled_file(), QByteArray("<missing>"));
     EXPECT_TRUE(main.isEnabled());

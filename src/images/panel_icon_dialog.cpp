@@ -1,0 +1,323 @@
+#include "images/panel_icon_dialog.h"
+
+#include "controls/preview_panel.h"
+#include "images/panel_icon.h"
+#include "images/picture_box.h"
+#include "images/tga_writer.h"
+#include "platform/dialog_convention.h"
+#include "platform/game_paths.h"
+#include "platform/platform.h"
+#include "scheme/scheme_session.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// A frame without caption as the classic dialogs draw it: an etched rectangle
+// whose top edge lies half a text line below the frame's top.
+class EtchedFrame : public QWidget {
+public:
+    EtchedFrame(const QRect& geometry, QWidget* parent) : QWidget(parent) { setGeometry(geometry); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect box = rect().adjusted(0, QFontMetrics(font()).height() / 2, -1, -1);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(box.adjusted(1, 1, 0, 0));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+    }
+};
+
+PictureBox* picture(const QRect& geometry, QWidget* parent, int border = 0) {
+    auto* box = new PictureBox(parent);
+    box->set_border_width(border);
+    box->move(geometry.topLeft());
+    box->set_outer_size(geometry.size());
+    return box;
+}
+
+QRgb to_rgb(OleColor color) {
+    return qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+OleColor to_ole(QRgb rgb) {
+    return OleColor(qRed(rgb)) | OleColor(qGreen(rgb)) << 8 | OleColor(qBlue(rgb)) << 16;
+}
+
+// The dialog's panel takes the preview panel's colours; system colours are
+// resolved first.
+QRgb panel_back(const PreviewPanel& panel) {
+    return to_qcolor(panel.back_color()).rgb();
+}
+
+} // namespace
+
+PanelIconDialog::PanelIconDialog(SchemeSession& session, QWidget& main_window, std::function<void()> on_saved)
+    : QWidget(nullptr), session_(session), main_window_(main_window), on_saved_(std::move(on_saved)) {
+    setObjectName(QStringLiteral("panel_icon_dialog"));
+    setFont(main_window.font());
+    resize(380, 280);
+
+    icon_source_frame = new EtchedFrame(QRect(4, -2, 372, 66), this);
+    default_icon_option = new QRadioButton(icon_source_frame);
+    default_icon_option->setGeometry(6, 14, 170, 18);
+    custom_icon_option = new QRadioButton(icon_source_frame);
+    custom_icon_option->setGeometry(6, 35, 75, 18);
+    picture_path = new QLineEdit(icon_source_frame);
+    picture_path->setGeometry(84, 36, 249, 19);
+    picture_path->setReadOnly(true);
+    browse_button = new QPushButton(QStringLiteral("..."), icon_source_frame);
+    browse_button->setGeometry(336, 37, 19, 18);
+
+    preview_frame = new EtchedFrame(QRect(4, 63, 372, 182), this);
+    background_copy = picture(QRect(9, 15, 190, 157), preview_frame, 2);
+    background_copy->set_back_color(Qt::black);
+    background_copy->clear();
+    preview_panel = new PreviewPanel(background_copy);
+    preview_panel->setGeometry(67 + 2, 52 + 2, 120,
+                               102); // inside the picture's border
+    preview_panel->set_title(QStringLiteral("Panel"));
+    preview_panel->show_close_box(false);
+    QFont panel_font = preview_panel->font();
+    panel_font.setFamily(QStringLiteral("MS Sans Serif"));
+    panel_font.setPointSizeF(8.25);
+    preview_panel->setFont(panel_font);
+    opaque_option = new QRadioButton(preview_frame);
+    opaque_option->setGeometry(211, 24, 129, 19);
+    transparent_option = new QRadioButton(preview_frame);
+    transparent_option->setGeometry(211, 48, 131, 19);
+
+    transparent_color_frame = new EtchedFrame(QRect(228, 66, 110, 94), preview_frame);
+    transparent_color_caption = new QLabel(transparent_color_frame);
+    transparent_color_caption->setGeometry(5, 15, 102, 18);
+    transparent_color_swatch = picture(QRect(6, 34, 41, 21), transparent_color_frame, 2);
+    pick_color_toggle = new QPushButton(transparent_color_frame);
+    pick_color_toggle->setGeometry(50, 36, 51, 18);
+    pick_color_toggle->setCheckable(true);
+    working_icon = picture(QRect(44, 67, 16, 16), transparent_color_frame);
+    working_icon->setMouseTracking(true);
+    working_icon->installEventFilter(this);
+
+    cancel_button = new QPushButton(this);
+    cancel_button->setGeometry(228, 251, 73, 23);
+    save_button = new QPushButton(this);
+    save_button->setGeometry(302, 251, 73, 23);
+
+    // Hidden pictures: the default icon, the user's picture and the icon with its
+    // colour replaced.
+    default_icon = picture(QRect(0, 0, 16, 16), this);
+    default_icon->surface() = panel_icon::default_icon();
+    user_picture = picture(QRect(0, 0, 16, 16), this);
+    keyed_icon = picture(QRect(0, 0, 16, 16), this);
+    for (PictureBox* hidden : {default_icon, user_picture, keyed_icon})
+        hidden->hide();
+
+    // Every opening starts from Default, Opaque, no file and the toggle up.
+    default_icon_option->setChecked(true);
+    picture_path->setEnabled(false);
+    browse_button->setEnabled(false);
+    opaque_option->setChecked(true);
+    transparent_color_frame->setEnabled(false);
+    set_transparent_color(OleColor(76) | OleColor(88) << 8 | OleColor(68) << 16);
+
+    connect(default_icon_option, &QRadioButton::clicked, this, [this] { icon_source_chosen(false); });
+    connect(opaque_option, &QRadioButton::clicked, this, [this] { transparency_mode_chosen(false); });
+    connect(custom_icon_option, &QRadioButton::clicked, this, [this] { icon_source_chosen(true); });
+    connect(transparent_option, &QRadioButton::clicked, this, [this] { transparency_mode_chosen(true); });
+    connect(browse_button, &QPushButton::clicked, this, &PanelIconDialog::browse_for_picture);
+    connect(cancel_button, &QPushButton::clicked, this, &PanelIconDialog::cancel);
+    connect(save_button, &QPushButton::clicked, this, &PanelIconDialog::save_icon);
+
+    set_texts();
+    take_default_icon();
+}
+
+void PanelIconDialog::set_texts() {
+    setWindowTitle(session_.text("Change Panels Icon", "Cambiar El Icono Del Panel"));
+    default_icon_option->setText(session_.text("Default", "Predeterminado"));
+    custom_icon_option->setText(session_.text("Custom", "Personal"));
+    opaque_option->setText(QStringLiteral("Opaque"));
+    transparent_option->setText(session_.text("Transparent", "Transparente"));
+    transparent_color_caption->setText(session_.text("Transparent Color", "Color Transparente"));
+    pick_color_toggle->setText(session_.text("PICK", "ELEJIR"));
+    cancel_button->setText(session_.text("Cancel", "Cancelar"));
+    save_button->setText(session_.text("Save", "Guardar"));
+}
+
+void PanelIconDialog::show_for(const QImage& background, const PreviewPanel& menu_panel) {
+    open_dialog(main_window_, *this, DialogFrame::NoCloseBox);
+
+    // Both panels stand on the same part of the game's background: the dialog's
+    // at (67, 52) of its copy, the preview's at (109, 52).
+    background_copy->clear();
+    {
+        QPainter painter(&background_copy->surface());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), background, QRect(42, 0, 186, 153));
+    }
+    background_copy->update();
+
+    preview_panel->set_back_color(menu_panel.back_color());
+    preview_panel->set_fore_color(menu_panel.fore_color());
+    preview_panel->setFont(menu_panel.font());
+    preview_panel->set_border_dark(menu_panel.border_dark());
+    preview_panel->set_border_bright(menu_panel.border_bright());
+    preview_panel->set_drop_shadow(menu_panel.drop_shadow());
+    refresh_preview();
+}
+
+const PictureBox& PanelIconDialog::icon_source() const {
+    return transparent_option->isChecked() ? *keyed_icon : *working_icon;
+}
+
+void PanelIconDialog::set_transparent_color(OleColor color) {
+    transparent_ = color;
+    transparent_color_swatch->set_back_color(QColor(to_rgb(color)));
+    transparent_color_swatch->clear();
+}
+
+void PanelIconDialog::take_default_icon() {
+    working_icon->surface() = default_icon->surface().copy();
+    working_icon->update();
+    set_transparent_color(to_ole(working_icon->surface().pixel(0, 0)));
+    refresh_preview();
+}
+
+void PanelIconDialog::take_user_picture() {
+    working_icon->surface() = panel_icon::shrink_to_icon(user_picture->surface());
+    working_icon->update();
+    set_transparent_color(to_ole(working_icon->surface().pixel(0, 0)));
+    refresh_preview();
+}
+
+void PanelIconDialog::refresh_preview() {
+    if (transparent_option->isChecked()) {
+        keyed_icon->surface() = panel_icon::replace_colour(working_icon->surface(), to_rgb(transparent_),
+                                                           panel_back(*preview_panel));
+        keyed_icon->update();
+    }
+    const PictureBox& source = icon_source();
+    preview_panel->set_icon(SurfaceRef(&source, &source.surface()));
+}
+
+bool PanelIconDialog::load_picture(const QString& path) {
+    // Qt's readers take BMP, JPEG and ICO (and what else they know); their
+    // allocation limit keeps a picture that claims an enormous size from taking
+    // all memory. The bytes come through the platform's reader, which reads
+    // regular files only.
+    const std::optional<QByteArray> bytes = session_.platform.read_bytes(path);
+    QImage image;
+    if (bytes) {
+        QBuffer buffer;
+        buffer.setData(*bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, QFileInfo(path).suffix().toLatin1());
+        reader.setAutoTransform(true);
+        image = reader.read();
+    }
+    if (image.isNull()) {
+        session_.show_message(session_
+                                  .text("The File \"%1\" Could Not Be Loaded As A Picture.",
+                                        "El Archivo \"%1\" No Se Pudo Cargar Como Imagen.")
+                                  .arg(path));
+        return false;
+    }
+    user_picture->set_outer_size(image.size());
+    QPainter painter(&user_picture->surface());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(user_picture->surface().rect(),
+                     user_picture->back_color()); // under see-through parts
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(QPoint(0, 0), image);
+    return true;
+}
+
+void PanelIconDialog::icon_source_chosen(bool custom) {
+    picture_path->setEnabled(custom);
+    browse_button->setEnabled(custom);
+    if (!custom) {
+        take_default_icon();
+        return;
+    }
+    const QString name = picture_path->text().trimmed();
+    if (!name.isEmpty() && session_.platform.file_exists(name) && load_picture(name))
+        take_user_picture();
+}
+
+void PanelIconDialog::browse_for_picture() {
+    const QString chosen = session_.platform.open_file_dialog(
+        session_.text("Pick Any Picture You Like", "Seleccione La Imagen Que Desee"),
+        QStringLiteral("Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico"));
+    if (chosen.isEmpty())
+        return;
+    const QString extension = chosen.right(4).toLower();
+    if (extension != QLatin1String(".bmp") && extension != QLatin1String(".jpg") &&
+        extension != QLatin1String(".ico")) {
+        session_.show_message(
+            session_.text("Invalid File Type. You Have To Choose An Image File.",
+                          "Archivo Inválido. Debe Seleccionar Un Archivo De Imagen Válido."));
+        return;
+    }
+    picture_path->setText(chosen);
+    if (load_picture(chosen.trimmed()))
+        take_user_picture();
+}
+
+void PanelIconDialog::transparency_mode_chosen(bool transparent) {
+    transparent_color_frame->setEnabled(transparent);
+    refresh_preview();
+}
+
+bool PanelIconDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != working_icon || !pick_color_toggle->isChecked())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(watched, event);
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    const QImage& icon = working_icon->surface();
+    if (icon.rect().contains(at))
+        set_transparent_color(to_ole(icon.pixel(at)));
+    if (event->type() == QEvent::MouseButtonPress) {
+        // The press fixes the colour under the pointer and lets the toggle up.
+        pick_color_toggle->setChecked(false);
+        refresh_preview();
+    }
+    return true;
+}
+
+void PanelIconDialog::cancel() {
+    main_window_.setEnabled(true);
+    close();
+}
+
+void PanelIconDialog::save_icon() {
+    Platform& platform = session_.platform;
+    const QString game = game_folder(session_.settings().game_executable);
+    const QString icon = native_path(panel_icon::icon_path_text(game));
+    const QString disabled = native_path(panel_icon::disabled_path_text(game));
+    // Each file is replaced as a whole (written beside it, then renamed over it),
+    // so a failure leaves the game's icons as they were instead of deleting them
+    // first.
+    platform.create_folder(native_path(panel_icon::folder_text(game)));
+    if (!write_tga(platform, icon, icon_source().surface(), false) || !platform.copy_file(icon, disabled)) {
+        session_.show_message(session_
+                                  .text("Unable To Save The Panel Icon In:\r%1",
+                                        "No Se Pudo Guardar El Icono Del Panel En:\r%1")
+                                  .arg(native_path(panel_icon::folder_text(game))));
+        return;
+    }
+    main_window_.setEnabled(true);
+    if (on_saved_)
+        on_saved_();
+    close();
+}

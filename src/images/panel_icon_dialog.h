@@ -1,0 +1,90 @@
+#pragma once
+
+#include "scheme/scheme_items.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class PictureBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class SchemeSession;
+class PreviewPanel;
+
+// The panel icon dialog: replaces the game's panel icon
+// (platform\resource\icon_steam.tga and icon_steam_disabled.tga) with the
+// program's default icon or with any picture shrunk to 16x16, drawn opaque or
+// with one colour showing the panel's background colour instead. A small panel
+// on a copy of the preview's background shows the working icon as it will look.
+class PanelIconDialog : public QWidget {
+    Q_OBJECT
+public:
+    // A parentless dialog for `main_window` (see open_dialog). `on_saved` runs after Save wrote
+    // the icon (the main window loads it again).
+    PanelIconDialog(SchemeSession& session, QWidget& main_window, std::function<void()> on_saved);
+
+    // Opens the dialog without blocking: starts from Default and Opaque with the
+    // default icon, copies 186x153 pixels of `background` from (42, 0) as its own
+    // background, and gives its panel the colours, font and drop shadow of
+    // `menu_panel`.
+    void show_for(const QImage& background, const PreviewPanel& menu_panel);
+
+    // The transparent colour: the swatch's colour.
+    OleColor transparent_color() const { return transparent_; }
+    // The icon Save writes and the panel shows: the working icon when Opaque, the keyed icon
+    // when Transparent.
+    const PictureBox& icon_source() const;
+
+    // Where the icon comes from: the program's default icon or a picture file.
+    QWidget* icon_source_frame = nullptr;
+    QRadioButton* default_icon_option = nullptr;
+    QRadioButton* custom_icon_option = nullptr;
+    QLineEdit* picture_path = nullptr;
+    QPushButton* browse_button = nullptr; // "..."
+    // How the icon looks on a panel: a copy of the preview's background with a small panel on it.
+    QWidget* preview_frame = nullptr;
+    PictureBox* background_copy = nullptr;
+    PreviewPanel* preview_panel = nullptr;
+    QRadioButton* opaque_option = nullptr;
+    QRadioButton* transparent_option = nullptr;
+    // The colour that shows the panel's background instead, picked from the working icon.
+    QWidget* transparent_color_frame = nullptr;
+    QLabel* transparent_color_caption = nullptr;
+    PictureBox* transparent_color_swatch = nullptr;
+    QPushButton* pick_color_toggle = nullptr; // a button that stays down while picking
+    PictureBox* working_icon = nullptr;
+    QPushButton* cancel_button = nullptr;
+    QPushButton* save_button = nullptr;
+    // Hidden 16x16 pictures: the default icon, the user's picture at full size and the working
+    // icon with the transparent colour replaced.
+    PictureBox* default_icon = nullptr;
+    PictureBox* user_picture = nullptr;
+    PictureBox* keyed_icon = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void set_texts();
+    void take_default_icon();
+    void take_user_picture();
+    void refresh_preview();
+    // Loads a picture file into user_picture; false (after a message) when it is no picture.
+    bool load_picture(const QString& path);
+    void set_transparent_color(OleColor color);
+    void icon_source_chosen(bool custom);
+    void transparency_mode_chosen(bool transparent);
+    void browse_for_picture();
+    void cancel();
+    void save_icon();
+
+    SchemeSession& session_;
+    QWidget& main_window_;
+    std::function<void()> on_saved_;
+    OleColor transparent_ = 0;
+};

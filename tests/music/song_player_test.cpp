@@ -1,0 +1,205 @@
+#include "music/mp3_length.h"
+#include "music/song_player.h"
+#include "tone_mp3.h"
+
+#include "support/event_wait.h"
+#include "support/qt_printers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kRate = 44100;
+const QString kSong = QStringLiteral("Mp3Song");
+
+QString song(qint64 samples) {
+    QString error;
+    const QString path = shared_tone_mp3(samples, kRate, &error);
+    EXPECT_FALSE(path.isEmpty()) << error.toStdString();
+    return path;
+}
+
+TEST(SecondsToTime, WritesHoursMinutesAndSecondsWithTwoDigitsEach) {
+    const struct {
+        qint32 seconds;
+        const char* expected;
+    } cases[] =
+        {
+            {0, "00:00:00"},      {59, "00:00:59"},   {61, "00:01:01"},
+            {3599, "00:59:59"},   {3600, "01:00:00"}, {86399, "23:59:59"},
+            {359999, "99:59:59"}, {360000, ""},       {2147483647, ""}, // 100 hours and more cannot be shown
+            {-1, "00:00:00"},
+        };
+    for (const auto& c : cases)
+        EXPECT_EQ(seconds_to_time(c.seconds), QString::fromLatin1(c.expected)) << c.seconds;
+}
+
+// lame pads the sound with its encoder delay and a last partial frame and notes both in the file's
+// LAME tag; the length must be that of the samples that were encoded, to the millisecond.
+TEST(SongLength, IsTheEncodedLengthToTheMillisecond) {
+    const struct {
+        qint64 samples;
+        int rate;
+        qint64 expected_ms;
+    } cases[] = {
+        {qint64(3.5 * kRate), kRate, 3500},
+        {qint64(61.5 * kRate), kRate, 61500},
+        {12345, kRate, samples_to_ms(12345, kRate)}, // 279.93 ms
+        {qint64(3.5 * 8000), 8000, 3500},            // MPEG 2.5: other frame sizes
+        {qint64(2.5 * 22050), 22050, 2500},          // MPEG 2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.samples << " samples at " << c.rate << " Hz");
+        QString error;
+        const QString path = shared_tone_mp3(c.samples, c.rate, &error);
+        ASSERT_FALSE(path.isEmpty()) << error.toStdString();
+        EXPECT_EQ(mp3_length_ms(path), c.expected_ms);
+    }
+}
+
+TEST(SongLength, OfAnOpenSongIsKnownAtOnce) {
+    for (const double seconds : {3.5, 61.5}) {
+        SCOPED_TRACE(seconds);
+        SongPlayer player;
+        ASSERT_EQ(player.open(kSong, song(qint64(seconds * kRate))), SongPlayer::success());
+        EXPECT_EQ(player.length_ms(kSong), qRound(seconds * 1000));
+        EXPECT_EQ(player.position_ms(kSong), 0);
+    }
+}
+
+TEST(SongLength, RefusesWhatIsNoMp3) {
+    QTemporaryDir dir;
+    const QString text_file = dir.filePath(QStringLiteral("notes.mp3"));
+    QFile file(text_file);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("not a song at all\r\n").repeated(50));
+    file.close();
+    EXPECT_FALSE(mp3_length_ms(text_file).has_value());
+    EXPECT_FALSE(mp3_length_ms(dir.filePath(QStringLiteral("none.mp3"))).has_value());
+    EXPECT_FALSE(mp3_length_ms(dir.path()).has_value());
+
+    SongPlayer player;
+    for (const QString& path : {text_file, dir.filePath(QStringLiteral("none.mp3")), dir.path()}) {
+        EXPECT_NE(player.open(kSong, path), SongPlayer::success()) << path.toStdString();
+        EXPECT_FALSE(player.is_open(kSong));
+    }
+}
+
+TEST(PlayerCommands, AnAliasThatIsNotOpenFailsEveryCommand) {
+    SongPlayer player;
+    EXPECT_EQ(player.length_ms(kSong), -1);
+    EXPECT_EQ(player.position_ms(kSong), -1);
+    EXPECT_FALSE(player.is_playing(kSong));
+    for (const QString& result :
+         {player.play(kSong, 0), player.seek_and_play(kSong, 0), player.pause(kSong), player.close(kSong)}) {
+        EXPECT_NE(result, SongPlayer::success());
+        EXPECT_FALSE(result.isEmpty());
+    }
+    EXPECT_EQ(player.close_all(), SongPlayer::success());
+}
+
+TEST(PlayerCommands, AliasesNameOpenSongsUntilClosed) {
+    const QString path = song(qint64(0.5 * kRate));
+    SongPlayer player;
+    ASSERT_EQ(player.open(kSong, path), SongPlayer::success());
+    // Names are matched without regard to case, and one name holds one song.
+    EXPECT_EQ(player.length_ms(QStringLiteral("mp3song")), 500);
+    EXPECT_NE(player.open(QStringLiteral("MP3SONG"), path), SongPlayer::success());
+    ASSERT_EQ(player.open(QStringLiteral("Other"), path), SongPlayer::success());
+
+    EXPECT_EQ(player.close(kSong), SongPlayer::success());
+    EXPECT_FALSE(player.is_open(kSong));
+    EXPECT_TRUE(player.is_open(QStringLiteral("Other")));
+    EXPECT_NE(player.close(kSong), SongPlayer::success());
+
+    ASSERT_EQ(player.open(kSong, path), SongPlayer::success());
+    EXPECT_EQ(player.close_all(), SongPlayer::success());
+    EXPECT_FALSE(player.is_open(kSong));
+    EXPECT_FALSE(player.is_open(QStringLiteral("Other")));
+    EXPECT_EQ(player.length_ms(QStringLiteral("Other")), -1);
+}
+
+// The path reaches the player as a file URL: spaces, quotes and words that look like commands are
+// part of the name and nothing else.
+TEST(PlayerCommands, OpensPathsWithSpacesAndQuotes) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("My Songs \"best\""));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/it's a song to 5 alias x.mp3");
+    ASSERT_TRUE(QFile::copy(song(qint64(0.5 * kRate)), path));
+
+    SongPlayer player;
+    ASSERT_EQ(player.open(kSong, path), SongPlayer::success());
+    EXPECT_EQ(player.length_ms(kSong), 500);
+    EXPECT_EQ(player.play(kSong, 0), SongPlayer::success());
+    EXPECT_TRUE(process_events_until([&] { return player.position_ms(kSong) > 0; }, 5000));
+}
+
+TEST(PlayerCommands, PlayRefusesPositionsOutsideTheSong) {
+    SongPlayer player;
+    ASSERT_EQ(player.open(kSong, song(qint64(0.5 * kRate))), SongPlayer::success());
+    const struct {
+        qint32 from;
+        std::optional<qint32> to;
+    } refused[] = {{-1, std::nullopt}, {501, std::nullopt}, {0, 501}, {0, -1}, {300, 200}};
+    for (const auto& c : refused) {
+        EXPECT_NE(player.play(kSong, c.from, c.to), SongPlayer::success())
+            << c.from << " to " << c.to.value_or(-2);
+        EXPECT_FALSE(player.is_playing(kSong));
+    }
+    EXPECT_NE(player.seek_and_play(kSong, 501), SongPlayer::success());
+    EXPECT_NE(player.seek_and_play(kSong, -1), SongPlayer::success());
+}
+
+// No sound device is needed: the default player backend discards the sound and time still runs.
+TEST(PlayerCommands, PlaysToTheEndAndStops) {
+    SongPlayer player;
+    ASSERT_EQ(player.open(kSong, song(qint64(0.5 * kRate))), SongPlayer::success());
+    ASSERT_EQ(player.play(kSong, 0), SongPlayer::success());
+    EXPECT_TRUE(process_events_until([&] { return player.is_playing(kSong); }, 5000));
+    EXPECT_TRUE(process_events_until([&] { return player.position_ms(kSong) >= 200; }, 5000));
+    ASSERT_TRUE(process_events_until([&] { return !player.is_playing(kSong); }, 5000));
+    EXPECT_GE(player.position_ms(kSong), 400);
+    EXPECT_LE(player.position_ms(kSong), 500);
+
+    // Played again, it starts from the beginning.
+    ASSERT_EQ(player.play(kSong, 0), SongPlayer::success());
+    EXPECT_TRUE(process_events_until([&] { return player.is_playing(kSong); }, 5000));
+    EXPECT_LT(player.position_ms(kSong), 300);
+    ASSERT_TRUE(process_events_until([&] { return !player.is_playing(kSong); }, 5000));
+}
+
+TEST(PlayerCommands, PlayToAPositionPausesThere) {
+    SongPlayer player;
+    ASSERT_EQ(player.open(kSong, song(qint64(3.5 * kRate))), SongPlayer::success());
+    ASSERT_EQ(player.play(kSong, 1000, 1300), SongPlayer::success());
+    ASSERT_TRUE(process_events_until([&] { return player.position_ms(kSong) >= 1300; }, 5000));
+    EXPECT_TRUE(process_events_until([&] { return !player.is_playing(kSong); }, 2000));
+    const qint32 paused_at = player.position_ms(kSong);
+    EXPECT_GE(paused_at, 1300);
+    EXPECT_LT(paused_at, 1800);
+}
+
+// The song dialog's Stop: seek to the start and play, then stop there.
+TEST(PlayerCommands, RewindThenStopLeavesTheSongStoppedAtItsStart) {
+    SongPlayer player;
+    ASSERT_EQ(player.open(kSong, song(qint64(3.5 * kRate))), SongPlayer::success());
+    ASSERT_EQ(player.play(kSong, 0), SongPlayer::success());
+    ASSERT_TRUE(process_events_until([&] { return player.position_ms(kSong) >= 400; }, 5000));
+    EXPECT_EQ(player.seek_and_play(kSong, 0), SongPlayer::success());
+    EXPECT_EQ(player.pause(kSong), SongPlayer::success());
+    EXPECT_TRUE(process_events_until([&] { return !player.is_playing(kSong); }, 2000));
+    // The seek settles in the player's own threads; the song must then stay there.
+    EXPECT_TRUE(process_events_until([&] { return player.position_ms(kSong) < 100; }, 3000))
+        << player.position_ms(kSong);
+    process_events_until([] { return false; }, 300);
+    EXPECT_FALSE(player.is_playing(kSong));
+    EXPECT_LT(player.position_ms(kSong), 100);
+}
+
+} // namespace
