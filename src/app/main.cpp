@@ -4,8 +4,8 @@
 #include "editor/language_dialog.h"
 #include "editor/main_window.h"
 #include "editor/menu_scene.h"
-#include "images/panel_icon_dialog.h"
-#include "music/startup_song_dialog.h"
+#include "editor/panel_icon_dialog.h"
+#include "editor/startup_song_dialog.h"
 #include "platform/qt_platform.h"
 #include "platform/version.h"
 

@@ -3,7 +3,7 @@
 #include "editor/menu_scene.h"
 #include "images/codec/tga_codec.h"
 #include "images/panel_icon.h"
-#include "images/panel_icon_dialog.h"
+#include "editor/panel_icon_dialog.h"
 #include "images/picture_box.h"
 
 #include "editor_fixture.h"

@@ -19,7 +19,7 @@
 #include "editor/menu_scene.h"
 #include "editor/plain_label.h"
 #include "editor_fixture.h"
-#include "images/panel_icon_dialog.h"
+#include "editor/panel_icon_dialog.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "music/mp3_length.h"
 #include "music/song_player.h"
-#include "tone_mp3.h"
+#include "support/tone_mp3.h"
 
 #include "support/event_wait.h"
 #include "support/qt_printers.h"

@@ -1,5 +1,5 @@
-#include "music/startup_song_dialog.h"
-#include "tone_mp3.h"
+#include "editor/startup_song_dialog.h"
+#include "support/tone_mp3.h"
 
 #include "support/event_wait.h"
 #include "support/language_name.h"

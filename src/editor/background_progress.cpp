@@ -1,4 +1,4 @@
-#include "images/background_progress.h"
+#include "editor/background_progress.h"
 
 #include "images/background_composer.h"
 #include "images/background_layout.h"

@@ -1,4 +1,4 @@
-#include "tone_mp3.h"
+#include "support/tone_mp3.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "music/startup_song_dialog.h"
+#include "editor/startup_song_dialog.h"
 
 #include "platform/dialog_convention.h"
 #include "platform/game_paths.h"

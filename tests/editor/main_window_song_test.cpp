@@ -1,6 +1,6 @@
 #include "editor/editor_fixture.h"
-#include "music/startup_song_dialog.h"
-#include "tone_mp3.h"
+#include "editor/startup_song_dialog.h"
+#include "support/tone_mp3.h"
 
 #include <QPushButton>
 

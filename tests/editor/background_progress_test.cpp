@@ -1,16 +1,16 @@
+#include "editor/background_progress.h"
 #include "images/background_composer.h"
 #include "images/background_layout.h"
-#include "images/background_progress.h"
 #include "images/cbitmap.h"
 #include "images/codec/tga_codec.h"
 #include "platform/dialog_convention.h"
 #include "platform/game_paths.h"
 
+#include "images/tga_file_builder.h"
 #include "support/language_name.h"
 #include "support/recording_view.h"
 #include "support/scripted_platform.h"
 #include "support/temp_game.h"
-#include "tga_file_builder.h"
 
 #include <QDir>
 #include <QFileInfo>

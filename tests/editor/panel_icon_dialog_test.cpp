@@ -1,7 +1,7 @@
 #include "controls/preview_panel.h"
+#include "editor/panel_icon_dialog.h"
 #include "images/cbitmap.h"
 #include "images/panel_icon.h"
-#include "images/panel_icon_dialog.h"
 #include "images/picture_box.h"
 #include "platform/qt_platform.h"
 

@@ -1,4 +1,4 @@
-#include "images/panel_icon_dialog.h"
+#include "editor/panel_icon_dialog.h"
 
 #include "controls/preview_panel.h"
 #include "images/panel_icon.h"
