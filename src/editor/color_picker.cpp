@@ -4,15 +4,16 @@
 #include "platform/platform.h"
 #include "platform/ui_text.h"
 
+#include <QEventLoop>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
-#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -162,7 +163,6 @@ constexpr int kClientHeight = 318;
 constexpr int kSwatchSplit = 33; // comparison_swatch_: new colour above this row, old colour below
 // While waiting for Ok or Cancel the palette handles pending events, then rests this long so
 // an idle dialog does not keep a processor core busy.
-constexpr unsigned long kIdleRestMs = 5;
 
 QImage filled_picture(QSize size, QRgb color) {
     QImage picture(size, QImage::Format_RGB32);
@@ -320,51 +320,42 @@ void ColorPicker::open_for(QWidget& main_window, OleColor old_color) {
     hue_marker_->move(hue_marker_->x(), hue_strip_->y()); // the marker starts at the strip's top
 
     open_dialog(main_window, *this, DialogFrame::NoCloseBox);
-    platform_.pump_events();
 
     // With the pick point at the top-right corner the pick colour is the old colour itself.
     pick_point_ = QPoint(255, 0);
-    canvas_ = filled_picture(QSize(kFieldSize, kFieldSize), qRgb(0, 0, 0));
     draw_field_towards(split_color(old_color));
 }
 
 std::optional<OleColor> ColorPicker::run(QWidget& main_window, OleColor old_color) {
     open_for(main_window, old_color);
-    // Ok ends the wait; so does anything that closes the dialog (Cancel, Escape), as a cancel.
-    waiting_ = true;
-    while (!confirmed_ && isVisible()) {
-        platform_.pump_events();
-        if (!confirmed_ && isVisible())
-            QThread::msleep(kIdleRestMs);
+    // Ok ends the wait; so does anything that hides the dialog (Cancel, Escape), as a cancel.
+    if (!confirmed_ && isVisible()) {
+        QEventLoop loop;
+        wait_loop_ = &loop;
+        waiting_ = true;
+        loop.exec();
+        waiting_ = false;
+        wait_loop_ = nullptr;
     }
-    waiting_ = false;
     close();
     if (!confirmed_)
         return std::nullopt;
     return chosen_;
 }
 
+void ColorPicker::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    end_wait();
+}
+
+void ColorPicker::end_wait() {
+    if (wait_loop_)
+        wait_loop_->quit();
+}
+
 void ColorPicker::draw_field_towards(Rgb hue) {
     hue_ = hue;
-    redraw_requested_ = true;
-    if (drawing_)
-        return; // the running drawing sees the request and starts over towards this hue
-
-    // Rows are drawn into a working picture while pending events run after each row; only a
-    // finished field replaces the canvas, so the dialog never shows a half-drawn field.
-    drawing_ = true;
-    QImage work = filled_picture(QSize(kFieldSize, kFieldSize), qRgb(0, 0, 0));
-    while (redraw_requested_) {
-        redraw_requested_ = false;
-        const Rgb target = hue_;
-        for (int y = 0; y < kFieldSize && !redraw_requested_; ++y) {
-            const int grey = 255 - y;
-            draw_fade_row(work, y, {grey, grey, grey}, target);
-            platform_.pump_events();
-        }
-    }
-    canvas_ = work;
-    drawing_ = false;
+    draw_field(canvas_, hue);
     move_pick_point();
 }
 
@@ -425,6 +416,7 @@ void ColorPicker::ok_clicked() {
     chosen_ = join_color({palette_channel(red_edit_->text()), palette_channel(green_edit_->text()),
                           palette_channel(blue_edit_->text())});
     confirmed_ = true;
+    end_wait();
 }
 
 std::optional<OleColor> choose_color(QWidget& main_window, Platform& platform, Language language,

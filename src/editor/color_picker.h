@@ -11,6 +11,7 @@
 #include <optional>
 
 class Platform;
+class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -68,9 +69,7 @@ public:
     // nothing when the user cancelled.
     std::optional<OleColor> run(QWidget& main_window, OleColor old_color);
 
-    // Draws the field towards `hue` and moves the pick point onto the new field. A drawing
-    // asked for while one is running replaces it: the running one starts over towards the newest
-    // hue.
+    // Draws the field towards `hue` and moves the pick point onto the new field.
     void draw_field_towards(Rgb hue);
 
     // What the dialog shows and holds, for the code that drives it.
@@ -83,7 +82,12 @@ public:
     // channel (see palette_channel).
     std::optional<OleColor> chosen_color() const { return chosen_; }
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    // Ends run()'s wait, if it is waiting.
+    void end_wait();
     void build_controls();
     void set_texts();
     void move_pick_point_to(QPoint at);
@@ -105,9 +109,8 @@ private:
     Rgb hue_{255, 0, 0};
     QImage canvas_; // the field canvas: the drawn field without the pick marker
 
-    // Drawing state: a drawing asked for while one runs restarts the running one.
-    bool drawing_ = false;
-    bool redraw_requested_ = false;
+    // The event loop run() waits in, while it waits.
+    QEventLoop* wait_loop_ = nullptr;
 
     std::array<OleColor, 35> system_colors_{};
 
@@ -134,7 +137,7 @@ private:
 // Opens the colour palette for the colour `old_color` over `main_window` in the language
 // `language` and waits for the user. Returns the chosen colour (every channel within 0..255), or
 // nothing when the palette was cancelled or closed without Ok: the caller then changes nothing.
-// The wait runs on platform.pump_events(); a test answers the palette from its pump (the open
-// palette is the visible ColorPicker among the top-level widgets, waiting() once it waits).
+// The wait runs in its own event loop; a test answers the palette from a timer (the open palette
+// is the visible ColorPicker among the top-level widgets, waiting() once it waits).
 std::optional<OleColor> choose_color(QWidget& main_window, Platform& platform, Language language,
                                      OleColor old_color);

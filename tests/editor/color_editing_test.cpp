@@ -1,4 +1,5 @@
 #include "editor/color_strip_controller.h"
+#include "support/event_wait.h"
 
 #include "editor/color_picker.h"
 #include "editor/editing_strips.h"
@@ -267,18 +268,20 @@ TEST_F(ColorStripTest, ThePaletteWritesItsChoiceWithTheSlidersTransparency) {
 
         QString opened_with;
         bool main_disabled = false;
-        editor.platform.on_pump = [&] {
-            ColorPicker* picker = open_palette();
-            if (!picker || !opened_with.isEmpty())
-                return;
-            opened_with = picker->findChild<QLineEdit*>("red_edit")->text() + "/" +
-                          picker->findChild<QLineEdit*>("green_edit")->text() + "/" +
-                          picker->findChild<QLineEdit*>("blue_edit")->text();
-            main_disabled = !window.isEnabled();
-            c.act(*picker);
-        };
+        const auto answer = act_when(
+            [&] {
+                const ColorPicker* picker = open_palette();
+                return picker && picker->waiting();
+            },
+            [&] {
+                ColorPicker* picker = open_palette();
+                opened_with = picker->findChild<QLineEdit*>("red_edit")->text() + "/" +
+                              picker->findChild<QLineEdit*>("green_edit")->text() + "/" +
+                              picker->findChild<QLineEdit*>("blue_edit")->text();
+                main_disabled = !window.isEnabled();
+                c.act(*picker);
+            });
         click_swatch();
-        editor.platform.on_pump = nullptr;
 
         EXPECT_EQ(opened_with, "76/88/68"); // the palette opens on the swatch's colour
         EXPECT_TRUE(main_disabled);

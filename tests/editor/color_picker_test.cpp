@@ -1,5 +1,6 @@
 #include "editor/color_picker.h"
 
+#include "support/event_wait.h"
 #include "support/language_name.h"
 #include "support/scripted_platform.h"
 
@@ -142,22 +143,6 @@ TEST(PaletteDrawing, ColoursSplitAndJoinAsRedPlusGreenTimes256PlusBlueTimes65536
 
 // ---- the dialog ------------------------------------------------------------------------------
 
-// Lets window events run like the real platform and then gives the test a turn, so a test can
-// drive the palette while choose_color waits.
-class PumpingPlatform : public ScriptedPlatform {
-public:
-    std::function<void()> script;
-    int pumps = 0;
-    PumpingPlatform() {
-        on_pump = [this] {
-            ++pumps;
-            QCoreApplication::processEvents();
-            if (script)
-                script();
-        };
-    }
-};
-
 void send_mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
                 Qt::MouseButtons buttons) {
     QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
@@ -184,7 +169,7 @@ struct SurfaceMouse {
 };
 
 struct Palette : ::testing::Test {
-    PumpingPlatform platform;
+    ScriptedPlatform platform;
     QWidget main_window;
 
     void SetUp() override {
@@ -381,26 +366,6 @@ TEST_F(Palette, ReleasingTheHueStripAtRow85DrawsTowardsBlueAndKeepsThePickPoint)
     EXPECT_EQ(picker->hue(), (Rgb{0, 0, 255}));
 }
 
-TEST_F(Palette, ADrawingAskedForWhileOneRunsStartsItOverTowardsTheNewHue) {
-    auto picker = std::make_unique<ColorPicker>(platform, Language::English);
-    int nested_at = -1;
-    platform.script = [&] {
-        // Some rows into the first field, the user picks blue on the strip.
-        if (platform.pumps == 40 && nested_at < 0) {
-            nested_at = platform.pumps;
-            mouse(*picker, "hue_strip").click({5, 85});
-        }
-    };
-    picker->open_for(main_window, kOlive);
-    ASSERT_EQ(nested_at, 40);
-    QImage blue_field;
-    draw_field(blue_field, {0, 0, 255});
-    EXPECT_EQ(picker->hue(), (Rgb{0, 0, 255}));
-    EXPECT_EQ(picker->field_canvas(), blue_field);
-    EXPECT_EQ(boxes(*picker), (Rgb{0, 0, 255}));
-    EXPECT_EQ(swatch(*picker), std::make_pair(Rgb{0, 0, 255}, Rgb{40, 46, 34}));
-}
-
 TEST_F(Palette, TextsFollowTheLanguage) {
     const struct {
         Language language;
@@ -523,16 +488,17 @@ TEST_F(Palette, GetColorWaitsForOkOrCancelAndReturnsTheChosenColourOrNothing) {
         SCOPED_TRACE(c.what);
         bool acted = false;
         bool main_disabled_while_waiting = false;
-        platform.script = [&] {
-            ColorPicker* picker = open_palette();
-            if (acted || !picker || !picker->waiting())
-                return;
-            acted = true;
-            main_disabled_while_waiting = !main_window.isEnabled();
-            c.act(*picker);
-        };
+        const auto answer = act_when(
+            [&] {
+                const ColorPicker* picker = open_palette();
+                return picker && picker->waiting();
+            },
+            [&] {
+                acted = true;
+                main_disabled_while_waiting = !main_window.isEnabled();
+                c.act(*open_palette());
+            });
         const std::optional<OleColor> result = choose_color(main_window, platform, Language::English, kOlive);
-        platform.script = nullptr;
         EXPECT_TRUE(acted);
         EXPECT_TRUE(main_disabled_while_waiting);
         EXPECT_EQ(result, c.expected);
