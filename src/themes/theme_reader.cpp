@@ -112,6 +112,32 @@ ThemeContents finish(ThemeContents contents) {
     return contents;
 }
 
+// How reading one wanted file went.
+enum class ReadOutcome { Read, TooLarge, TooMuchInAll, Damaged, Unreadable };
+
+// Reads the chosen file of each wanted kind with `read(candidate, limit, total_left, bytes)`, which
+// fills `bytes` within the file's limit, counts what it read against `total_left` (what the theme
+// may still read in all) and says how it went. Any file that could not be read whole refuses the
+// theme.
+template <typename Read>
+ThemeContents read_chosen(const CandidateChoice& choice, const ThemeLimits& limits, Read read) {
+    return read_chosen(
+        choice, limits,
+        [&platform, &folder](const Candidate& candidate, qint64 limit, qint64& total_left, QByteArray& data) {
+            const QString path = folder + u'/' + candidate.name;
+            if (QFileInfo(path).size() > limit)
+                return ReadOutcome::TooLarge;
+            std::optional<QByteArray> bytes = platform.read_bytes(path, limit);
+            if (!bytes)
+                return ReadOutcome::Unreadable;
+            if (bytes->size() > total_left)
+                return ReadOutcome::TooMuchInAll;
+            total_left -= bytes->size();
+            data = std::move(*bytes);
+            return ReadOutcome::Read;
+        });
+}
+
 // ---- zip archives ------------------------------------------------------------------------------------
 
 struct ArchiveCloser {
@@ -148,8 +174,6 @@ std::optional<QString> usable_entry_name(zip_t* archive, zip_uint64_t index) {
         return std::nullopt;
     return name;
 }
-
-enum class ReadOutcome { Read, TooLarge, TooMuchInAll, Damaged };
 
 // Inflates one entry, counting what actually comes out against the entry's and the theme's limits.
 ReadOutcome read_entry(zip_t* archive, zip_uint64_t index, qint64 limit, qint64& total_left,
@@ -211,27 +235,11 @@ ThemeContents read_theme_archive(QByteArrayView bytes, const ThemeLimits& limits
     if (const auto names = choice.ambiguity())
         return failure(ThemeProblem::Ambiguous, *names);
 
-    ThemeContents contents;
-    qint64 total_left = limits.max_total_bytes;
-    for (Wanted wanted : {Wanted::Tracker, Wanted::Client, Wanted::PanelIcon}) {
-        const auto& candidate = choice.best(wanted);
-        if (!candidate)
-            continue;
-        QByteArray data;
-        switch (read_entry(archive.get(), zip_uint64_t(candidate->index), size_limit(wanted, limits),
-                           total_left, data)) {
-        case ReadOutcome::Read:
-            slot_of(contents, wanted) = ThemeFile{candidate->name, std::move(data)};
-            break;
-        case ReadOutcome::TooLarge:
-            return failure(ThemeProblem::FileTooLarge, {candidate->name});
-        case ReadOutcome::TooMuchInAll:
-            return failure(ThemeProblem::TooMuchData);
-        case ReadOutcome::Damaged:
-            return failure(ThemeProblem::Damaged, {candidate->name});
-        }
-    }
-    return finish(std::move(contents));
+    return read_chosen(
+        choice, limits,
+        [&archive](const Candidate& candidate, qint64 limit, qint64& total_left, QByteArray& data) {
+            return read_entry(archive.get(), zip_uint64_t(candidate.index), limit, total_left, data);
+        });
 }
 
 namespace {
