@@ -1,5 +1,4 @@
 #include "controls/preview_panel.h"
-#include "images/cbitmap.h"
 #include "images/panel_icon.h"
 #include "images/panel_icon_dialog.h"
 #include "images/picture_box.h"
@@ -44,7 +43,6 @@ void send_mouse(QWidget* widget, QEvent::Type type, QPoint at) {
 class PanelIconDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CBitmap::release_current();
         // The dialog takes the main window's font: Tahoma 8.25 as the program sets it.
         static const bool fonts = (register_bundled_fonts(), true);
         Q_UNUSED(fonts);
