@@ -1,7 +1,6 @@
 #include "images/background_composer.h"
 
 #include "images/background_layout.h"
-#include "images/cbitmap.h"
 #include "images/tga_reader.h"
 #include "platform/game_paths.h"
 #include "platform/platform.h"
@@ -62,7 +61,8 @@ BackgroundComposer::Outcome BackgroundComposer::compose(const QStringList& layou
     if (!background_layout::header_accepted(layout))
         return line_error(0);
 
-    TgaReader reader(platform_);
+    // The last tile image decoded; a tile whose image cannot be decoded paints this one again.
+    QImage tile_image;
     for (int i = 1; i < layout.size(); ++i) {
         if (before_line)
             before_line(i);
@@ -78,22 +78,19 @@ BackgroundComposer::Outcome BackgroundComposer::compose(const QStringList& layou
         if (tile.status != TileLine::Status::Ok)
             return line_error(i);
 
-        reader.load(path);
-        // The tile's size as its header states it; for a depth the reader does not decode the
-        // reader keeps its previous image, which is what is painted.
-        const QSize tile_size =
-            CBitmap::twips_to_pixels(QSize(reader.scaled_width(), reader.scaled_height()));
-        const QSize needed(std::min<qint64>(qint64(tile.x) + tile_size.width(), kMaxCanvasSide),
-                           std::min<qint64>(qint64(tile.y) + tile_size.height(), kMaxCanvasSide));
+        TgaFile file = read_tga(platform_, path);
+        if (file.image)
+            tile_image = std::move(*file.image);
+        // The canvas grows by the tile's size as its header states it, decoded or not.
+        const QSize needed(std::min<qint64>(qint64(tile.x) + file.header.width, kMaxCanvasSide),
+                           std::min<qint64>(qint64(tile.y) + file.header.height, kMaxCanvasSide));
         grow_canvas(needed);
 
-        const QImage& bitmap = CBitmap::current();
-        const QRect source = QRect(QPoint(0, 0), reader.pixel_size()) & bitmap.rect();
-        if (!source.isEmpty() && !canvas_store_.isNull()) {
+        if (!tile_image.isNull() && !canvas_store_.isNull()) {
             QPainter painter(&canvas_store_);
             painter.setClipRect(QRect(QPoint(0, 0), canvas_size_));
             painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(QPoint(tile.x, tile.y), bitmap, source);
+            painter.drawImage(QPoint(tile.x, tile.y), tile_image);
         }
         if (tile_done)
             tile_done();

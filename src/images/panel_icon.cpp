@@ -1,6 +1,5 @@
 #include "images/panel_icon.h"
 
-#include "images/cbitmap.h"
 #include "images/picture_box.h"
 #include "images/tga_reader.h"
 #include "images/tga_writer.h"
@@ -37,16 +36,17 @@ void load_game_icon(Platform& platform, const QString& game_folder, PictureBox& 
     const QString path = native_path(icon_path_text(game_folder));
     QImage& surface = icon.surface();
     if (platform.file_exists(path)) {
-        TgaReader reader(platform);
-        reader.load(path);
-        // The image the reader holds, at its own size, from its top-left corner.
+        // The file's image from its top-left corner, on black where it is smaller than the
+        // icon or could not be decoded.
+        const TgaFile file = read_tga(platform, path);
         surface.fill(Qt::black);
-        const QRect source =
-            QRect(QPoint(0, 0), reader.pixel_size()) & CBitmap::current().rect() & QRect(0, 0, kSide, kSide);
-        if (!source.isEmpty()) {
-            QPainter painter(&surface);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(QPoint(0, 0), CBitmap::current(), source);
+        if (file.image) {
+            const QRect source = file.image->rect() & QRect(0, 0, kSide, kSide);
+            if (!source.isEmpty()) {
+                QPainter painter(&surface);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(QPoint(0, 0), *file.image, source);
+            }
         }
     } else {
         surface = default_icon();

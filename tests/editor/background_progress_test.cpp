@@ -1,7 +1,6 @@
 #include "editor/background_progress.h"
 #include "images/background_composer.h"
 #include "images/background_layout.h"
-#include "images/cbitmap.h"
 #include "images/codec/tga_codec.h"
 #include "platform/dialog_convention.h"
 #include "platform/game_paths.h"
@@ -35,7 +34,6 @@ QByteArray lines(const QStringList& text) {
 class BackgroundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CBitmap::release_current();
         view.session = &session;
         session.settings().game_executable = game.hl_path();
     }
@@ -140,6 +138,29 @@ TEST_F(BackgroundTest, CanvasOnlyGrowsAndLaterTilesCoverEarlierOnes) {
               BackgroundComposer::Outcome::Kind::Composed);
     EXPECT_EQ(empty.canvas_size(), QSize(31, 31));
     EXPECT_EQ(empty.preview().pixel(400, 300), 0xFF000000);
+}
+
+TEST_F(BackgroundTest, ATileThatCannotBeDecodedRepaintsTheLastDecodedTileAtItsPlace) {
+    tile(QStringLiteral("red.tga"), 10, 10, 0xFFFF0000);
+    TempGame::write(cstrike(QStringLiteral("15.tga")),
+                    QByteArray(reinterpret_cast<const char*>(
+                                   TgaBytes({.depth = 15, .width = 40, .height = 2}).bytes.data()),
+                               18));
+    // Undecoded as the first tile it paints nothing; after a decoded one it paints that one,
+    // while the canvas grows by the size its own header states.
+    BackgroundComposer c = composer();
+    ASSERT_EQ(c.compose({QStringLiteral("resolution"), QStringLiteral("15.tga scaled 0   0"),
+                         QStringLiteral("red.tga scaled 0   40"), QStringLiteral("15.tga scaled 50   0")})
+                  .kind,
+              BackgroundComposer::Outcome::Kind::Composed);
+    EXPECT_EQ(c.canvas_size(), QSize(90, 50));
+    const QImage canvas = c.canvas();
+    EXPECT_EQ(canvas.pixel(5, 5), 0xFF000000);
+    EXPECT_EQ(canvas.pixel(5, 45), 0xFFFF0000);
+    EXPECT_EQ(canvas.pixel(50, 0), 0xFFFF0000);
+    EXPECT_EQ(canvas.pixel(59, 9), 0xFFFF0000);
+    EXPECT_EQ(canvas.pixel(60, 5), 0xFF000000);
+    EXPECT_EQ(canvas.pixel(55, 10), 0xFF000000);
 }
 
 TEST_F(BackgroundTest, LineErrorsNameTheKeptLineInBothLanguages) {

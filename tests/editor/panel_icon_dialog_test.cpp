@@ -1,6 +1,5 @@
 #include "controls/preview_panel.h"
 #include "editor/panel_icon_dialog.h"
-#include "images/cbitmap.h"
 #include "images/panel_icon.h"
 #include "images/picture_box.h"
 #include "platform/qt_platform.h"
@@ -44,7 +43,6 @@ void send_mouse(QWidget* widget, QEvent::Type type, QPoint at) {
 class PanelIconDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CBitmap::release_current();
         // The dialog takes the main window's font: Tahoma 8.25 as the program sets it.
         static const bool fonts = (register_bundled_fonts(), true);
         Q_UNUSED(fonts);

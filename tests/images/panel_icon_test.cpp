@@ -1,4 +1,3 @@
-#include "images/cbitmap.h"
 #include "images/codec/tga_codec.h"
 #include "images/panel_icon.h"
 #include "images/picture_box.h"
@@ -29,8 +28,6 @@ QByteArray pattern_tga(int w, int h) {
 
 class PanelIconTest : public ::testing::Test {
 protected:
-    void SetUp() override { CBitmap::release_current(); }
-
     QString icon_file() const {
         return game.game_folder() + QStringLiteral("/platform/resource/icon_steam.tga");
     }

@@ -1,4 +1,3 @@
-#include "images/cbitmap.h"
 #include "images/picture_box.h"
 #include "images/tga_reader.h"
 #include "images/tga_writer.h"
@@ -160,13 +159,11 @@ TEST_F(SaveTgaTest, WrittenFilesReadBackPixelForPixel) {
         for (const bool compress : {false, true}) {
             const QString path = dir.filePath(QStringLiteral("rt_%1_%2_%3.tga").arg(w).arg(h).arg(compress));
             ASSERT_TRUE(write_tga(platform, path, pic.surface(), compress));
-            TgaReader reader(platform);
-            ASSERT_TRUE(reader.load(path));
-            EXPECT_EQ(reader.is_compressed(), compress);
-            PictureBox shown;
-            reader.draw(shown);
-            ASSERT_EQ(shown.size(), QSize(w, h));
-            EXPECT_TRUE(shown.surface() == pic.surface()) << w << "x" << h << (compress ? " packed" : "");
+            const TgaFile read = read_tga(platform, path);
+            EXPECT_EQ(read.header.compressed(), compress);
+            ASSERT_TRUE(read.image);
+            ASSERT_EQ(read.image->size(), QSize(w, h));
+            EXPECT_TRUE(*read.image == pic.surface()) << w << "x" << h << (compress ? " packed" : "");
         }
     }
 }
