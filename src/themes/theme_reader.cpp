@@ -121,21 +121,28 @@ enum class ReadOutcome { Read, TooLarge, TooMuchInAll, Damaged, Unreadable };
 // theme.
 template <typename Read>
 ThemeContents read_chosen(const CandidateChoice& choice, const ThemeLimits& limits, Read read) {
-    return read_chosen(
-        choice, limits,
-        [&platform, &folder](const Candidate& candidate, qint64 limit, qint64& total_left, QByteArray& data) {
-            const QString path = folder + u'/' + candidate.name;
-            if (QFileInfo(path).size() > limit)
-                return ReadOutcome::TooLarge;
-            std::optional<QByteArray> bytes = platform.read_bytes(path, limit);
-            if (!bytes)
-                return ReadOutcome::Unreadable;
-            if (bytes->size() > total_left)
-                return ReadOutcome::TooMuchInAll;
-            total_left -= bytes->size();
-            data = std::move(*bytes);
-            return ReadOutcome::Read;
-        });
+    ThemeContents contents;
+    qint64 total_left = limits.max_total_bytes;
+    for (Wanted wanted : {Wanted::Tracker, Wanted::Client, Wanted::PanelIcon}) {
+        const auto& candidate = choice.best(wanted);
+        if (!candidate)
+            continue;
+        QByteArray data;
+        switch (read(*candidate, size_limit(wanted, limits), total_left, data)) {
+        case ReadOutcome::Read:
+            slot_of(contents, wanted) = ThemeFile{candidate->name, std::move(data)};
+            break;
+        case ReadOutcome::TooLarge:
+            return failure(ThemeProblem::FileTooLarge, {candidate->name});
+        case ReadOutcome::TooMuchInAll:
+            return failure(ThemeProblem::TooMuchData);
+        case ReadOutcome::Damaged:
+            return failure(ThemeProblem::Damaged, {candidate->name});
+        case ReadOutcome::Unreadable:
+            return failure(ThemeProblem::Missing, {candidate->name});
+        }
+    }
+    return finish(std::move(contents));
 }
 
 // ---- zip archives ------------------------------------------------------------------------------------
@@ -265,25 +272,21 @@ ThemeContents read_theme_folder(Platform& platform, const QString& folder, const
     if (const auto names = choice.ambiguity())
         return failure(ThemeProblem::Ambiguous, *names);
 
-    ThemeContents contents;
-    qint64 total_left = limits.max_total_bytes;
-    for (Wanted wanted : {Wanted::Tracker, Wanted::Client, Wanted::PanelIcon}) {
-        const auto& candidate = choice.best(wanted);
-        if (!candidate)
-            continue;
-        const QString path = folder + u'/' + candidate->name;
-        const qint64 limit = size_limit(wanted, limits);
-        if (QFileInfo(path).size() > limit)
-            return failure(ThemeProblem::FileTooLarge, {candidate->name});
-        std::optional<QByteArray> data = platform.read_bytes(path, limit);
-        if (!data)
-            return failure(ThemeProblem::Missing, {candidate->name});
-        if (data->size() > total_left)
-            return failure(ThemeProblem::TooMuchData);
-        total_left -= data->size();
-        slot_of(contents, wanted) = ThemeFile{candidate->name, std::move(*data)};
-    }
-    return finish(std::move(contents));
+    return read_chosen(
+        choice, limits,
+        [&platform, &folder](const Candidate& candidate, qint64 limit, qint64& total_left, QByteArray& data) {
+            const QString path = folder + u'/' + candidate.name;
+            if (QFileInfo(path).size() > limit)
+                return ReadOutcome::TooLarge;
+            std::optional<QByteArray> bytes = platform.read_bytes(path, limit);
+            if (!bytes)
+                return ReadOutcome::Unreadable;
+            if (bytes->size() > total_left)
+                return ReadOutcome::TooMuchInAll;
+            total_left -= bytes->size();
+            data = std::move(*bytes);
+            return ReadOutcome::Read;
+        });
 }
 
 } // namespace
