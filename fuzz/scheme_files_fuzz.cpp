@@ -38,7 +38,7 @@ class NoView : public SchemeView {
 public:
     void color_list_filled() override {}
     void font_list_filled() override {}
-    void paint_swatch(OleColor) override {}
+    void paint_swatch(PackedRgb) override {}
     void repaint_preview_colors() override {}
     void repaint_preview_fonts() override {}
     void load_panel_icon() override {}

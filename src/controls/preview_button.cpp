@@ -14,7 +14,7 @@ PreviewButton::PreviewButton(QWidget* parent) : CaptionedControl(parent) {
     ensure_layout();
 }
 
-void PreviewButton::set_fore_color(OleColor color) {
+void PreviewButton::set_fore_color(PackedRgb color) {
     caption_.color = color;
     update();
 }

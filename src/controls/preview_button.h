@@ -10,8 +10,8 @@ public:
 
     explicit PreviewButton(QWidget* parent = nullptr);
 
-    OleColor fore_color() const { return caption_.color; }
-    void set_fore_color(OleColor color);
+    PackedRgb fore_color() const { return caption_.color; }
+    void set_fore_color(PackedRgb color);
     // The last colours assigned; the pressed look is built from them.
 
     bool looks_pressed() const { return pressed_; }

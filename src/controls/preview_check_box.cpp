@@ -31,23 +31,23 @@ PreviewCheckBox::PreviewCheckBox(QWidget* parent) : CaptionedControl(parent) {
     ensure_layout();
 }
 
-void PreviewCheckBox::set_box_color(OleColor color) {
+void PreviewCheckBox::set_box_color(PackedRgb color) {
     square_.back = color;
     square_.clear();
     update();
 }
 
-void PreviewCheckBox::set_checked_color(OleColor color) {
+void PreviewCheckBox::set_checked_color(PackedRgb color) {
     checked_color_ = color;
     apply_check_colors();
 }
 
-void PreviewCheckBox::set_unchecked_color(OleColor color) {
+void PreviewCheckBox::set_unchecked_color(PackedRgb color) {
     unchecked_color_ = color;
     apply_check_colors();
 }
 
-void PreviewCheckBox::set_hover_color(OleColor color) {
+void PreviewCheckBox::set_hover_color(PackedRgb color) {
     hover_color_ = color;
     apply_check_colors();
 }

@@ -11,14 +11,14 @@ public:
 
     explicit PreviewCheckBox(QWidget* parent = nullptr);
 
-    OleColor box_color() const { return square_.back; }
-    void set_box_color(OleColor color);
-    OleColor checked_color() const { return checked_color_; }
-    void set_checked_color(OleColor color);
-    OleColor unchecked_color() const { return unchecked_color_; }
-    void set_unchecked_color(OleColor color);
-    OleColor hover_color() const { return hover_color_; }
-    void set_hover_color(OleColor color);
+    PackedRgb box_color() const { return square_.back; }
+    void set_box_color(PackedRgb color);
+    PackedRgb checked_color() const { return checked_color_; }
+    void set_checked_color(PackedRgb color);
+    PackedRgb unchecked_color() const { return unchecked_color_; }
+    void set_unchecked_color(PackedRgb color);
+    PackedRgb hover_color() const { return hover_color_; }
+    void set_hover_color(PackedRgb color);
     bool checked() const { return glyph_.visible; }
     void set_checked(bool checked);
 
@@ -28,7 +28,7 @@ public:
     // Glyph and caption in checked_color when checked, else the caption in unchecked_color.
     void apply_check_colors();
 
-    OleColor caption_color() const { return caption_.color; }
+    PackedRgb caption_color() const { return caption_.color; }
 
 protected:
     void layout(QSize size) override;
@@ -40,7 +40,7 @@ private:
     SubSurface square_;
     Border3D square_border_;
     CaptionElement glyph_;
-    OleColor checked_color_ = 0x50B5C4;
-    OleColor unchecked_color_ = 0xD3DED8;
-    OleColor hover_color_ = 0xFF0000;
+    PackedRgb checked_color_ = 0x50B5C4;
+    PackedRgb unchecked_color_ = 0xD3DED8;
+    PackedRgb hover_color_ = 0xFF0000;
 };

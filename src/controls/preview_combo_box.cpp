@@ -21,7 +21,7 @@ PreviewComboBox::PreviewComboBox(QWidget* parent) : CaptionedControl(parent) {
     ensure_layout();
 }
 
-void PreviewComboBox::set_fore_color(OleColor color) {
+void PreviewComboBox::set_fore_color(PackedRgb color) {
     caption_.color = color;
     update();
 }
@@ -31,7 +31,7 @@ void PreviewComboBox::border_colors_changed() {
     update();
 }
 
-void PreviewComboBox::set_arrow_color(OleColor color) {
+void PreviewComboBox::set_arrow_color(PackedRgb color) {
     arrow_color_ = color;
     arrow_.color = color;
     update();

@@ -11,18 +11,18 @@ public:
 
     explicit PreviewComboBox(QWidget* parent = nullptr);
 
-    OleColor fore_color() const { return caption_.color; }
-    void set_fore_color(OleColor color);
+    PackedRgb fore_color() const { return caption_.color; }
+    void set_fore_color(PackedRgb color);
     // Also gives the arrow its normal look at once.
-    OleColor arrow_color() const { return arrow_color_; }
-    void set_arrow_color(OleColor color);
-    OleColor arrow_hover_color() const { return arrow_hover_color_; }
-    void set_arrow_hover_color(OleColor color) { arrow_hover_color_ = color; }
+    PackedRgb arrow_color() const { return arrow_color_; }
+    void set_arrow_color(PackedRgb color);
+    PackedRgb arrow_hover_color() const { return arrow_hover_color_; }
+    void set_arrow_hover_color(PackedRgb color) { arrow_hover_color_ = color; }
 
     // The arrow in arrow_hover_color / arrow_color.
     void show_hover();
     void clear_hover();
-    OleColor shown_arrow_color() const { return arrow_.color; }
+    PackedRgb shown_arrow_color() const { return arrow_.color; }
 
     QString text() const { return caption_text(); }
 
@@ -35,6 +35,6 @@ private:
     void border_colors_changed() override;
     Border3D border_;
     CaptionElement arrow_;
-    OleColor arrow_color_ = 0x95AAA0;
-    OleColor arrow_hover_color_ = 0x95AAA0;
+    PackedRgb arrow_color_ = 0x95AAA0;
+    PackedRgb arrow_hover_color_ = 0x95AAA0;
 };

@@ -14,7 +14,7 @@
 
 // ---- colours -----------------------------------------------------------------------------------
 
-QColor to_qcolor(OleColor color) {
+QColor to_qcolor(PackedRgb color) {
     if (color & 0x80000000u) {
         // System colours: only the window text is used by the controls; the rest fall back to
         // the palette's closest role.
@@ -30,8 +30,8 @@ QColor to_qcolor(OleColor color) {
     return QColor(int(color & 0xFFu), int((color >> 8) & 0xFFu), int((color >> 16) & 0xFFu));
 }
 
-OleColor from_qcolor(const QColor& color) {
-    return OleColor(color.red()) | (OleColor(color.green()) << 8) | (OleColor(color.blue()) << 16);
+PackedRgb from_qcolor(const QColor& color) {
+    return PackedRgb(color.red()) | (PackedRgb(color.green()) << 8) | (PackedRgb(color.blue()) << 16);
 }
 
 // ---- surface references -------------------------------------------------------------------------
@@ -54,7 +54,7 @@ void Border3D::place(const QRect& e) {
     right.rect = QRect(e.left() + w - 1, e.top() + right_from_y, 1, std::max(0, h - 1 - right_from_y));
 }
 
-void Border3D::set_colors(OleColor top_left, OleColor bottom_right) {
+void Border3D::set_colors(PackedRgb top_left, PackedRgb bottom_right) {
     top.color = left.color = top_left;
     bottom.color = right.color = bottom_right;
 }
@@ -103,13 +103,13 @@ void RememberedCapture::blend_into(QImage& target, const QRect& target_rect, QPo
         blend_constant_alpha(*image, at + offset, target, target_rect, amount);
 }
 
-void PreviewControl::set_border_colors(OleColor bright, OleColor dark) {
+void PreviewControl::set_border_colors(PackedRgb bright, PackedRgb dark) {
     border_bright_ = bright;
     border_dark_ = dark;
     border_colors_changed();
 }
 
-void PreviewControl::set_back_color(OleColor color) {
+void PreviewControl::set_back_color(PackedRgb color) {
     back_ = color;
     clear_body();
 }

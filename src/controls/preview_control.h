@@ -20,14 +20,14 @@
 // ---- colours and units -------------------------------------------------------------------------
 
 // The system's window-text colour, the default of every border_dark.
-inline constexpr OleColor kSystemWindowText = 0x80000008u;
+inline constexpr PackedRgb kSystemWindowText = 0x80000008u;
 // The default of every border_bright: the game's grey-green light edge.
-inline constexpr OleColor kDefaultBorderBright = 0x95AAA0;
+inline constexpr PackedRgb kDefaultBorderBright = 0x95AAA0;
 
-// An OleColor (red + green * 256 + blue * 65536, or a system colour) as a QColor.
-QColor to_qcolor(OleColor color);
-// A QColor as an OleColor.
-OleColor from_qcolor(const QColor& color);
+// An PackedRgb (red + green * 256 + blue * 65536, or a system colour) as a QColor.
+QColor to_qcolor(PackedRgb color);
+// A QColor as an PackedRgb.
+PackedRgb from_qcolor(const QColor& color);
 
 // Fixed sizes are defined in twips; the pixel figures assume 15 twips per pixel (96 dpi).
 inline constexpr int kTwipsPerPixel = 15;
@@ -93,7 +93,7 @@ template <typename T> struct ValueRange {
 // A one-pixel line (a rectangle one pixel wide or high) in its own colour.
 struct BorderLine {
     QRect rect;
-    OleColor color = 0;
+    PackedRgb color = 0;
     bool visible = true;
 };
 
@@ -108,7 +108,7 @@ struct Border3D {
 
     void place(const QRect& element);
     // Top and left in `top_left`, bottom and right in `bottom_right`.
-    void set_colors(OleColor top_left, OleColor bottom_right);
+    void set_colors(PackedRgb top_left, PackedRgb bottom_right);
     void set_visible(bool visible);
 };
 
@@ -119,7 +119,7 @@ struct CaptionElement {
     int id = 0; // element id for mouse routing
     QRect rect;
     QString text;
-    OleColor color = 0;
+    PackedRgb color = 0;
     QFont font;
     Qt::Alignment alignment = Qt::AlignLeft;
     Kind kind = Kind::Text;
@@ -136,7 +136,7 @@ struct SubSurface {
     int id = 0;
     QRect rect;
     QImage image;
-    OleColor back = 0;
+    PackedRgb back = 0;
     bool visible = true;
     Mouse mouse = Mouse::Own;
     std::vector<BorderLine*> lines;
@@ -170,9 +170,9 @@ public:
     explicit PreviewControl(QWidget* parent = nullptr);
 
     // ---- surface and background
-    OleColor back_color() const { return back_; }
+    PackedRgb back_color() const { return back_; }
     // Sets the back colour and clears the surface to it.
-    virtual void set_back_color(OleColor color);
+    virtual void set_back_color(PackedRgb color);
     // The control's surface as a capture source for a control lying over it.
     SurfaceRef surface_ref() const;
     // Clears the surface to the back colour and blends the source rectangle at (x, y) into it at
@@ -184,11 +184,11 @@ public:
     int capture_inset() const { return inset_; }
 
     // ---- the two border colours: the light edge and the dark edge of the control's 3D borders
-    OleColor border_bright() const { return border_bright_; }
-    void set_border_bright(OleColor color) { set_border_colors(color, border_dark_); }
-    OleColor border_dark() const { return border_dark_; }
-    void set_border_dark(OleColor color) { set_border_colors(border_bright_, color); }
-    void set_border_colors(OleColor bright, OleColor dark);
+    PackedRgb border_bright() const { return border_bright_; }
+    void set_border_bright(PackedRgb color) { set_border_colors(color, border_dark_); }
+    PackedRgb border_dark() const { return border_dark_; }
+    void set_border_dark(PackedRgb color) { set_border_colors(border_bright_, color); }
+    void set_border_colors(PackedRgb bright, PackedRgb dark);
 
     // Element rectangles in control coordinates, for the window and for tests (empty: unknown).
     QRect element_rect(int element) const;
@@ -281,9 +281,9 @@ private:
     void press(QMouseEvent* event, bool double_click);
     void flush() const;
 
-    OleColor back_ = 0;
-    OleColor border_bright_ = kDefaultBorderBright;
-    OleColor border_dark_ = kSystemWindowText;
+    PackedRgb back_ = 0;
+    PackedRgb border_bright_ = kDefaultBorderBright;
+    PackedRgb border_dark_ = kSystemWindowText;
     QImage surface_;
     bool clear_pending_ = false;
     bool repaint_pending_ = false;

@@ -11,7 +11,7 @@ PreviewLabel::PreviewLabel(QWidget* parent) : CaptionedControl(parent) {
     ensure_layout();
 }
 
-void PreviewLabel::set_fore_color(OleColor color) {
+void PreviewLabel::set_fore_color(PackedRgb color) {
     caption_.color = color;
     update();
 }

@@ -10,8 +10,8 @@ public:
 
     explicit PreviewLabel(QWidget* parent = nullptr);
 
-    OleColor fore_color() const { return caption_.color; }
-    void set_fore_color(OleColor color);
+    PackedRgb fore_color() const { return caption_.color; }
+    void set_fore_color(PackedRgb color);
 
 protected:
     void layout(QSize size) override;

@@ -44,48 +44,48 @@ void PreviewListBox::color_border() {
     update();
 }
 
-void PreviewListBox::set_back_color(OleColor color) {
+void PreviewListBox::set_back_color(PackedRgb color) {
     PreviewControl::set_back_color(color);
     sync_scroll_bar();
 }
 
-void PreviewListBox::set_fore_color(OleColor color) {
+void PreviewListBox::set_fore_color(PackedRgb color) {
     fore_ = color;
     sync_scroll_bar();
 }
 
-void PreviewListBox::set_selection_back_color(OleColor color) {
+void PreviewListBox::set_selection_back_color(PackedRgb color) {
     selection_back_ = color;
     sync_scroll_bar();
 }
 
-void PreviewListBox::set_selection_fore_color(OleColor color) {
+void PreviewListBox::set_selection_fore_color(PackedRgb color) {
     selection_fore_ = color;
     sync_scroll_bar();
 }
 
-OleColor PreviewListBox::scroll_track_color() const {
+PackedRgb PreviewListBox::scroll_track_color() const {
     return bar_->back_color();
 }
-void PreviewListBox::set_scroll_track_color(OleColor color) {
+void PreviewListBox::set_scroll_track_color(PackedRgb color) {
     bar_->set_back_color(color);
 }
-OleColor PreviewListBox::scroll_parts_color() const {
+PackedRgb PreviewListBox::scroll_parts_color() const {
     return bar_->parts_color();
 }
-void PreviewListBox::set_scroll_parts_color(OleColor color) {
+void PreviewListBox::set_scroll_parts_color(PackedRgb color) {
     bar_->set_parts_color(color);
 }
-OleColor PreviewListBox::arrow_color() const {
+PackedRgb PreviewListBox::arrow_color() const {
     return bar_->arrow_color();
 }
-void PreviewListBox::set_arrow_color(OleColor color) {
+void PreviewListBox::set_arrow_color(PackedRgb color) {
     bar_->set_arrow_color(color);
 }
-OleColor PreviewListBox::arrow_hover_color() const {
+PackedRgb PreviewListBox::arrow_hover_color() const {
     return bar_->arrow_hover_color();
 }
-void PreviewListBox::set_arrow_hover_color(OleColor color) {
+void PreviewListBox::set_arrow_hover_color(PackedRgb color) {
     bar_->set_arrow_hover_color(color);
 }
 

@@ -18,22 +18,22 @@ class PreviewListBox : public PreviewControl {
 public:
     explicit PreviewListBox(QWidget* parent = nullptr);
 
-    void set_back_color(OleColor color) override;
-    OleColor fore_color() const { return fore_; }
-    void set_fore_color(OleColor color);
-    OleColor selection_back_color() const { return selection_back_; }
-    void set_selection_back_color(OleColor color);
-    OleColor selection_fore_color() const { return selection_fore_; }
-    void set_selection_fore_color(OleColor color);
+    void set_back_color(PackedRgb color) override;
+    PackedRgb fore_color() const { return fore_; }
+    void set_fore_color(PackedRgb color);
+    PackedRgb selection_back_color() const { return selection_back_; }
+    void set_selection_back_color(PackedRgb color);
+    PackedRgb selection_fore_color() const { return selection_fore_; }
+    void set_selection_fore_color(PackedRgb color);
     // The scroll bar's track and its buttons and thumb.
-    OleColor scroll_track_color() const;
-    void set_scroll_track_color(OleColor color);
-    OleColor scroll_parts_color() const;
-    void set_scroll_parts_color(OleColor color);
-    OleColor arrow_color() const;
-    void set_arrow_color(OleColor color);
-    OleColor arrow_hover_color() const;
-    void set_arrow_hover_color(OleColor color);
+    PackedRgb scroll_track_color() const;
+    void set_scroll_track_color(PackedRgb color);
+    PackedRgb scroll_parts_color() const;
+    void set_scroll_parts_color(PackedRgb color);
+    PackedRgb arrow_color() const;
+    void set_arrow_color(PackedRgb color);
+    PackedRgb arrow_hover_color() const;
+    void set_arrow_hover_color(PackedRgb color);
     // Own border and the scroll bar's.
 
     // The item store: a single-selection list.
@@ -83,9 +83,9 @@ private:
     int selected_ = -1;
     int top_index_ = 0;
     int visible_rows_ = 0;
-    OleColor fore_ = 0x44584C;
-    OleColor selection_back_ = 0x44584C;
-    OleColor selection_fore_ = 0x44584C;
+    PackedRgb fore_ = 0x44584C;
+    PackedRgb selection_back_ = 0x44584C;
+    PackedRgb selection_fore_ = 0x44584C;
 
     mutable QFont metrics_font_;
     mutable TextMetrics metrics_;

@@ -54,14 +54,14 @@ PreviewPanel::PreviewPanel(QWidget* parent) : CaptionedControl(parent) {
     ensure_layout();
 }
 
-void PreviewPanel::set_back_color(OleColor color) {
+void PreviewPanel::set_back_color(PackedRgb color) {
     PreviewControl::set_back_color(color);
     close_box_.back = color;
     close_box_.clear();
     update();
 }
 
-void PreviewPanel::set_fore_color(OleColor color) {
+void PreviewPanel::set_fore_color(PackedRgb color) {
     caption_.color = color;
     update();
 }

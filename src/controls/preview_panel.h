@@ -12,9 +12,9 @@ public:
 
     explicit PreviewPanel(QWidget* parent = nullptr);
 
-    void set_back_color(OleColor color) override; // body and close box
-    OleColor fore_color() const { return caption_.color; }
-    void set_fore_color(OleColor color);
+    void set_back_color(PackedRgb color) override; // body and close box
+    PackedRgb fore_color() const { return caption_.color; }
+    void set_fore_color(PackedRgb color);
     QString title() const { return caption_text(); }
     void set_title(const QString& text) { set_caption_text(text); }
     bool icon_shown() const { return icon_.visible; }

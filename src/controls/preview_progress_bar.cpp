@@ -20,12 +20,12 @@ void PreviewProgressBar::color_border() {
     update();
 }
 
-void PreviewProgressBar::set_back_color(OleColor color) {
+void PreviewProgressBar::set_back_color(PackedRgb color) {
     PreviewControl::set_back_color(color);
     paint_progress();
 }
 
-void PreviewProgressBar::set_block_color(OleColor color) {
+void PreviewProgressBar::set_block_color(PackedRgb color) {
     block_color_ = color;
     paint_progress();
 }

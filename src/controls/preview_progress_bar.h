@@ -9,9 +9,9 @@ class PreviewProgressBar : public PreviewControl {
 public:
     explicit PreviewProgressBar(QWidget* parent = nullptr);
 
-    void set_back_color(OleColor color) override;
-    OleColor block_color() const { return block_color_; } // the blocks
-    void set_block_color(OleColor color);
+    void set_back_color(PackedRgb color) override;
+    PackedRgb block_color() const { return block_color_; } // the blocks
+    void set_block_color(PackedRgb color);
     int minimum() const { return range_.min; }
     void set_minimum(int value);
     int maximum() const { return range_.max; }
@@ -38,7 +38,7 @@ private:
     void color_border();
 
     Border3D border_;
-    OleColor block_color_ = 0x50B5C4;
+    PackedRgb block_color_ = 0x50B5C4;
     ValueRange<int> range_;
 
     RememberedCapture capture_;

@@ -22,7 +22,7 @@ PreviewRadioButton::PreviewRadioButton(QWidget* parent) : CaptionedControl(paren
     ensure_layout();
 }
 
-void PreviewRadioButton::set_back_color(OleColor color) {
+void PreviewRadioButton::set_back_color(PackedRgb color) {
     PreviewControl::set_back_color(color);
     dot_.back = color;
     paint_radio();
@@ -33,22 +33,22 @@ void PreviewRadioButton::capture_background(const SurfaceRef& source, int x, int
     PreviewControl::capture_background(source, x, y, amount);
 }
 
-void PreviewRadioButton::set_circle_color(OleColor color) {
+void PreviewRadioButton::set_circle_color(PackedRgb color) {
     circle_color_ = color;
     paint_radio();
 }
 
-void PreviewRadioButton::set_checked_color(OleColor color) {
+void PreviewRadioButton::set_checked_color(PackedRgb color) {
     checked_color_ = color;
     paint_radio();
 }
 
-void PreviewRadioButton::set_unchecked_color(OleColor color) {
+void PreviewRadioButton::set_unchecked_color(PackedRgb color) {
     unchecked_color_ = color;
     paint_radio();
 }
 
-void PreviewRadioButton::set_hover_color(OleColor color) {
+void PreviewRadioButton::set_hover_color(PackedRgb color) {
     hover_color_ = color;
     paint_radio();
 }

@@ -11,17 +11,17 @@ public:
 
     explicit PreviewRadioButton(QWidget* parent = nullptr);
 
-    void set_back_color(OleColor color) override; // body and dot area
+    void set_back_color(PackedRgb color) override; // body and dot area
     // Inset 0; the dot area keeps what it showed (drawn from the body before the capture).
     void capture_background(const SurfaceRef& source, int x, int y, int amount) override;
-    OleColor circle_color() const { return circle_color_; }
-    void set_circle_color(OleColor color);
-    OleColor checked_color() const { return checked_color_; }
-    void set_checked_color(OleColor color);
-    OleColor unchecked_color() const { return unchecked_color_; }
-    void set_unchecked_color(OleColor color);
-    OleColor hover_color() const { return hover_color_; }
-    void set_hover_color(OleColor color);
+    PackedRgb circle_color() const { return circle_color_; }
+    void set_circle_color(PackedRgb color);
+    PackedRgb checked_color() const { return checked_color_; }
+    void set_checked_color(PackedRgb color);
+    PackedRgb unchecked_color() const { return unchecked_color_; }
+    void set_unchecked_color(PackedRgb color);
+    PackedRgb hover_color() const { return hover_color_; }
+    void set_hover_color(PackedRgb color);
     bool checked() const { return value_; }
     void set_checked(bool on);
 
@@ -33,7 +33,7 @@ public:
     // colours change in between.
     void paint_radio();
 
-    OleColor caption_color() const { return caption_.color; }
+    PackedRgb caption_color() const { return caption_.color; }
     // The dot area as drawn (pending drawing done).
     const QImage& dot_area() const;
 
@@ -48,8 +48,8 @@ private:
     SubSurface dot_;
     bool dot_pending_ = false;
     bool value_ = false;
-    OleColor circle_color_ = 0x37463E;
-    OleColor checked_color_ = 0x50B5C4;
-    OleColor unchecked_color_ = 0xD3DED8;
-    OleColor hover_color_ = 0xFF0000;
+    PackedRgb circle_color_ = 0x37463E;
+    PackedRgb checked_color_ = 0x50B5C4;
+    PackedRgb unchecked_color_ = 0xD3DED8;
+    PackedRgb hover_color_ = 0xFF0000;
 };

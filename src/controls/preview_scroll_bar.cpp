@@ -46,7 +46,7 @@ PreviewScrollBar::PreviewScrollBar(QWidget* parent) : PreviewControl(parent) {
     ensure_layout();
 }
 
-void PreviewScrollBar::set_parts_color(OleColor color) {
+void PreviewScrollBar::set_parts_color(PackedRgb color) {
     up_.back = down_.back = thumb_.back = color;
     up_.clear();
     down_.clear();
@@ -67,12 +67,12 @@ void PreviewScrollBar::border_colors_changed() {
     paint_borders();
 }
 
-void PreviewScrollBar::set_arrow_color(OleColor color) {
+void PreviewScrollBar::set_arrow_color(PackedRgb color) {
     arrow_color_ = color;
     set_glyph_colors(color, color);
 }
 
-void PreviewScrollBar::set_glyph_colors(OleColor up, OleColor down) {
+void PreviewScrollBar::set_glyph_colors(PackedRgb up, PackedRgb down) {
     up_glyph_.color = up;
     down_glyph_.color = down;
     update();

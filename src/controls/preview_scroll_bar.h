@@ -11,13 +11,13 @@ public:
 
     explicit PreviewScrollBar(QWidget* parent = nullptr);
 
-    OleColor parts_color() const { return thumb_.back; } // buttons and thumb
-    void set_parts_color(OleColor color);
+    PackedRgb parts_color() const { return thumb_.back; } // buttons and thumb
+    void set_parts_color(PackedRgb color);
     // Also recolours both glyphs at once.
-    OleColor arrow_color() const { return arrow_color_; }
-    void set_arrow_color(OleColor color);
-    OleColor arrow_hover_color() const { return arrow_hover_color_; }
-    void set_arrow_hover_color(OleColor color) { arrow_hover_color_ = color; }
+    PackedRgb arrow_color() const { return arrow_color_; }
+    void set_arrow_color(PackedRgb color);
+    PackedRgb arrow_hover_color() const { return arrow_hover_color_; }
+    void set_arrow_hover_color(PackedRgb color) { arrow_hover_color_ = color; }
     int minimum() const { return range_.min; }
     void set_minimum(int value);
     int maximum() const { return range_.max; }
@@ -35,8 +35,8 @@ public:
     void place_thumb();
 
     QRect thumb_rect() const { return thumb_.visible ? element_rect(ThumbElement) : QRect(); }
-    OleColor up_glyph_color() const { return up_glyph_.color; }
-    OleColor down_glyph_color() const { return down_glyph_.color; }
+    PackedRgb up_glyph_color() const { return up_glyph_.color; }
+    PackedRgb down_glyph_color() const { return down_glyph_.color; }
     bool up_pressed() const { return up_pressed_; }
     bool down_pressed() const { return down_pressed_; }
 
@@ -51,15 +51,15 @@ protected:
 private:
     void border_colors_changed() override;
     void paint_borders();
-    void set_glyph_colors(OleColor up, OleColor down);
+    void set_glyph_colors(PackedRgb up, PackedRgb down);
     void button_mouse(bool up, MouseAction action, const PreviewMouseEvent& args);
     void thumb_mouse(MouseAction action, const PreviewMouseEvent& args);
 
     SubSurface up_, down_, thumb_;
     Border3D up_border_, down_border_, thumb_border_;
     CaptionElement up_glyph_, down_glyph_;
-    OleColor arrow_color_ = 0x95AAA0;
-    OleColor arrow_hover_color_ = 0x95AAA0;
+    PackedRgb arrow_color_ = 0x95AAA0;
+    PackedRgb arrow_hover_color_ = 0x95AAA0;
     ValueRange<int> range_;
     int drag_anchor_y_ = 0;
     bool up_pressed_ = false, down_pressed_ = false;

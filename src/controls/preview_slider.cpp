@@ -58,24 +58,24 @@ void PreviewSlider::color_thumb() {
     update();
 }
 
-void PreviewSlider::set_back_color(OleColor color) {
+void PreviewSlider::set_back_color(PackedRgb color) {
     PreviewControl::set_back_color(color);
     paint_slider();
 }
 
-void PreviewSlider::set_thumb_color(OleColor color) {
+void PreviewSlider::set_thumb_color(PackedRgb color) {
     thumb_.back = color;
     thumb_.clear();
     update();
 }
 
-void PreviewSlider::set_track_color(OleColor color) {
+void PreviewSlider::set_track_color(PackedRgb color) {
     track_.back = color;
     track_.clear();
     paint_slider();
 }
 
-void PreviewSlider::set_tick_color(OleColor color) {
+void PreviewSlider::set_tick_color(PackedRgb color) {
     tick_color_ = color;
     min_label_.color = max_label_.color = color;
     left_tick_.color = right_tick_.color = color;

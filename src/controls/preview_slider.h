@@ -12,13 +12,13 @@ public:
 
     explicit PreviewSlider(QWidget* parent = nullptr);
 
-    void set_back_color(OleColor color) override;
-    OleColor thumb_color() const { return thumb_.back; } // the thumb
-    void set_thumb_color(OleColor color);
-    OleColor track_color() const { return track_.back; }
-    void set_track_color(OleColor color);
-    OleColor tick_color() const { return tick_color_; } // labels, end ticks and tick marks
-    void set_tick_color(OleColor color);
+    void set_back_color(PackedRgb color) override;
+    PackedRgb thumb_color() const { return thumb_.back; } // the thumb
+    void set_thumb_color(PackedRgb color);
+    PackedRgb track_color() const { return track_.back; }
+    void set_track_color(PackedRgb color);
+    PackedRgb tick_color() const { return tick_color_; } // labels, end ticks and tick marks
+    void set_tick_color(PackedRgb color);
     bool ticks_shown() const { return ticks_shown_; }
     void show_ticks(bool shown);
     int tick_count() const { return tick_count_; }
@@ -64,7 +64,7 @@ private:
     BorderLine left_tick_, right_tick_;
     CaptionElement min_label_, max_label_;
 
-    OleColor tick_color_ = 0x7F8C7F;
+    PackedRgb tick_color_ = 0x7F8C7F;
     bool ticks_shown_ = true;
     int tick_count_ = 1;
     ValueRange<double> range_;

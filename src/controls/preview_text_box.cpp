@@ -14,7 +14,7 @@ PreviewTextBox::PreviewTextBox(QWidget* parent) : PreviewControl(parent) {
     ensure_layout();
 }
 
-void PreviewTextBox::set_fore_color(OleColor color) {
+void PreviewTextBox::set_fore_color(PackedRgb color) {
     text_.color = color;
     update();
 }

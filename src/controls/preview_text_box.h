@@ -10,8 +10,8 @@ public:
 
     explicit PreviewTextBox(QWidget* parent = nullptr);
 
-    OleColor fore_color() const { return text_.color; }
-    void set_fore_color(OleColor color);
+    PackedRgb fore_color() const { return text_.color; }
+    void set_fore_color(PackedRgb color);
     QString text() const { return text_.text; }
     void set_text(const QString& text);
 

@@ -71,49 +71,49 @@ void PaletteSurface::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace {
 
-constexpr OleColor ole(int red, int green, int blue) {
-    return static_cast<OleColor>(red) + static_cast<OleColor>(green) * 256u +
-           static_cast<OleColor>(blue) * 65536u;
+constexpr PackedRgb packed(int red, int green, int blue) {
+    return static_cast<PackedRgb>(red) + static_cast<PackedRgb>(green) * 256u +
+           static_cast<PackedRgb>(blue) * 65536u;
 }
 
 #ifndef Q_OS_WIN
-OleColor ole(const QColor& color) {
-    return ole(color.red(), color.green(), color.blue());
+PackedRgb packed(const QColor& color) {
+    return packed(color.red(), color.green(), color.blue());
 }
 
 // Windows' default system colours by index; 25 and 31 to 34 name no colour and read as black.
-constexpr std::array<OleColor, 35> kWindowsDefaultColors = {
-    ole(200, 200, 200), // 0 scroll bar
-    ole(0, 0, 0),       // 1 desktop
-    ole(153, 180, 209), // 2 active caption
-    ole(191, 205, 219), // 3 inactive caption
-    ole(240, 240, 240), // 4 menu
-    ole(255, 255, 255), // 5 window background
-    ole(100, 100, 100), // 6 window frame
-    ole(0, 0, 0),       // 7 menu text
-    ole(0, 0, 0),       // 8 window text
-    ole(0, 0, 0),       // 9 caption text
-    ole(180, 180, 180), // 10 active border
-    ole(244, 247, 252), // 11 inactive border
-    ole(171, 171, 171), // 12 application workspace
-    ole(0, 120, 215),   // 13 selection highlight
-    ole(255, 255, 255), // 14 highlighted text
-    ole(240, 240, 240), // 15 button face
-    ole(160, 160, 160), // 16 button shadow
-    ole(109, 109, 109), // 17 grey text
-    ole(0, 0, 0),       // 18 button text
-    ole(0, 0, 0),       // 19 inactive caption text
-    ole(255, 255, 255), // 20 button highlight
-    ole(105, 105, 105), // 21 3D dark shadow
-    ole(227, 227, 227), // 22 3D light
-    ole(0, 0, 0),       // 23 tooltip text
-    ole(255, 255, 225), // 24 tooltip background
-    ole(0, 0, 0),       // 25 (none)
-    ole(0, 102, 204),   // 26 hot-tracked item
-    ole(185, 209, 234), // 27 active caption gradient
-    ole(215, 228, 242), // 28 inactive caption gradient
-    ole(51, 153, 255),  // 29 menu highlight
-    ole(240, 240, 240), // 30 menu bar
+constexpr std::array<PackedRgb, 35> kWindowsDefaultColors = {
+    packed(200, 200, 200), // 0 scroll bar
+    packed(0, 0, 0),       // 1 desktop
+    packed(153, 180, 209), // 2 active caption
+    packed(191, 205, 219), // 3 inactive caption
+    packed(240, 240, 240), // 4 menu
+    packed(255, 255, 255), // 5 window background
+    packed(100, 100, 100), // 6 window frame
+    packed(0, 0, 0),       // 7 menu text
+    packed(0, 0, 0),       // 8 window text
+    packed(0, 0, 0),       // 9 caption text
+    packed(180, 180, 180), // 10 active border
+    packed(244, 247, 252), // 11 inactive border
+    packed(171, 171, 171), // 12 application workspace
+    packed(0, 120, 215),   // 13 selection highlight
+    packed(255, 255, 255), // 14 highlighted text
+    packed(240, 240, 240), // 15 button face
+    packed(160, 160, 160), // 16 button shadow
+    packed(109, 109, 109), // 17 grey text
+    packed(0, 0, 0),       // 18 button text
+    packed(0, 0, 0),       // 19 inactive caption text
+    packed(255, 255, 255), // 20 button highlight
+    packed(105, 105, 105), // 21 3D dark shadow
+    packed(227, 227, 227), // 22 3D light
+    packed(0, 0, 0),       // 23 tooltip text
+    packed(255, 255, 225), // 24 tooltip background
+    packed(0, 0, 0),       // 25 (none)
+    packed(0, 102, 204),   // 26 hot-tracked item
+    packed(185, 209, 234), // 27 active caption gradient
+    packed(215, 228, 242), // 28 inactive caption gradient
+    packed(51, 153, 255),  // 29 menu highlight
+    packed(240, 240, 240), // 30 menu bar
     0,
     0,
     0,
@@ -123,11 +123,11 @@ constexpr std::array<OleColor, 35> kWindowsDefaultColors = {
 
 } // namespace
 
-std::array<OleColor, 35> system_colors() {
-    std::array<OleColor, 35> colors{};
+std::array<PackedRgb, 35> system_colors() {
+    std::array<PackedRgb, 35> colors{};
 #ifdef Q_OS_WIN
     for (int i = 0; i < 35; ++i)
-        colors[i] = static_cast<OleColor>(::GetSysColor(i)); // COLORREF has the OleColor layout
+        colors[i] = static_cast<PackedRgb>(::GetSysColor(i)); // COLORREF has the PackedRgb layout
 #else
     colors = kWindowsDefaultColors;
     // The interface colours the desktop's palette also has; captions, borders, the desktop, the
@@ -149,7 +149,7 @@ std::array<OleColor, 35> system_colors() {
         {29, QPalette::Active, QPalette::Highlight},   {30, QPalette::Active, QPalette::Window},
     };
     for (const auto& entry : from_palette)
-        colors[entry.index] = ole(palette.color(entry.group, entry.role));
+        colors[entry.index] = packed(palette.color(entry.group, entry.role));
 #endif
     return colors;
 }
@@ -170,7 +170,7 @@ QImage filled_picture(QSize size, QRgb color) {
     return picture;
 }
 
-QRgb qrgb_of(OleColor color) {
+QRgb qrgb_of(PackedRgb color) {
     return to_qrgb(split_color(color));
 }
 
@@ -309,7 +309,7 @@ void ColorPicker::set_texts() {
         l->adjustSize();
 }
 
-void ColorPicker::open_for(QWidget& main_window, OleColor old_color) {
+void ColorPicker::open_for(QWidget& main_window, PackedRgb old_color) {
     old_color_ = old_color;
     confirmed_ = false;
     chosen_.reset();
@@ -326,7 +326,7 @@ void ColorPicker::open_for(QWidget& main_window, OleColor old_color) {
     draw_field_towards(split_color(old_color));
 }
 
-std::optional<OleColor> ColorPicker::run(QWidget& main_window, OleColor old_color) {
+std::optional<PackedRgb> ColorPicker::run(QWidget& main_window, PackedRgb old_color) {
     open_for(main_window, old_color);
     // Ok ends the wait; so does anything that hides the dialog (Cancel, Escape), as a cancel.
     if (!confirmed_ && isVisible()) {
@@ -419,8 +419,8 @@ void ColorPicker::ok_clicked() {
     end_wait();
 }
 
-std::optional<OleColor> choose_color(QWidget& main_window, Platform& platform, Language language,
-                                     OleColor old_color) {
+std::optional<PackedRgb> choose_color(QWidget& main_window, Platform& platform, Language language,
+                                     PackedRgb old_color) {
     ColorPicker picker(platform, language);
     return picker.run(main_window, old_color);
 }

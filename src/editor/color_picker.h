@@ -50,7 +50,7 @@ private:
 // The colours shown by the 35 system-colour swatches, index i being the Windows system colour
 // index i. On Windows these are the system's own colours; elsewhere the nearest roles of the
 // application palette stand in where there is one, and the Windows defaults for the rest.
-std::array<OleColor, 35> system_colors();
+std::array<PackedRgb, 35> system_colors();
 
 // The colour palette dialog: a 256x256 field drawn towards a hue, the hue strip, 35 system
 // colours, red/green/blue boxes and a swatch comparing the new colour with the old one.
@@ -62,12 +62,12 @@ public:
     // Shows the dialog for `old_color` over `main_window` (which is disabled while the
     // dialog is open) and draws the field so that the pick point, at the top-right corner, is
     // the old colour itself.
-    void open_for(QWidget& main_window, OleColor old_color);
+    void open_for(QWidget& main_window, PackedRgb old_color);
 
     // Runs the palette for `old_color`: shows it, waits (handling window events) until Ok or
     // until the dialog is closed in any other way, closes it and returns the chosen colour, or
     // nothing when the user cancelled.
-    std::optional<OleColor> run(QWidget& main_window, OleColor old_color);
+    std::optional<PackedRgb> run(QWidget& main_window, PackedRgb old_color);
 
     // Draws the field towards `hue` and moves the pick point onto the new field.
     void draw_field_towards(Rgb hue);
@@ -80,7 +80,7 @@ public:
     const QImage& field_canvas() const { return canvas_; }
     // The colour Ok chose: the three boxes as they stood when Ok was pressed, each read as a
     // channel (see palette_channel).
-    std::optional<OleColor> chosen_color() const { return chosen_; }
+    std::optional<PackedRgb> chosen_color() const { return chosen_; }
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -101,10 +101,10 @@ private:
     Platform& platform_;
     Language language_;
 
-    OleColor old_color_ = 0;
+    PackedRgb old_color_ = 0;
     bool confirmed_ = false;
     bool waiting_ = false;
-    std::optional<OleColor> chosen_;
+    std::optional<PackedRgb> chosen_;
     QPoint pick_point_{255, 0};
     Rgb hue_{255, 0, 0};
     QImage canvas_; // the field canvas: the drawn field without the pick marker
@@ -112,7 +112,7 @@ private:
     // The event loop run() waits in, while it waits.
     QEventLoop* wait_loop_ = nullptr;
 
-    std::array<OleColor, 35> system_colors_{};
+    std::array<PackedRgb, 35> system_colors_{};
 
     QLabel* select_caption_ = nullptr;
     PaletteSurface* field_ = nullptr;
@@ -139,5 +139,5 @@ private:
 // nothing when the palette was cancelled or closed without Ok: the caller then changes nothing.
 // The wait runs in its own event loop; a test answers the palette from a timer (the open palette
 // is the visible ColorPicker among the top-level widgets, waiting() once it waits).
-std::optional<OleColor> choose_color(QWidget& main_window, Platform& platform, Language language,
-                                     OleColor old_color);
+std::optional<PackedRgb> choose_color(QWidget& main_window, Platform& platform, Language language,
+                                     PackedRgb old_color);

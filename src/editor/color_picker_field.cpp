@@ -18,15 +18,15 @@ constexpr int kHueLeg = 255; // steps in one leg
 
 } // namespace
 
-Rgb split_color(OleColor color) {
+Rgb split_color(PackedRgb color) {
     return {static_cast<int>(color % 256), static_cast<int>((color / 256) % 256),
             static_cast<int>((color / 65536) % 256)};
 }
 
-OleColor join_color(Rgb rgb) {
-    return static_cast<OleColor>(clamp_channel(rgb.red)) +
-           static_cast<OleColor>(clamp_channel(rgb.green)) * 256u +
-           static_cast<OleColor>(clamp_channel(rgb.blue)) * 65536u;
+PackedRgb join_color(Rgb rgb) {
+    return static_cast<PackedRgb>(clamp_channel(rgb.red)) +
+           static_cast<PackedRgb>(clamp_channel(rgb.green)) * 256u +
+           static_cast<PackedRgb>(clamp_channel(rgb.blue)) * 65536u;
 }
 
 QRgb to_qrgb(Rgb rgb) {

@@ -21,10 +21,10 @@ inline constexpr int kFieldSize = 256;    // the field is kFieldSize x kFieldSiz
 inline constexpr int kHueStripWidth = 19; // the hue strip picture is 19 x 256
 inline constexpr int kHueStripHeight = 256;
 
-// Splits an OleColor (red + green * 256 + blue * 65536) into its channels.
-Rgb split_color(OleColor color);
-// Joins channels into an OleColor; each channel is clamped to 0..255 first.
-OleColor join_color(Rgb rgb);
+// Splits an PackedRgb (red + green * 256 + blue * 65536) into its channels.
+Rgb split_color(PackedRgb color);
+// Joins channels into an PackedRgb; each channel is clamped to 0..255 first.
+PackedRgb join_color(Rgb rgb);
 // The same colour as a Qt pixel value (opaque).
 QRgb to_qrgb(Rgb rgb);
 

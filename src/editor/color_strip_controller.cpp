@@ -28,7 +28,7 @@ InGameMockups mockups_for_client_item(const QString& name) {
     return {true, true};
 }
 
-QString palette_text(OleColor color) {
+QString palette_text(PackedRgb color) {
     const Rgb rgb = split_color(color);
     return QStringLiteral("%1/%2/%3").arg(rgb.red).arg(rgb.green).arg(rgb.blue);
 }
@@ -56,8 +56,8 @@ Rgb channels_from_palette_text(const QString& text) {
 
 namespace {
 
-OleColor ole_color_of(const QColor& color) {
-    return ole_color(color.red(), color.green(), color.blue());
+PackedRgb to_packed_rgb(const QColor& color) {
+    return pack_rgb(color.red(), color.green(), color.blue());
 }
 
 } // namespace
@@ -92,7 +92,7 @@ int ColorStripController::selected_slot() const {
     return session_.model().color_items.find_by_label(strip_.item_list->currentText());
 }
 
-void ColorStripController::paint_swatch(OleColor color) {
+void ColorStripController::paint_swatch(PackedRgb color) {
     const Rgb rgb = split_color(color);
     strip_.swatch->set_back_color(QColor(rgb.red, rgb.green, rgb.blue));
     strip_.swatch->clear();
@@ -103,7 +103,7 @@ void ColorStripController::item_chosen() {
     if (slot < 0)
         return;
     const ColorItem& item = session_.model().color_items[slot];
-    paint_swatch(ole_color(item.red, item.green, item.blue));
+    paint_swatch(pack_rgb(item.red, item.green, item.blue));
 
     const bool editable = item.alpha_editable;
     transparency_.slider->setEnabled(editable);
@@ -135,10 +135,10 @@ void ColorStripController::apply_transparency() {
 void ColorStripController::choose_color_from_palette() {
     window_.setEnabled(false);
     const int slot = selected_slot();
-    const std::optional<OleColor> chosen =
+    const std::optional<PackedRgb> chosen =
         slot < 0 ? std::nullopt
                  : choose_color(window_, session_.platform, session_.settings().language,
-                            ole_color_of(strip_.swatch->back_color()));
+                            to_packed_rgb(strip_.swatch->back_color()));
     window_.setEnabled(true);
     // A cancelled palette leaves the item, its line and the modified flag as they were; a
     // confirmed one marks the scheme modified also when the colour is the same.

@@ -31,7 +31,7 @@ std::optional<ColorItem> factory_color(const SchemeSession& session, const Color
 
 // The palette's choice as the strip takes it: red, green and blue in decimal joined by "/"
 // ("255/128/0").
-QString palette_text(OleColor color);
+QString palette_text(PackedRgb color);
 // That text back into channels: split at "/", each part read by its leading number (spaces
 // ignored, no number reads as 0), taken to the nearest integer with halves to the even
 // neighbour and limited to 0..255, so no channel outside the range reaches a scheme line. A
@@ -53,7 +53,7 @@ public:
     // Selects entry `list_index` of the item list and handles it as a choice of the player.
     void select(int list_index);
     // Paints the swatch in `color`.
-    void paint_swatch(OleColor color);
+    void paint_swatch(PackedRgb color);
 
 private:
     // The colour item selected in the list; -1 when there is none.

@@ -175,7 +175,7 @@ void MainWindow::font_list_filled() {
     font_controller_->show_labels();
 }
 
-void MainWindow::paint_swatch(OleColor color) {
+void MainWindow::paint_swatch(PackedRgb color) {
     color_controller_->paint_swatch(color);
 }
 

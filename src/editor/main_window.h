@@ -49,7 +49,7 @@ public:
     // SchemeView
     void color_list_filled() override;
     void font_list_filled() override;
-    void paint_swatch(OleColor color) override;
+    void paint_swatch(PackedRgb color) override;
     void repaint_preview_colors() override;
     void repaint_preview_fonts() override;
     void load_panel_icon() override;

@@ -46,12 +46,12 @@ PictureBox* picture(const QRect& geometry, QWidget* parent, int border = 0) {
     return box;
 }
 
-QRgb to_rgb(OleColor color) {
+QRgb to_rgb(PackedRgb color) {
     return qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
-OleColor to_ole(QRgb rgb) {
-    return OleColor(qRed(rgb)) | OleColor(qGreen(rgb)) << 8 | OleColor(qBlue(rgb)) << 16;
+PackedRgb to_packed_rgb(QRgb rgb) {
+    return PackedRgb(qRed(rgb)) | PackedRgb(qGreen(rgb)) << 8 | PackedRgb(qBlue(rgb)) << 16;
 }
 
 // The dialog's panel takes the preview panel's colours; system colours are
@@ -128,7 +128,7 @@ PanelIconDialog::PanelIconDialog(SchemeSession& session, QWidget& main_window, s
     browse_button->setEnabled(false);
     opaque_option->setChecked(true);
     transparent_color_frame->setEnabled(false);
-    set_transparent_color(OleColor(76) | OleColor(88) << 8 | OleColor(68) << 16);
+    set_transparent_color(PackedRgb(76) | PackedRgb(88) << 8 | PackedRgb(68) << 16);
 
     connect(default_icon_option, &QRadioButton::clicked, this, [this] { icon_source_chosen(false); });
     connect(opaque_option, &QRadioButton::clicked, this, [this] { transparency_mode_chosen(false); });
@@ -180,7 +180,7 @@ const PictureBox& PanelIconDialog::icon_source() const {
     return transparent_option->isChecked() ? *keyed_icon : *working_icon;
 }
 
-void PanelIconDialog::set_transparent_color(OleColor color) {
+void PanelIconDialog::set_transparent_color(PackedRgb color) {
     transparent_ = color;
     transparent_color_swatch->set_back_color(QColor(to_rgb(color)));
     transparent_color_swatch->clear();
@@ -189,14 +189,14 @@ void PanelIconDialog::set_transparent_color(OleColor color) {
 void PanelIconDialog::take_default_icon() {
     working_icon->surface() = default_icon->surface().copy();
     working_icon->update();
-    set_transparent_color(to_ole(working_icon->surface().pixel(0, 0)));
+    set_transparent_color(to_packed_rgb(working_icon->surface().pixel(0, 0)));
     refresh_preview();
 }
 
 void PanelIconDialog::take_user_picture() {
     working_icon->surface() = panel_icon::shrink_to_icon(user_picture->surface());
     working_icon->update();
-    set_transparent_color(to_ole(working_icon->surface().pixel(0, 0)));
+    set_transparent_color(to_packed_rgb(working_icon->surface().pixel(0, 0)));
     refresh_preview();
 }
 
@@ -286,7 +286,7 @@ bool PanelIconDialog::eventFilter(QObject* watched, QEvent* event) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     const QImage& icon = working_icon->surface();
     if (icon.rect().contains(at))
-        set_transparent_color(to_ole(icon.pixel(at)));
+        set_transparent_color(to_packed_rgb(icon.pixel(at)));
     if (event->type() == QEvent::MouseButtonPress) {
         // The press fixes the colour under the pointer and lets the toggle up.
         pick_color_toggle->setChecked(false);

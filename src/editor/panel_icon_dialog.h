@@ -35,7 +35,7 @@ public:
     void show_for(const QImage& background, const PreviewPanel& menu_panel);
 
     // The transparent colour: the swatch's colour.
-    OleColor transparent_color() const { return transparent_; }
+    PackedRgb transparent_color() const { return transparent_; }
     // The icon Save writes and the panel shows: the working icon when Opaque, the keyed icon
     // when Transparent.
     const PictureBox& icon_source() const;
@@ -76,7 +76,7 @@ private:
     void refresh_preview();
     // Loads a picture file into user_picture; false (after a message) when it is no picture.
     bool load_picture(const QString& path);
-    void set_transparent_color(OleColor color);
+    void set_transparent_color(PackedRgb color);
     void icon_source_chosen(bool custom);
     void transparency_mode_chosen(bool transparent);
     void browse_for_picture();
@@ -86,5 +86,5 @@ private:
     SchemeSession& session_;
     QWidget& main_window_;
     std::function<void()> on_saved_;
-    OleColor transparent_ = 0;
+    PackedRgb transparent_ = 0;
 };

@@ -31,7 +31,7 @@ namespace {
 // A scheme colour as the preview uses it: the colour itself, and the share (0..255) of the
 // picture behind that shows through a background in that colour.
 struct PreviewColor {
-    OleColor color = 0;
+    PackedRgb color = 0;
     int amount = 0; // 255 - alpha
     QColor qcolor() const { return to_qcolor(color); }
 };
@@ -43,7 +43,7 @@ PreviewColor preview_color(const SchemeModel& model, const char* name, bool in_t
     if (slot < 0)
         return {0, 0};
     const ColorItem& item = model.color_items[slot];
-    return {ole_color(item.red, item.green, item.blue), 255 - std::clamp<int>(item.alpha, 0, 255)};
+    return {pack_rgb(item.red, item.green, item.blue), 255 - std::clamp<int>(item.alpha, 0, 255)};
 }
 
 // Where `control` lies relative to `source` (both on the same scene), plus `extra` on both
@@ -94,8 +94,8 @@ void PreviewPane::repaint_colors(const SchemeModel& model) {
                                     menu.slider_caption, menu.list_caption};
 
     // Borders.
-    const OleColor border_dark = tracker("BorderDark").color;
-    const OleColor border_bright = tracker("BorderBright").color;
+    const PackedRgb border_dark = tracker("BorderDark").color;
+    const PackedRgb border_bright = tracker("BorderBright").color;
     const auto borders = [&](auto& control) {
         control.set_border_dark(border_dark);
         control.set_border_bright(border_bright);
@@ -164,7 +164,7 @@ void PreviewPane::repaint_colors(const SchemeModel& model) {
     capture(list, frame.surface_ref(), list_at, list_bg.amount);
 
     // Texts, glyphs and the slider's parts.
-    const OleColor base_text = tracker("BaseText").color;
+    const PackedRgb base_text = tracker("BaseText").color;
     for (PreviewLabel* label : labels)
         label->set_fore_color(base_text);
     text_box.set_fore_color(base_text);
@@ -172,7 +172,7 @@ void PreviewPane::repaint_colors(const SchemeModel& model) {
     radio.set_unchecked_color(base_text);
     list.set_fore_color(base_text);
 
-    const OleColor bright_base_text = tracker("BrightBaseText").color;
+    const PackedRgb bright_base_text = tracker("BrightBaseText").color;
     button.set_fore_color(bright_base_text);
     check.set_hover_color(bright_base_text);
     combo.set_arrow_hover_color(bright_base_text);
@@ -180,13 +180,13 @@ void PreviewPane::repaint_colors(const SchemeModel& model) {
 
     list.set_selection_fore_color(tracker("SelectedText").color);
 
-    const OleColor dim_base_text = tracker("DimBaseText").color;
+    const PackedRgb dim_base_text = tracker("DimBaseText").color;
     combo.set_arrow_color(dim_base_text);
     list.set_arrow_color(dim_base_text);
 
     check.set_unchecked_color(tracker("ControlText").color);
 
-    const OleColor bright_control_text = tracker("BrightControlText").color;
+    const PackedRgb bright_control_text = tracker("BrightControlText").color;
     check.set_checked_color(bright_control_text);
     radio.set_checked_color(bright_control_text);
     progress.set_block_color(bright_control_text);

@@ -49,8 +49,8 @@ public:
     void repaint_fonts(const SchemeModel& model);
 
     // Colours of an idle main-menu entry and of the entry under the mouse, as last painted.
-    OleColor menu_entry_color() const { return menu_entry_color_; }
-    OleColor menu_entry_hover_color() const { return menu_entry_hover_color_; }
+    PackedRgb menu_entry_color() const { return menu_entry_color_; }
+    PackedRgb menu_entry_hover_color() const { return menu_entry_hover_color_; }
     // Main-menu entry `entry` (0 to 3) takes the hover colour, every other one the idle colour;
     // each colour is written only where it differs from the entry's current one.
     void highlight_menu_entry(int entry);
@@ -78,6 +78,6 @@ private:
     InGameScene* in_game_scene_ = nullptr;
     // The current panel icon (16x16, never shown itself), which the preview panel shows.
     std::unique_ptr<PictureBox> panel_icon_;
-    OleColor menu_entry_color_ = 0;
-    OleColor menu_entry_hover_color_ = 0;
+    PackedRgb menu_entry_color_ = 0;
+    PackedRgb menu_entry_hover_color_ = 0;
 };

@@ -250,7 +250,7 @@ void insert_sorted(QStringList& list, const QString& text) {
     list.insert(position, text);
 }
 
-OleColor ole_color(int red, int green, int blue) {
-    const auto channel = [](int value) { return static_cast<OleColor>(std::clamp(value, 0, 255)); };
+PackedRgb pack_rgb(int red, int green, int blue) {
+    const auto channel = [](int value) { return static_cast<PackedRgb>(std::clamp(value, 0, 255)); };
     return channel(red) + channel(green) * 256u + channel(blue) * 65536u;
 }

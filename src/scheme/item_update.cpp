@@ -37,7 +37,7 @@ void SchemeSession::set_color_item(int slot, int16_t red, int16_t green, int16_t
     if (slot < 0 || slot >= kItemSlots || model_.color_items[slot].name.isEmpty())
         return;
     ColorItem& item = model_.color_items[slot];
-    view.paint_swatch(ole_color(red, green, blue));
+    view.paint_swatch(pack_rgb(red, green, blue));
     item.red = red;
     item.green = green;
     item.blue = blue;
@@ -153,5 +153,5 @@ void SchemeSession::apply_all_items() {
     const int shown = color_labels.isEmpty() ? -1 : model_.color_items.find_by_label(color_labels.first());
     if (shown >= 0)
         view.paint_swatch(
-            ole_color(model_.color_items[shown].red, model_.color_items[shown].green, model_.color_items[shown].blue));
+            pack_rgb(model_.color_items[shown].red, model_.color_items[shown].green, model_.color_items[shown].blue));
 }

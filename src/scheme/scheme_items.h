@@ -61,4 +61,4 @@ using ColorTable = ItemTable<ColorItem>;
 using FontTable = ItemTable<FontItem>;
 
 // A colour as one 32-bit value: red + green * 256 + blue * 65536.
-using OleColor = uint32_t;
+using PackedRgb = uint32_t;

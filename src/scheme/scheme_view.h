@@ -14,7 +14,7 @@ public:
     // The same for the font label list.
     virtual void font_list_filled() = 0;
     // Paints the colour swatch of the colour strip.
-    virtual void paint_swatch(OleColor color) = 0;
+    virtual void paint_swatch(PackedRgb color) = 0;
     // Repaint every preview colour / every preview font.
     virtual void repaint_preview_colors() = 0;
     virtual void repaint_preview_fonts() = 0;

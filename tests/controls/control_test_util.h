@@ -19,11 +19,11 @@ namespace control_test {
 // Registers the bundled Windows fonts once (Tahoma, Marlett) as the program does at start.
 void ensure_fonts();
 
-constexpr OleColor ole(int r, int g, int b) {
-    return OleColor(r) | (OleColor(g) << 8) | (OleColor(b) << 16);
+constexpr PackedRgb packed(int r, int g, int b) {
+    return PackedRgb(r) | (PackedRgb(g) << 8) | (PackedRgb(b) << 16);
 }
 
-inline QColor rgb(OleColor c) {
+inline QColor rgb(PackedRgb c) {
     return to_qcolor(c);
 }
 

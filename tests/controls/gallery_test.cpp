@@ -26,17 +26,17 @@ using namespace control_test;
 
 namespace {
 
-constexpr OleColor kLight = ole(200, 210, 190);
-constexpr OleColor kDark = ole(10, 20, 30);
-constexpr OleColor kControlBG = ole(76, 88, 68);
-constexpr OleColor kWindowBG = ole(62, 70, 55);
-constexpr OleColor kListBG = ole(90, 106, 80);
-constexpr OleColor kText = ole(216, 222, 211);
-constexpr OleColor kBright = ole(255, 255, 255);
-constexpr OleColor kChecked = ole(196, 181, 80);
-constexpr OleColor kSelection = ole(150, 60, 40);
-constexpr OleColor kTrack = ole(0, 0, 0);
-constexpr OleColor kTick = ole(127, 140, 127);
+constexpr PackedRgb kLight = packed(200, 210, 190);
+constexpr PackedRgb kDark = packed(10, 20, 30);
+constexpr PackedRgb kControlBG = packed(76, 88, 68);
+constexpr PackedRgb kWindowBG = packed(62, 70, 55);
+constexpr PackedRgb kListBG = packed(90, 106, 80);
+constexpr PackedRgb kText = packed(216, 222, 211);
+constexpr PackedRgb kBright = packed(255, 255, 255);
+constexpr PackedRgb kChecked = packed(196, 181, 80);
+constexpr PackedRgb kSelection = packed(150, 60, 40);
+constexpr PackedRgb kTrack = packed(0, 0, 0);
+constexpr PackedRgb kTick = packed(127, 140, 127);
 constexpr int kAmount = 160; // what shows of the picture behind
 constexpr int kInk = 24;     // text is antialiased: stroke cores within this of their colour
 
@@ -184,7 +184,7 @@ struct Gallery {
 
 // Checks the four edge lines of a rectangle: top/left in one colour, bottom/right in the other,
 // with the bottom row owning the bottom-left corner and the right column the top-right one.
-void expect_border(const QImage& image, const QRect& r, OleColor top_left, OleColor bottom_right,
+void expect_border(const QImage& image, const QRect& r, PackedRgb top_left, PackedRgb bottom_right,
                    bool right_from_row_one = false) {
     const QColor tl = rgb(top_left), br = rgb(bottom_right);
     EXPECT_EQ(pixel(image, r.left() + r.width() / 2, r.top()), tl) << "top row";

@@ -14,8 +14,8 @@ using namespace control_test;
 
 namespace {
 
-constexpr OleColor kLight = ole(220, 221, 222);
-constexpr OleColor kDark = ole(5, 6, 7);
+constexpr PackedRgb kLight = packed(220, 221, 222);
+constexpr PackedRgb kDark = packed(5, 6, 7);
 
 TEST(Panel, CloseBoxSinksOnlyForTheLeftButtonAndClickRaisesCloseClickOnce) {
     ensure_fonts();
@@ -83,7 +83,7 @@ TEST(Panel, NarrowPanelDrawsNoTitle) {
     ensure_fonts();
     PreviewPanel panel;
     panel.resize(50, 60);
-    panel.set_fore_color(ole(255, 255, 255));
+    panel.set_fore_color(packed(255, 255, 255));
     panel.show_close_box(false);
     EXPECT_LE(panel.element_rect(PreviewPanel::TitleElement).width(), 0);
     EXPECT_EQ(count_color(grab(panel), QRect(26, 1, 23, 40), QColor(Qt::white), 60), 0);
@@ -115,7 +115,7 @@ TEST(Panel, CaptureBlendsIntoTheCloseBoxWithoutClearingIt) {
     panel.resize(200, 150);
     QObject owner;
     const QImage source = test_background(QSize(400, 300));
-    panel.set_back_color(ole(0, 0, 0));
+    panel.set_back_color(packed(0, 0, 0));
     panel.capture_background(SurfaceRef(&owner, &source), 10, 20, 255);
     // The close box at (174, 8): its inner pixel (1, 1) shows the source at (x + 174, y + 8).
     EXPECT_EQ(pixel(grab(panel), 175, 9), source.pixelColor(10 + 174, 20 + 8));
@@ -193,7 +193,7 @@ TEST(TextBox, EmptyTextShowsOnlyTheSunkenField) {
     ensure_fonts();
     PreviewTextBox texto;
     texto.resize(171, 20);
-    texto.set_back_color(ole(30, 30, 30));
+    texto.set_back_color(packed(30, 30, 30));
     texto.set_border_bright(kLight);
     texto.set_border_dark(kDark);
     EXPECT_TRUE(texto.text().isEmpty());

@@ -29,7 +29,7 @@ void PrintTo(const Rgb& rgb, std::ostream* os) {
 
 namespace {
 
-constexpr OleColor kOlive = 40 + 46 * 256 + 34 * 65536; // (40,46,34)
+constexpr PackedRgb kOlive = 40 + 46 * 256 + 34 * 65536; // (40,46,34)
 
 Rgb pixel_rgb(const QImage& image, int x, int y) {
     const QRgb p = image.pixel(x, y);
@@ -177,7 +177,7 @@ struct Palette : ::testing::Test {
         main_window.show();
     }
 
-    std::unique_ptr<ColorPicker> open(OleColor old_color, Language language = Language::English) {
+    std::unique_ptr<ColorPicker> open(PackedRgb old_color, Language language = Language::English) {
         auto picker = std::make_unique<ColorPicker>(platform, language);
         picker->open_for(main_window, old_color);
         return picker;
@@ -450,7 +450,7 @@ TEST_F(Palette, GetColorWaitsForOkOrCancelAndReturnsTheChosenColourOrNothing) {
     const struct {
         const char* what;
         std::function<void(ColorPicker&)> act;
-        std::optional<OleColor> expected;
+        std::optional<PackedRgb> expected;
     } cases[] = {
         {"Ok without changes returns the old colour",
          [](ColorPicker& p) { child<QPushButton>(p, "ok_button")->click(); }, kOlive},
@@ -498,7 +498,7 @@ TEST_F(Palette, GetColorWaitsForOkOrCancelAndReturnsTheChosenColourOrNothing) {
                 main_disabled_while_waiting = !main_window.isEnabled();
                 c.act(*open_palette());
             });
-        const std::optional<OleColor> result = choose_color(main_window, platform, Language::English, kOlive);
+        const std::optional<PackedRgb> result = choose_color(main_window, platform, Language::English, kOlive);
         EXPECT_TRUE(acted);
         EXPECT_TRUE(main_disabled_while_waiting);
         EXPECT_EQ(result, c.expected);

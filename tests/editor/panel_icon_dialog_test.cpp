@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr OleColor ole(int r, int g, int b) {
-    return OleColor(r) | OleColor(g) << 8 | OleColor(b) << 16;
+constexpr PackedRgb packed(int r, int g, int b) {
+    return PackedRgb(r) | PackedRgb(g) << 8 | PackedRgb(b) << 16;
 }
 
 // The icon the panel shows.
@@ -57,10 +57,10 @@ protected:
         for (int y = 0; y < 600; ++y)
             for (int x = 0; x < 800; ++x)
                 background.setPixel(x, y, qRgb(x / 4, y / 4, 99));
-        menu_panel.set_back_color(ole(200, 10, 20));
-        menu_panel.set_fore_color(ole(1, 2, 3));
-        menu_panel.set_border_dark(ole(4, 5, 6));
-        menu_panel.set_border_bright(ole(7, 8, 9));
+        menu_panel.set_back_color(packed(200, 10, 20));
+        menu_panel.set_fore_color(packed(1, 2, 3));
+        menu_panel.set_border_dark(packed(4, 5, 6));
+        menu_panel.set_border_bright(packed(7, 8, 9));
         menu_panel.set_drop_shadow(true);
         QFont panel_font = menu_panel.font();
         panel_font.setFamily(QStringLiteral("Tahoma"));
@@ -178,7 +178,7 @@ TEST_F(PanelIconDialogTest, OpensWithTheDefaultIconOnAPanelLikeThePreviewsOnTheS
     EXPECT_EQ(panel_icon_of(*form->preview_panel), panel_icon::default_icon());
     EXPECT_EQ(form->transparent_color(), [] {
         const QRgb c = panel_icon::default_icon().pixel(0, 0);
-        return ole(qRed(c), qGreen(c), qBlue(c));
+        return packed(qRed(c), qGreen(c), qBlue(c));
     }());
     // The background copy starts at (42, 0) of the preview's background.
     const QImage& copy = form->background_copy->surface();
@@ -188,10 +188,10 @@ TEST_F(PanelIconDialogTest, OpensWithTheDefaultIconOnAPanelLikeThePreviewsOnTheS
     EXPECT_EQ(copy.pixel(67, 52), background.pixel(109, 52)); // where both panels stand
 
     const PreviewPanel& panel = *form->preview_panel;
-    EXPECT_EQ(panel.back_color(), ole(200, 10, 20));
-    EXPECT_EQ(panel.fore_color(), ole(1, 2, 3));
-    EXPECT_EQ(panel.border_dark(), ole(4, 5, 6));
-    EXPECT_EQ(panel.border_bright(), ole(7, 8, 9));
+    EXPECT_EQ(panel.back_color(), packed(200, 10, 20));
+    EXPECT_EQ(panel.fore_color(), packed(1, 2, 3));
+    EXPECT_EQ(panel.border_dark(), packed(4, 5, 6));
+    EXPECT_EQ(panel.border_bright(), packed(7, 8, 9));
     EXPECT_TRUE(panel.drop_shadow());
     EXPECT_EQ(panel.font().family(), menu_panel.font().family());
     EXPECT_EQ(panel.font().pointSizeF(), 9.75f);
@@ -263,7 +263,7 @@ TEST_F(PanelIconDialogTest, PickFollowsThePointerAndAClickFixesTheColour) {
     QImage& icon = form->working_icon->surface();
     icon.setPixel(3, 4, qRgb(11, 22, 33));
     icon.setPixel(9, 9, qRgb(44, 55, 66));
-    const OleColor before = form->transparent_color();
+    const PackedRgb before = form->transparent_color();
     const QImage shown_before = panel_icon_of(*form->preview_panel);
 
     send_mouse(form->working_icon, QEvent::MouseMove, {3, 4}); // toggle up: nothing happens
@@ -272,16 +272,16 @@ TEST_F(PanelIconDialogTest, PickFollowsThePointerAndAClickFixesTheColour) {
     form->pick_color_toggle->click();
     ASSERT_TRUE(form->pick_color_toggle->isChecked());
     send_mouse(form->working_icon, QEvent::MouseMove, {3, 4});
-    EXPECT_EQ(form->transparent_color(), ole(11, 22, 33));
+    EXPECT_EQ(form->transparent_color(), packed(11, 22, 33));
     EXPECT_EQ(form->transparent_color_swatch->surface().pixel(20, 10), qRgb(11, 22, 33));
     send_mouse(form->working_icon, QEvent::MouseMove, {9, 9});
-    EXPECT_EQ(form->transparent_color(), ole(44, 55, 66));
+    EXPECT_EQ(form->transparent_color(), packed(44, 55, 66));
     // Moving alone does not change what the panel shows.
     EXPECT_EQ(panel_icon_of(*form->preview_panel), shown_before);
 
     send_mouse(form->working_icon, QEvent::MouseButtonPress, {9, 9});
     EXPECT_FALSE(form->pick_color_toggle->isChecked());
-    EXPECT_EQ(form->transparent_color(), ole(44, 55, 66));
+    EXPECT_EQ(form->transparent_color(), packed(44, 55, 66));
     EXPECT_EQ(panel_icon_of(*form->preview_panel).pixel(9, 9), qRgb(200, 10, 20));
     EXPECT_EQ(panel_icon_of(*form->preview_panel).pixel(3, 4), qRgb(11, 22, 33));
 }
@@ -351,7 +351,7 @@ TEST_F(PanelIconDialogTest, CustomPicturesByExtensionAndWhatCannotBeLoaded) {
     const QImage from_bmp = form->working_icon->surface().copy();
     EXPECT_EQ(from_bmp.pixel(0, 0), qRgb(0, 0, 255));
     EXPECT_EQ(from_bmp.pixel(15, 15), qRgb(255, 255, 0));
-    EXPECT_EQ(form->transparent_color(), ole(0, 0, 255));
+    EXPECT_EQ(form->transparent_color(), packed(0, 0, 255));
 
     // Default and back to Custom reloads the named file; a file gone since changes nothing.
     form->default_icon_option->click();

@@ -258,8 +258,8 @@ TEST_F(PreviewColors, MenuEntriesTakeTheMenuColourAndTheArmedColourIsKept) {
     set("MenuColor", true, qRgb(1, 2, 3), 255);
     set("ArmedMenuColor", true, qRgb(4, 5, 6), 255);
     window.repaint_preview_colors();
-    EXPECT_EQ(window.preview()->menu_entry_color(), ole_color(1, 2, 3));
-    EXPECT_EQ(window.preview()->menu_entry_hover_color(), ole_color(4, 5, 6));
+    EXPECT_EQ(window.preview()->menu_entry_color(), pack_rgb(1, 2, 3));
+    EXPECT_EQ(window.preview()->menu_entry_hover_color(), pack_rgb(4, 5, 6));
     for (const PlainLabel* entry : window.menu_scene()->main_menu_entries)
         EXPECT_EQ(entry->fore_color(), QColor(1, 2, 3)) << entry->text().toStdString();
 }

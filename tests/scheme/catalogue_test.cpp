@@ -174,7 +174,7 @@ TEST_F(SchemeModelTest, LookupsFindTheFirstMatchOrNothing) {
     EXPECT_EQ(find_line_with_prefix(list, "\"Base\" "), -1);
 }
 
-TEST(OleColor, ClampsEachChannel) {
-    EXPECT_EQ(ole_color(1, 2, 3), 1u + 2u * 256u + 3u * 65536u);
-    EXPECT_EQ(ole_color(300, -5, 255), 255u + 0u + 255u * 65536u);
+TEST(PackedRgb, ClampsEachChannel) {
+    EXPECT_EQ(pack_rgb(1, 2, 3), 1u + 2u * 256u + 3u * 65536u);
+    EXPECT_EQ(pack_rgb(300, -5, 255), 255u + 0u + 255u * 65536u);
 }

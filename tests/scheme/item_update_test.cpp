@@ -64,7 +64,7 @@ TEST_F(ItemUpdateTest, ColourEditsRewriteTheirLinesAndTheLinkedClientLines) {
 
         const ColorItem& item = session.model().color_items[slot];
         EXPECT_EQ((QList<int>{item.red, item.green, item.blue, item.alpha}), (QList<int>{10, 20, 30, 200}));
-        EXPECT_EQ(view.swatches.last(), ole_color(10, 20, 30));
+        EXPECT_EQ(view.swatches.last(), pack_rgb(10, 20, 30));
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(ItemUpdateTest, WritingALineKeepsTheItemAndTheSwatch) {
     session.set_color_item(slot, 5, 6, 7, 8);
     EXPECT_EQ(session.model().tracker_lines.lines, before);
     EXPECT_EQ(session.model().color_items[slot].red, 5);
-    EXPECT_EQ(view.swatches, QVector<OleColor>{ole_color(5, 6, 7)});
+    EXPECT_EQ(view.swatches, QVector<PackedRgb>{pack_rgb(5, 6, 7)});
     EXPECT_TRUE(platform.messages.isEmpty());
 
     session.set_color_item(-1, 1, 1, 1, 1);
@@ -213,7 +213,7 @@ TEST_F(ItemUpdateTest, ApplyingAllItemsWritesEveryValueAndShowsTheSelectedSwatch
                            "\"antialias\" \"1\""}));
     EXPECT_EQ(session.model().client_lines.lines,
               replaced(client_after_load(), "\"SelectionBG2\" \"", "\"SelectionBG2\" \"255 255 255 99\""));
-    EXPECT_EQ(view.swatches, QVector<OleColor>{ole_color(1, 222, 211)});
+    EXPECT_EQ(view.swatches, QVector<PackedRgb>{pack_rgb(1, 222, 211)});
 
     session.color_labels.clear(); // nothing selected: no swatch
     session.apply_all_items();

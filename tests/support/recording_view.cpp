@@ -12,7 +12,7 @@ void RecordingView::font_list_filled() {
         font_lists.append(session->font_labels);
 }
 
-void RecordingView::paint_swatch(OleColor color) {
+void RecordingView::paint_swatch(PackedRgb color) {
     calls << QStringLiteral("paint_swatch");
     swatches.append(color);
 }

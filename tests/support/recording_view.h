@@ -15,11 +15,11 @@ public:
     QStringList calls;                // names of the calls in order
     QVector<QStringList> color_lists; // color_labels at each fill
     QVector<QStringList> font_lists;  // font_labels at each fill
-    QVector<OleColor> swatches;
+    QVector<PackedRgb> swatches;
 
     void color_list_filled() override;
     void font_list_filled() override;
-    void paint_swatch(OleColor color) override;
+    void paint_swatch(PackedRgb color) override;
     void repaint_preview_colors() override { calls << QStringLiteral("repaint_preview_colors"); }
     void repaint_preview_fonts() override { calls << QStringLiteral("repaint_preview_fonts"); }
     void load_panel_icon() override { calls << QStringLiteral("load_panel_icon"); }
