@@ -12,28 +12,6 @@
 
 #include <cmath>
 
-// ---- colours -----------------------------------------------------------------------------------
-
-QColor to_qcolor(PackedRgb color) {
-    if (color & 0x80000000u) {
-        // System colours: only the window text is used by the controls; the rest fall back to
-        // the palette's closest role.
-        switch (color & 0xFFu) {
-        case 5:
-            return QApplication::palette().color(QPalette::Base);
-        case 15:
-            return QApplication::palette().color(QPalette::Button);
-        default:
-            return QApplication::palette().color(QPalette::WindowText);
-        }
-    }
-    return QColor(int(color & 0xFFu), int((color >> 8) & 0xFFu), int((color >> 16) & 0xFFu));
-}
-
-PackedRgb from_qcolor(const QColor& color) {
-    return PackedRgb(color.red()) | (PackedRgb(color.green()) << 8) | (PackedRgb(color.blue()) << 16);
-}
-
 // ---- surface references -------------------------------------------------------------------------
 
 const QImage* SurfaceRef::image() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scheme/scheme_items.h"
+#include "common/packed_rgb.h"
 
 #include <QFont>
 #include <QImage>
@@ -23,11 +23,6 @@
 inline constexpr PackedRgb kSystemWindowText = 0x80000008u;
 // The default of every border_bright: the game's grey-green light edge.
 inline constexpr PackedRgb kDefaultBorderBright = 0x95AAA0;
-
-// An PackedRgb (red + green * 256 + blue * 65536, or a system colour) as a QColor.
-QColor to_qcolor(PackedRgb color);
-// A QColor as an PackedRgb.
-PackedRgb from_qcolor(const QColor& color);
 
 // Fixed sizes are defined in twips; the pixel figures assume 15 twips per pixel (96 dpi).
 inline constexpr int kTwipsPerPixel = 15;

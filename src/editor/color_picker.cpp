@@ -71,49 +71,41 @@ void PaletteSurface::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace {
 
-constexpr PackedRgb packed(int red, int green, int blue) {
-    return static_cast<PackedRgb>(red) + static_cast<PackedRgb>(green) * 256u +
-           static_cast<PackedRgb>(blue) * 65536u;
-}
-
 #ifndef Q_OS_WIN
-PackedRgb packed(const QColor& color) {
-    return packed(color.red(), color.green(), color.blue());
-}
 
 // Windows' default system colours by index; 25 and 31 to 34 name no colour and read as black.
 constexpr std::array<PackedRgb, 35> kWindowsDefaultColors = {
-    packed(200, 200, 200), // 0 scroll bar
-    packed(0, 0, 0),       // 1 desktop
-    packed(153, 180, 209), // 2 active caption
-    packed(191, 205, 219), // 3 inactive caption
-    packed(240, 240, 240), // 4 menu
-    packed(255, 255, 255), // 5 window background
-    packed(100, 100, 100), // 6 window frame
-    packed(0, 0, 0),       // 7 menu text
-    packed(0, 0, 0),       // 8 window text
-    packed(0, 0, 0),       // 9 caption text
-    packed(180, 180, 180), // 10 active border
-    packed(244, 247, 252), // 11 inactive border
-    packed(171, 171, 171), // 12 application workspace
-    packed(0, 120, 215),   // 13 selection highlight
-    packed(255, 255, 255), // 14 highlighted text
-    packed(240, 240, 240), // 15 button face
-    packed(160, 160, 160), // 16 button shadow
-    packed(109, 109, 109), // 17 grey text
-    packed(0, 0, 0),       // 18 button text
-    packed(0, 0, 0),       // 19 inactive caption text
-    packed(255, 255, 255), // 20 button highlight
-    packed(105, 105, 105), // 21 3D dark shadow
-    packed(227, 227, 227), // 22 3D light
-    packed(0, 0, 0),       // 23 tooltip text
-    packed(255, 255, 225), // 24 tooltip background
-    packed(0, 0, 0),       // 25 (none)
-    packed(0, 102, 204),   // 26 hot-tracked item
-    packed(185, 209, 234), // 27 active caption gradient
-    packed(215, 228, 242), // 28 inactive caption gradient
-    packed(51, 153, 255),  // 29 menu highlight
-    packed(240, 240, 240), // 30 menu bar
+    pack_rgb(200, 200, 200), // 0 scroll bar
+    pack_rgb(0, 0, 0),       // 1 desktop
+    pack_rgb(153, 180, 209), // 2 active caption
+    pack_rgb(191, 205, 219), // 3 inactive caption
+    pack_rgb(240, 240, 240), // 4 menu
+    pack_rgb(255, 255, 255), // 5 window background
+    pack_rgb(100, 100, 100), // 6 window frame
+    pack_rgb(0, 0, 0),       // 7 menu text
+    pack_rgb(0, 0, 0),       // 8 window text
+    pack_rgb(0, 0, 0),       // 9 caption text
+    pack_rgb(180, 180, 180), // 10 active border
+    pack_rgb(244, 247, 252), // 11 inactive border
+    pack_rgb(171, 171, 171), // 12 application workspace
+    pack_rgb(0, 120, 215),   // 13 selection highlight
+    pack_rgb(255, 255, 255), // 14 highlighted text
+    pack_rgb(240, 240, 240), // 15 button face
+    pack_rgb(160, 160, 160), // 16 button shadow
+    pack_rgb(109, 109, 109), // 17 grey text
+    pack_rgb(0, 0, 0),       // 18 button text
+    pack_rgb(0, 0, 0),       // 19 inactive caption text
+    pack_rgb(255, 255, 255), // 20 button highlight
+    pack_rgb(105, 105, 105), // 21 3D dark shadow
+    pack_rgb(227, 227, 227), // 22 3D light
+    pack_rgb(0, 0, 0),       // 23 tooltip text
+    pack_rgb(255, 255, 225), // 24 tooltip background
+    pack_rgb(0, 0, 0),       // 25 (none)
+    pack_rgb(0, 102, 204),   // 26 hot-tracked item
+    pack_rgb(185, 209, 234), // 27 active caption gradient
+    pack_rgb(215, 228, 242), // 28 inactive caption gradient
+    pack_rgb(51, 153, 255),  // 29 menu highlight
+    pack_rgb(240, 240, 240), // 30 menu bar
     0,
     0,
     0,
@@ -149,7 +141,7 @@ std::array<PackedRgb, 35> system_colors() {
         {29, QPalette::Active, QPalette::Highlight},   {30, QPalette::Active, QPalette::Window},
     };
     for (const auto& entry : from_palette)
-        colors[entry.index] = packed(palette.color(entry.group, entry.role));
+        colors[entry.index] = from_qcolor(palette.color(entry.group, entry.role));
 #endif
     return colors;
 }
@@ -171,7 +163,7 @@ QImage filled_picture(QSize size, QRgb color) {
 }
 
 QRgb qrgb_of(PackedRgb color) {
-    return to_qrgb(split_color(color));
+    return to_qrgb(unpack_rgb(color));
 }
 
 } // namespace
@@ -323,7 +315,7 @@ void ColorPicker::open_for(QWidget& main_window, PackedRgb old_color) {
 
     // With the pick point at the top-right corner the pick colour is the old colour itself.
     pick_point_ = QPoint(255, 0);
-    draw_field_towards(split_color(old_color));
+    draw_field_towards(unpack_rgb(old_color));
 }
 
 std::optional<PackedRgb> ColorPicker::run(QWidget& main_window, PackedRgb old_color) {
@@ -409,11 +401,11 @@ void ColorPicker::strip_released(QPoint at) {
 
 void ColorPicker::system_color_clicked(int index) {
     pick_point_ = QPoint(255, 0);
-    draw_field_towards(split_color(system_colors_[index]));
+    draw_field_towards(unpack_rgb(system_colors_[index]));
 }
 
 void ColorPicker::ok_clicked() {
-    chosen_ = join_color({palette_channel(red_edit_->text()), palette_channel(green_edit_->text()),
+    chosen_ = pack_rgb({palette_channel(red_edit_->text()), palette_channel(green_edit_->text()),
                           palette_channel(blue_edit_->text())});
     confirmed_ = true;
     end_wait();

@@ -7,31 +7,12 @@
 
 namespace {
 
-int clamp_channel(int value) {
-    return std::clamp(value, 0, 255);
-}
-
 // The hue strip walks the colour circle in six legs of 255 steps each; every leg moves one
 // channel all the way up or down.
 constexpr int kHueStep = 6;  // channel change per strip row
 constexpr int kHueLeg = 255; // steps in one leg
 
 } // namespace
-
-Rgb split_color(PackedRgb color) {
-    return {static_cast<int>(color % 256), static_cast<int>((color / 256) % 256),
-            static_cast<int>((color / 65536) % 256)};
-}
-
-PackedRgb join_color(Rgb rgb) {
-    return static_cast<PackedRgb>(clamp_channel(rgb.red)) +
-           static_cast<PackedRgb>(clamp_channel(rgb.green)) * 256u +
-           static_cast<PackedRgb>(clamp_channel(rgb.blue)) * 65536u;
-}
-
-QRgb to_qrgb(Rgb rgb) {
-    return qRgb(clamp_channel(rgb.red), clamp_channel(rgb.green), clamp_channel(rgb.blue));
-}
 
 int fade_channel(double value) {
     if (!(value > 0)) // also catches NaN

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scheme/scheme_items.h"
+#include "common/packed_rgb.h"
 
 #include <QImage>
 #include <QRgb>
@@ -10,23 +10,9 @@
 // towards a hue, the hue strip beside it, the channel rounding both use, and how the palette's
 // red/green/blue texts become a colour.
 
-// A colour as its three channels, plain integers (they may lie outside 0..255 until they are
-// clamped).
-struct Rgb {
-    int red = 0, green = 0, blue = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
 inline constexpr int kFieldSize = 256;    // the field is kFieldSize x kFieldSize pixels
 inline constexpr int kHueStripWidth = 19; // the hue strip picture is 19 x 256
 inline constexpr int kHueStripHeight = 256;
-
-// Splits an PackedRgb (red + green * 256 + blue * 65536) into its channels.
-Rgb split_color(PackedRgb color);
-// Joins channels into an PackedRgb; each channel is clamped to 0..255 first.
-PackedRgb join_color(Rgb rgb);
-// The same colour as a Qt pixel value (opaque).
-QRgb to_qrgb(Rgb rgb);
 
 // A computed channel value as a pixel channel: the nearest integer (halves go to the even
 // neighbour), then limited to 0..255.

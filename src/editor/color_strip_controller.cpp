@@ -29,7 +29,7 @@ InGameMockups mockups_for_client_item(const QString& name) {
 }
 
 QString palette_text(PackedRgb color) {
-    const Rgb rgb = split_color(color);
+    const Rgb rgb = unpack_rgb(color);
     return QStringLiteral("%1/%2/%3").arg(rgb.red).arg(rgb.green).arg(rgb.blue);
 }
 
@@ -53,14 +53,6 @@ Rgb channels_from_palette_text(const QString& text) {
 }
 
 // ---- the controller ----------------------------------------------------------------------------------
-
-namespace {
-
-PackedRgb to_packed_rgb(const QColor& color) {
-    return pack_rgb(color.red(), color.green(), color.blue());
-}
-
-} // namespace
 
 ColorStripController::ColorStripController(ColorStrip& strip, TransparencyStrip& transparency,
                                            SchemeSession& session, PreviewPane& preview, QWidget& window)
@@ -93,7 +85,7 @@ int ColorStripController::selected_slot() const {
 }
 
 void ColorStripController::paint_swatch(PackedRgb color) {
-    const Rgb rgb = split_color(color);
+    const Rgb rgb = unpack_rgb(color);
     strip_.swatch->set_back_color(QColor(rgb.red, rgb.green, rgb.blue));
     strip_.swatch->clear();
 }
@@ -138,7 +130,7 @@ void ColorStripController::choose_color_from_palette() {
     const std::optional<PackedRgb> chosen =
         slot < 0 ? std::nullopt
                  : choose_color(window_, session_.platform, session_.settings().language,
-                            to_packed_rgb(strip_.swatch->back_color()));
+                            from_qcolor(strip_.swatch->back_color()));
     window_.setEnabled(true);
     // A cancelled palette leaves the item, its line and the modified flag as they were; a
     // confirmed one marks the scheme modified also when the colour is the same.

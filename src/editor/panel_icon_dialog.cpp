@@ -50,7 +50,7 @@ QRgb to_rgb(PackedRgb color) {
     return qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
-PackedRgb to_packed_rgb(QRgb rgb) {
+PackedRgb from_qcolor(QRgb rgb) {
     return PackedRgb(qRed(rgb)) | PackedRgb(qGreen(rgb)) << 8 | PackedRgb(qBlue(rgb)) << 16;
 }
 
@@ -189,14 +189,14 @@ void PanelIconDialog::set_transparent_color(PackedRgb color) {
 void PanelIconDialog::take_default_icon() {
     working_icon->surface() = default_icon->surface().copy();
     working_icon->update();
-    set_transparent_color(to_packed_rgb(working_icon->surface().pixel(0, 0)));
+    set_transparent_color(from_qcolor(working_icon->surface().pixel(0, 0)));
     refresh_preview();
 }
 
 void PanelIconDialog::take_user_picture() {
     working_icon->surface() = panel_icon::shrink_to_icon(user_picture->surface());
     working_icon->update();
-    set_transparent_color(to_packed_rgb(working_icon->surface().pixel(0, 0)));
+    set_transparent_color(from_qcolor(working_icon->surface().pixel(0, 0)));
     refresh_preview();
 }
 
@@ -286,7 +286,7 @@ bool PanelIconDialog::eventFilter(QObject* watched, QEvent* event) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     const QImage& icon = working_icon->surface();
     if (icon.rect().contains(at))
-        set_transparent_color(to_packed_rgb(icon.pixel(at)));
+        set_transparent_color(from_qcolor(icon.pixel(at)));
     if (event->type() == QEvent::MouseButtonPress) {
         // The press fixes the colour under the pointer and lets the toggle up.
         pick_color_toggle->setChecked(false);

@@ -249,8 +249,3 @@ void insert_sorted(QStringList& list, const QString& text) {
         ++position;
     list.insert(position, text);
 }
-
-PackedRgb pack_rgb(int red, int green, int blue) {
-    const auto channel = [](int value) { return static_cast<PackedRgb>(std::clamp(value, 0, 255)); };
-    return channel(red) + channel(green) * 256u + channel(blue) * 65536u;
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/packed_rgb.h"
+
 #include <QString>
 
 #include <array>
@@ -60,5 +62,3 @@ template <typename Item> struct ItemTable : std::array<Item, kItemSlots> {
 using ColorTable = ItemTable<ColorItem>;
 using FontTable = ItemTable<FontItem>;
 
-// A colour as one 32-bit value: red + green * 256 + blue * 65536.
-using PackedRgb = uint32_t;

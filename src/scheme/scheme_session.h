@@ -155,5 +155,3 @@ int find_line_with_prefix(const LineList& list, const QString& prefix);
 // Inserts `text` after every entry that sorts before or equal to it without regard to case.
 void insert_sorted(QStringList& list, const QString& text);
 
-// An PackedRgb from channels; channels above 255 count as 255, below 0 as 0.
-PackedRgb pack_rgb(int red, int green, int blue);

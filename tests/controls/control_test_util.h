@@ -19,14 +19,6 @@ namespace control_test {
 // Registers the bundled Windows fonts once (Tahoma, Marlett) as the program does at start.
 void ensure_fonts();
 
-constexpr PackedRgb packed(int r, int g, int b) {
-    return PackedRgb(r) | (PackedRgb(g) << 8) | (PackedRgb(b) << 16);
-}
-
-inline QColor rgb(PackedRgb c) {
-    return to_qcolor(c);
-}
-
 inline QColor pixel(const QImage& image, int x, int y) {
     return image.pixelColor(x, y);
 }

@@ -26,17 +26,17 @@ using namespace control_test;
 
 namespace {
 
-constexpr PackedRgb kLight = packed(200, 210, 190);
-constexpr PackedRgb kDark = packed(10, 20, 30);
-constexpr PackedRgb kControlBG = packed(76, 88, 68);
-constexpr PackedRgb kWindowBG = packed(62, 70, 55);
-constexpr PackedRgb kListBG = packed(90, 106, 80);
-constexpr PackedRgb kText = packed(216, 222, 211);
-constexpr PackedRgb kBright = packed(255, 255, 255);
-constexpr PackedRgb kChecked = packed(196, 181, 80);
-constexpr PackedRgb kSelection = packed(150, 60, 40);
-constexpr PackedRgb kTrack = packed(0, 0, 0);
-constexpr PackedRgb kTick = packed(127, 140, 127);
+constexpr PackedRgb kLight = pack_rgb(200, 210, 190);
+constexpr PackedRgb kDark = pack_rgb(10, 20, 30);
+constexpr PackedRgb kControlBG = pack_rgb(76, 88, 68);
+constexpr PackedRgb kWindowBG = pack_rgb(62, 70, 55);
+constexpr PackedRgb kListBG = pack_rgb(90, 106, 80);
+constexpr PackedRgb kText = pack_rgb(216, 222, 211);
+constexpr PackedRgb kBright = pack_rgb(255, 255, 255);
+constexpr PackedRgb kChecked = pack_rgb(196, 181, 80);
+constexpr PackedRgb kSelection = pack_rgb(150, 60, 40);
+constexpr PackedRgb kTrack = pack_rgb(0, 0, 0);
+constexpr PackedRgb kTick = pack_rgb(127, 140, 127);
 constexpr int kAmount = 160; // what shows of the picture behind
 constexpr int kInk = 24;     // text is antialiased: stroke cores within this of their colour
 
@@ -186,7 +186,7 @@ struct Gallery {
 // with the bottom row owning the bottom-left corner and the right column the top-right one.
 void expect_border(const QImage& image, const QRect& r, PackedRgb top_left, PackedRgb bottom_right,
                    bool right_from_row_one = false) {
-    const QColor tl = rgb(top_left), br = rgb(bottom_right);
+    const QColor tl = to_qcolor(top_left), br = to_qcolor(bottom_right);
     EXPECT_EQ(pixel(image, r.left() + r.width() / 2, r.top()), tl) << "top row";
     EXPECT_EQ(pixel(image, r.left(), r.top() + r.height() / 2), tl) << "left column";
     EXPECT_EQ(pixel(image, r.left() + r.width() / 2, r.bottom()), br) << "bottom row";
@@ -223,50 +223,50 @@ TEST_F(GalleryTest, PanelAndFrameBordersInsetAndCloseBox) {
     // Inset 1: source pixel (x + u, y + v) lands on (1 + u, 1 + v).
     for (QPoint p : {QPoint(1, 1), QPoint(300, 300), QPoint(637, 445)}) {
         const QColor source = gallery_->background.pixelColor(109 + p.x() - 1, 52 + p.y() - 1);
-        EXPECT_TRUE(near_color(pixel(panel, p.x(), p.y()), blended(source, rgb(kControlBG), kAmount), 1));
+        EXPECT_TRUE(near_color(pixel(panel, p.x(), p.y()), blended(source, to_qcolor(kControlBG), kAmount), 1));
     }
     // The close box at (W - 26, 8), 18 x 18, raised; its glyph in the close glyph's colour.
     expect_border(panel, QRect(613, 8, 18, 18), kLight, kDark);
-    EXPECT_GT(count_color(panel, QRect(615, 10, 14, 14), rgb(0x809188)), 4);
+    EXPECT_GT(count_color(panel, QRect(615, 10, 14, 14), to_qcolor(0x809188)), 4);
     // The icon at (9, 10) is never blended.
     EXPECT_EQ(pixel(panel, 9, 10), QColor(76, 88, 68));
     // The title (white) with its black shadow one pixel down and right.
-    EXPECT_GT(count_color(panel, QRect(30, 9, 584, 18), rgb(kBright), kInk), 20);
+    EXPECT_GT(count_color(panel, QRect(30, 9, 584, 18), to_qcolor(kBright), kInk), 20);
     EXPECT_GT(count_color(panel, QRect(31, 10, 584, 18), Qt::black, kInk), 5);
-    EXPECT_EQ(count_color(panel, QRect(0, 28, 639, 400), rgb(kBright), kInk), 0);
+    EXPECT_EQ(count_color(panel, QRect(0, 28, 639, 400), to_qcolor(kBright), kInk), 0);
 
     const QImage frame = grab(*gallery_->frame);
     expect_border(frame, frame.rect(), kDark, kLight);
     // The frame captured from the panel at its offset + 1: each pixel is the panel's beneath it,
     // mixed once more with the back colour.
     const QColor under = panel.pixelColor(118 - 109 + 40, 85 - 52 + 40);
-    EXPECT_TRUE(near_color(pixel(frame, 40, 40), blended(under, rgb(kControlBG), kAmount), 1));
+    EXPECT_TRUE(near_color(pixel(frame, 40, 40), blended(under, to_qcolor(kControlBG), kAmount), 1));
 }
 
 TEST_F(GalleryTest, ButtonLabelTextBoxAndDivider) {
     const QImage button = grab(*gallery_->button);
     ASSERT_EQ(button.size(), QSize(86, 24));
     expect_border(button, button.rect(), kLight, kDark);
-    EXPECT_GT(count_color(button, QRect(6, 1, 73, 22), rgb(kBright), kInk), 10);
-    EXPECT_EQ(count_color(button, QRect(79, 1, 6, 22), rgb(kBright), kInk), 0) << "caption clipped at W - 13";
+    EXPECT_GT(count_color(button, QRect(6, 1, 73, 22), to_qcolor(kBright), kInk), 10);
+    EXPECT_EQ(count_color(button, QRect(79, 1, 6, 22), to_qcolor(kBright), kInk), 0) << "caption clipped at W - 13";
 
     const QImage label = grab(*gallery_->label);
     ASSERT_EQ(label.size(), QSize(84, 20));
-    EXPECT_GT(count_color(label, label.rect(), rgb(kText), kInk), 10);
+    EXPECT_GT(count_color(label, label.rect(), to_qcolor(kText), kInk), 10);
     // No border: the corners show the blended background.
     const QColor source = gallery_->frame->surface().pixelColor(130 - 118, 157 - 85);
-    EXPECT_TRUE(near_color(pixel(label, 0, 0), blended(source, rgb(kControlBG), kAmount), 1));
+    EXPECT_TRUE(near_color(pixel(label, 0, 0), blended(source, to_qcolor(kControlBG), kAmount), 1));
 
     const QImage texto = grab(*gallery_->texto);
     expect_border(texto, texto.rect(), kDark, kLight, /*right_from_row_one=*/true);
-    EXPECT_EQ(pixel(texto, 170, 1), rgb(kLight));
-    EXPECT_GT(count_color(texto, QRect(3, 2, 168, 17), rgb(kText), kInk), 10);
+    EXPECT_EQ(pixel(texto, 170, 1), to_qcolor(kLight));
+    EXPECT_GT(count_color(texto, QRect(3, 2, 168, 17), to_qcolor(kText), kInk), 10);
 
     const QImage line = grab(*gallery_->line);
     ASSERT_EQ(line.size(), QSize(600, 2));
     for (int x : {0, 300, 599}) {
-        EXPECT_EQ(pixel(line, x, 0), rgb(kDark));
-        EXPECT_EQ(pixel(line, x, 1), rgb(kLight));
+        EXPECT_EQ(pixel(line, x, 0), to_qcolor(kDark));
+        EXPECT_EQ(pixel(line, x, 1), to_qcolor(kLight));
     }
 }
 
@@ -275,35 +275,35 @@ TEST_F(GalleryTest, CheckBoxSquareAndGlyph) {
     ASSERT_EQ(check.size(), QSize(104, 18));
     expect_border(check, QRect(0, 3, 12, 12), kDark, kLight);
     // The check mark shows only inside the square (12 x 12 of its 14 x 14).
-    EXPECT_GT(count_color(check, QRect(1, 4, 10, 10), rgb(kChecked), kInk), 5);
-    EXPECT_EQ(count_color(check, QRect(12, 0, 7, 18), rgb(kChecked), kInk), 0);
+    EXPECT_GT(count_color(check, QRect(1, 4, 10, 10), to_qcolor(kChecked), kInk), 5);
+    EXPECT_EQ(count_color(check, QRect(12, 0, 7, 18), to_qcolor(kChecked), kInk), 0);
     // The caption at 19 in the checked colour.
-    EXPECT_GT(count_color(check, QRect(19, 0, 85, 18), rgb(kChecked), kInk), 10);
+    EXPECT_GT(count_color(check, QRect(19, 0, 85, 18), to_qcolor(kChecked), kInk), 10);
 }
 
 TEST_F(GalleryTest, RadioCircleArcsAndDot) {
     const QImage radio = grab(*gallery_->radio);
     ASSERT_EQ(radio.size(), QSize(104, 19));
     // Circle of radius 6 around (9, 9): dark upper-left arc (0.5 to 4 radians), light lower-right.
-    EXPECT_EQ(pixel(radio, 9, 3), rgb(kDark)) << "top, 90 degrees";
-    EXPECT_EQ(pixel(radio, 3, 9), rgb(kDark)) << "left, 180 degrees";
-    EXPECT_EQ(pixel(radio, 15, 9), rgb(kLight)) << "right, 0 degrees";
-    EXPECT_EQ(pixel(radio, 9, 15), rgb(kLight)) << "bottom, 270 degrees";
+    EXPECT_EQ(pixel(radio, 9, 3), to_qcolor(kDark)) << "top, 90 degrees";
+    EXPECT_EQ(pixel(radio, 3, 9), to_qcolor(kDark)) << "left, 180 degrees";
+    EXPECT_EQ(pixel(radio, 15, 9), to_qcolor(kLight)) << "right, 0 degrees";
+    EXPECT_EQ(pixel(radio, 9, 15), to_qcolor(kLight)) << "bottom, 270 degrees";
     // Inside: a ring in the circle colour around the dot of radius 3.
-    EXPECT_EQ(pixel(radio, 9, 5), rgb(kListBG));
-    EXPECT_EQ(pixel(radio, 9, 9), rgb(kChecked));
-    EXPECT_EQ(pixel(radio, 7, 9), rgb(kChecked));
+    EXPECT_EQ(pixel(radio, 9, 5), to_qcolor(kListBG));
+    EXPECT_EQ(pixel(radio, 9, 9), to_qcolor(kChecked));
+    EXPECT_EQ(pixel(radio, 7, 9), to_qcolor(kChecked));
     // Outside the circle the body shows (not the circle colour).
-    EXPECT_NE(pixel(radio, 1, 1), rgb(kListBG));
-    EXPECT_GT(count_color(radio, QRect(28, 0, 76, 19), rgb(kChecked), kInk), 10);
+    EXPECT_NE(pixel(radio, 1, 1), to_qcolor(kListBG));
+    EXPECT_GT(count_color(radio, QRect(28, 0, 76, 19), to_qcolor(kChecked), kInk), 10);
 }
 
 TEST_F(GalleryTest, ComboFieldAndArrow) {
     const QImage combo = grab(*gallery_->combo);
     ASSERT_EQ(combo.size(), QSize(171, 20));
     expect_border(combo, combo.rect(), kDark, kLight, true);
-    EXPECT_GT(count_color(combo, QRect(152, 3, 18, 15), rgb(kLight), kInk), 8) << "arrow";
-    EXPECT_EQ(count_color(combo, QRect(1, 1, 150, 18), rgb(kText), kInk), 0) << "the text line stays empty";
+    EXPECT_GT(count_color(combo, QRect(152, 3, 18, 15), to_qcolor(kLight), kInk), 8) << "arrow";
+    EXPECT_EQ(count_color(combo, QRect(1, 1, 150, 18), to_qcolor(kText), kInk), 0) << "the text line stays empty";
 }
 
 TEST_F(GalleryTest, SliderTicksTrackThumbAndLabels) {
@@ -312,21 +312,21 @@ TEST_F(GalleryTest, SliderTicksTrackThumbAndLabels) {
     // 20 ticks on 253: step 12, marks at 16, 28, ..., 232, nowhere else on rows 14..16.
     for (int x = 9; x < 245; ++x) {
         const bool mark = x >= 16 && x <= 232 && (x - 4) % 12 == 0;
-        EXPECT_EQ(pixel(slider, x, 15) == rgb(kTick), mark) << "x = " << x;
+        EXPECT_EQ(pixel(slider, x, 15) == to_qcolor(kTick), mark) << "x = " << x;
     }
     // End ticks at 4 and W - 4 (the thumb at 0 hides the upper part of the left one).
-    EXPECT_EQ(pixel(slider, 249, 14), rgb(kTick));
-    EXPECT_EQ(pixel(slider, 4, 17), rgb(kTick));
+    EXPECT_EQ(pixel(slider, 249, 14), to_qcolor(kTick));
+    EXPECT_EQ(pixel(slider, 4, 17), to_qcolor(kTick));
     // The track: black with a light bottom row (y = 9) and right column.
-    EXPECT_EQ(pixel(slider, 100, 7), rgb(kTrack));
-    EXPECT_EQ(pixel(slider, 100, 9), rgb(kLight));
-    EXPECT_EQ(pixel(slider, 252, 7), rgb(kLight));
+    EXPECT_EQ(pixel(slider, 100, 7), to_qcolor(kTrack));
+    EXPECT_EQ(pixel(slider, 100, 9), to_qcolor(kLight));
+    EXPECT_EQ(pixel(slider, 252, 7), to_qcolor(kLight));
     // The thumb at 0 (Value 0): raised 8 x 16.
     expect_border(slider, QRect(0, 0, 8, 16), kLight, kDark);
     EXPECT_EQ(gallery_->slider->min_label_text(), QStringLiteral("0.00"));
     EXPECT_EQ(gallery_->slider->max_label_text(), QStringLiteral("10.00"));
-    EXPECT_GT(count_color(slider, QRect(0, 19, 38, 11), rgb(kTick), kInk), 5);
-    EXPECT_GT(count_color(slider, QRect(215, 19, 38, 11), rgb(kTick), kInk), 5);
+    EXPECT_GT(count_color(slider, QRect(0, 19, 38, 11), to_qcolor(kTick), kInk), 5);
+    EXPECT_GT(count_color(slider, QRect(215, 19, 38, 11), to_qcolor(kTick), kInk), 5);
 }
 
 TEST_F(GalleryTest, ProgressBlocks) {
@@ -337,11 +337,11 @@ TEST_F(GalleryTest, ProgressBlocks) {
     for (int j = 0; j < 9; ++j) {
         const int left = 4 + 12 * j;
         const bool filled = j < 8;
-        EXPECT_EQ(pixel(progress, left, 4) == rgb(kChecked), filled) << j;
-        EXPECT_EQ(pixel(progress, left + 7, 19) == rgb(kChecked), filled) << j;
-        EXPECT_NE(pixel(progress, left + 8, 10), rgb(kChecked)) << j;
-        EXPECT_NE(pixel(progress, left, 3), rgb(kChecked)) << j;
-        EXPECT_NE(pixel(progress, left, 20), rgb(kChecked)) << j;
+        EXPECT_EQ(pixel(progress, left, 4) == to_qcolor(kChecked), filled) << j;
+        EXPECT_EQ(pixel(progress, left + 7, 19) == to_qcolor(kChecked), filled) << j;
+        EXPECT_NE(pixel(progress, left + 8, 10), to_qcolor(kChecked)) << j;
+        EXPECT_NE(pixel(progress, left, 3), to_qcolor(kChecked)) << j;
+        EXPECT_NE(pixel(progress, left, 20), to_qcolor(kChecked)) << j;
     }
 }
 
@@ -356,10 +356,10 @@ TEST_F(GalleryTest, ListRowsSelectionAndScrollBar) {
     expect_border(image, image.rect(), kDark, kLight);
     // The first item is selected: a bar of exactly one row, from x = 0 to W - 2.
     for (int y = 1; y < row; ++y)
-        EXPECT_EQ(pixel(image, 300, y), rgb(kSelection)) << y;
-    EXPECT_NE(pixel(image, 300, row), rgb(kSelection));
-    EXPECT_GT(count_color(image, QRect(2, 0, 60, row), rgb(kBright), kInk), 5) << "selected text";
-    EXPECT_GT(count_color(image, QRect(2, row, 60, 4 * row), rgb(kText), kInk), 20) << "other items";
+        EXPECT_EQ(pixel(image, 300, y), to_qcolor(kSelection)) << y;
+    EXPECT_NE(pixel(image, 300, row), to_qcolor(kSelection));
+    EXPECT_GT(count_color(image, QRect(2, 0, 60, row), to_qcolor(kBright), kInk), 5) << "selected text";
+    EXPECT_GT(count_color(image, QRect(2, row, 60, 4 * row), to_qcolor(kText), kInk), 20) << "other items";
     // Five items in 11 rows: nothing to scroll, the thumb is hidden.
     EXPECT_EQ(list.scroll_bar()->maximum(), 0);
     EXPECT_TRUE(list.scroll_bar()->thumb_rect().isNull());

@@ -46,8 +46,8 @@ TEST(ScrollBar, ArrowButtonsStepSinkAndLightUp) {
     PreviewScrollBar bar;
     bar.resize(17, 153);
     bar.set_maximum(3);
-    bar.set_arrow_color(packed(1, 1, 1));
-    bar.set_arrow_hover_color(packed(9, 9, 9));
+    bar.set_arrow_color(pack_rgb(1, 1, 1));
+    bar.set_arrow_hover_color(pack_rgb(9, 9, 9));
     QSignalSpy changed(&bar, &PreviewScrollBar::value_changed);
     QSignalSpy clicks(&bar, &PreviewScrollBar::clicked);
 
@@ -62,19 +62,19 @@ TEST(ScrollBar, ArrowButtonsStepSinkAndLightUp) {
 
     press(bar, QPoint(8, 153 - 8));
     EXPECT_TRUE(bar.down_pressed());
-    EXPECT_EQ(pixel(grab(bar), 0, 153 - 10), rgb(bar.border_dark()));
+    EXPECT_EQ(pixel(grab(bar), 0, 153 - 10), to_qcolor(bar.border_dark()));
     release(bar, QPoint(8, 153 - 8));
     EXPECT_FALSE(bar.down_pressed());
-    EXPECT_EQ(pixel(grab(bar), 0, 153 - 10), rgb(bar.border_bright()));
+    EXPECT_EQ(pixel(grab(bar), 0, 153 - 10), to_qcolor(bar.border_bright()));
 
     move(bar, QPoint(8, 8));
-    EXPECT_EQ(bar.up_glyph_color(), packed(9, 9, 9));
-    EXPECT_EQ(bar.down_glyph_color(), packed(1, 1, 1));
+    EXPECT_EQ(bar.up_glyph_color(), pack_rgb(9, 9, 9));
+    EXPECT_EQ(bar.down_glyph_color(), pack_rgb(1, 1, 1));
     move(bar, QPoint(8, 153 - 8));
-    EXPECT_EQ(bar.up_glyph_color(), packed(1, 1, 1));
-    EXPECT_EQ(bar.down_glyph_color(), packed(9, 9, 9));
+    EXPECT_EQ(bar.up_glyph_color(), pack_rgb(1, 1, 1));
+    EXPECT_EQ(bar.down_glyph_color(), pack_rgb(9, 9, 9));
     move(bar, QPoint(8, 120)); // the track
-    EXPECT_EQ(bar.down_glyph_color(), packed(1, 1, 1));
+    EXPECT_EQ(bar.down_glyph_color(), pack_rgb(1, 1, 1));
 }
 
 TEST(ScrollBar, MaxEqualToMinHidesTheThumbAndValueIsClamped) {
@@ -114,7 +114,7 @@ struct PreviewList {
         font.setPointSizeF(8.25);
         list.setFont(font);
         list.resize(598, 165);
-        list.set_selection_back_color(packed(200, 0, 0));
+        list.set_selection_back_color(pack_rgb(200, 0, 0));
         for (int i = 1; i <= items; ++i)
             list.add_item(QStringLiteral("Item%1").arg(i));
     }
@@ -198,7 +198,7 @@ TEST(List, RowsRepaintFromTheRememberedCapture) {
     QObject owner;
     const QImage source = test_background(QSize(700, 300));
     p.list.capture_background(SurfaceRef(&owner, &source), 10, 20, 255);
-    p.list.set_fore_color(packed(1, 2, 3)); // repaints the rows over the remembered background
+    p.list.set_fore_color(pack_rgb(1, 2, 3)); // repaints the rows over the remembered background
     EXPECT_EQ(p.list.surface().pixelColor(300, 100), source.pixelColor(10 + 299, 20 + 99));
     EXPECT_EQ(p.list.surface().pixelColor(300, 7), QColor(200, 0, 0));
 }

@@ -90,25 +90,25 @@ TEST_P(CaptureTest, AmountZeroGivesBackColourAndFullAmountShowsTheSourceAtTheIns
     QObject owner;
     const QImage source = test_background(QSize(700, 500));
     const SurfaceRef handle(&owner, &source);
-    const PackedRgb back = packed(40, 50, 60);
+    const PackedRgb back = pack_rgb(40, 50, 60);
     control->set_back_color(back);
 
     control->capture_background(handle, 7, 9, 0);
     const QImage& plain = control->surface();
-    EXPECT_EQ(plain.pixelColor(inset + 2, inset + 2), rgb(back));
-    EXPECT_EQ(plain.pixelColor(plain.width() - 3, plain.height() / 2), rgb(back));
+    EXPECT_EQ(plain.pixelColor(inset + 2, inset + 2), to_qcolor(back));
+    EXPECT_EQ(plain.pixelColor(plain.width() - 3, plain.height() / 2), to_qcolor(back));
 
     control->capture_background(handle, 7, 9, 255);
     const QImage& shown = control->surface();
     for (QPoint p : {QPoint(inset, inset), QPoint(shown.width() / 2, shown.height() / 2)})
         EXPECT_EQ(shown.pixelColor(p), source.pixelColor(7 + p.x() - inset, 9 + p.y() - inset)) << p.x();
     if (inset == 1) {
-        EXPECT_EQ(shown.pixelColor(0, 0), rgb(back)) << "the rim is not blended";
+        EXPECT_EQ(shown.pixelColor(0, 0), to_qcolor(back)) << "the rim is not blended";
     }
 
     // A source that is gone leaves the cleared back colour.
     control->capture_background(SurfaceRef(), 7, 9, 255);
-    EXPECT_EQ(control->surface().pixelColor(shown.width() / 2, shown.height() / 2), rgb(back));
+    EXPECT_EQ(control->surface().pixelColor(shown.width() / 2, shown.height() / 2), to_qcolor(back));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,14 +134,14 @@ TEST(Capture, BackColorAfterCaptureClearsUntilTheNextCapture) {
     PreviewLabel label;
     label.resize(84, 20);
     label.capture_background(handle, 0, 0, 255);
-    label.set_back_color(packed(1, 2, 3));
+    label.set_back_color(pack_rgb(1, 2, 3));
     EXPECT_EQ(label.surface().pixelColor(40, 10), QColor(1, 2, 3));
 
     // The self-repainting controls show their remembered capture again at once.
     PreviewProgressBar progress;
     progress.resize(252, 24);
     progress.capture_background(handle, 0, 0, 255);
-    progress.set_back_color(packed(1, 2, 3));
+    progress.set_back_color(pack_rgb(1, 2, 3));
     EXPECT_EQ(progress.surface().pixelColor(200, 10), source.pixelColor(199, 9));
 }
 
@@ -239,8 +239,8 @@ TEST(Caption, TallerThanItsElementStillCentresAndIsClipped) {
     PreviewButton button;
     button.resize(86, 24);
     button.set_caption(QStringLiteral("WWW"));
-    button.set_back_color(packed(0, 0, 0));
-    button.set_fore_color(packed(255, 255, 255));
+    button.set_back_color(pack_rgb(0, 0, 0));
+    button.set_fore_color(pack_rgb(255, 255, 255));
     QFont big(QStringLiteral("Tahoma"));
     big.setPointSizeF(24);
     button.setFont(big);
@@ -260,8 +260,8 @@ TEST(Caption, DropShadowOffThenCaptionChangedThenOnShowsCurrentText) {
     ensure_fonts();
     PreviewLabel label;
     label.resize(84, 20);
-    label.set_back_color(packed(255, 255, 255));
-    label.set_fore_color(packed(255, 255, 255)); // only the shadow shows
+    label.set_back_color(pack_rgb(255, 255, 255));
+    label.set_fore_color(pack_rgb(255, 255, 255)); // only the shadow shows
     label.set_drop_shadow(false);
     label.set_caption(QStringLiteral("I"));
     EXPECT_EQ(count_color(grab(label), label.rect(), Qt::black, 60), 0);

@@ -14,8 +14,8 @@ using namespace control_test;
 
 namespace {
 
-constexpr PackedRgb kLight = packed(220, 221, 222);
-constexpr PackedRgb kDark = packed(5, 6, 7);
+constexpr PackedRgb kLight = pack_rgb(220, 221, 222);
+constexpr PackedRgb kDark = pack_rgb(5, 6, 7);
 
 TEST(Panel, CloseBoxSinksOnlyForTheLeftButtonAndClickRaisesCloseClickOnce) {
     ensure_fonts();
@@ -28,17 +28,17 @@ TEST(Panel, CloseBoxSinksOnlyForTheLeftButtonAndClickRaisesCloseClickOnce) {
 
     press(panel, box, Qt::RightButton);
     EXPECT_FALSE(panel.close_box_pressed());
-    EXPECT_EQ(pixel(grab(panel), 613, 8 + 5), rgb(kLight));
+    EXPECT_EQ(pixel(grab(panel), 613, 8 + 5), to_qcolor(kLight));
     release(panel, box, Qt::RightButton);
 
     press(panel, QPoint(614, 9)); // on the box itself, outside the glyph
     EXPECT_TRUE(panel.close_box_pressed());
     const QImage sunk = grab(panel);
-    EXPECT_EQ(pixel(sunk, 613, 8 + 5), rgb(kDark)) << "left column takes the dark colour";
-    EXPECT_EQ(pixel(sunk, 613 + 17, 8 + 5), rgb(kLight)) << "right column takes the light colour";
+    EXPECT_EQ(pixel(sunk, 613, 8 + 5), to_qcolor(kDark)) << "left column takes the dark colour";
+    EXPECT_EQ(pixel(sunk, 613 + 17, 8 + 5), to_qcolor(kLight)) << "right column takes the light colour";
     release(panel, QPoint(614, 9));
     EXPECT_FALSE(panel.close_box_pressed());
-    EXPECT_EQ(pixel(grab(panel), 613, 8 + 5), rgb(kLight));
+    EXPECT_EQ(pixel(grab(panel), 613, 8 + 5), to_qcolor(kLight));
     EXPECT_EQ(close.count(), 1);
     EXPECT_TRUE(panel.isVisibleTo(nullptr) || !panel.isVisible()); // the panel never hides itself
 
@@ -76,14 +76,14 @@ TEST(Panel, CerrarAndIconHideTheirElementsTitleKeepsItsWidth) {
     click(panel, QPoint(120 - 26 + 5, 12));
     EXPECT_EQ(close.count(), 0);
     EXPECT_EQ(body.count(), 1) << "where the close box was, the body takes the press";
-    EXPECT_EQ(pixel(grab(panel), 12, 14), rgb(panel.back_color()));
+    EXPECT_EQ(pixel(grab(panel), 12, 14), to_qcolor(panel.back_color()));
 }
 
 TEST(Panel, NarrowPanelDrawsNoTitle) {
     ensure_fonts();
     PreviewPanel panel;
     panel.resize(50, 60);
-    panel.set_fore_color(packed(255, 255, 255));
+    panel.set_fore_color(pack_rgb(255, 255, 255));
     panel.show_close_box(false);
     EXPECT_LE(panel.element_rect(PreviewPanel::TitleElement).width(), 0);
     EXPECT_EQ(count_color(grab(panel), QRect(26, 1, 23, 40), QColor(Qt::white), 60), 0);
@@ -115,7 +115,7 @@ TEST(Panel, CaptureBlendsIntoTheCloseBoxWithoutClearingIt) {
     panel.resize(200, 150);
     QObject owner;
     const QImage source = test_background(QSize(400, 300));
-    panel.set_back_color(packed(0, 0, 0));
+    panel.set_back_color(pack_rgb(0, 0, 0));
     panel.capture_background(SurfaceRef(&owner, &source), 10, 20, 255);
     // The close box at (174, 8): its inner pixel (1, 1) shows the source at (x + 174, y + 8).
     EXPECT_EQ(pixel(grab(panel), 175, 9), source.pixelColor(10 + 174, 20 + 8));
@@ -143,12 +143,12 @@ TEST(Button, LeftPressThenReleaseOutsideRestoresTheRaisedLook) {
     press(button, QPoint(40, 12));
     EXPECT_TRUE(button.looks_pressed());
     const QImage sunk = grab(button);
-    EXPECT_EQ(pixel(sunk, 40, 0), rgb(kDark));
-    EXPECT_EQ(pixel(sunk, 40, 23), rgb(kLight));
+    EXPECT_EQ(pixel(sunk, 40, 0), to_qcolor(kDark));
+    EXPECT_EQ(pixel(sunk, 40, 23), to_qcolor(kLight));
     move(button, QPoint(300, 80), Qt::LeftButton);
     release(button, QPoint(300, 80));
     EXPECT_FALSE(button.looks_pressed());
-    EXPECT_EQ(pixel(grab(button), 40, 0), rgb(kLight));
+    EXPECT_EQ(pixel(grab(button), 40, 0), to_qcolor(kLight));
     EXPECT_EQ(down.count(), 2);
     EXPECT_EQ(up.count(), 2);
     EXPECT_EQ(clicks.count(), 0) << "a release outside is no click, nor is the right button's";
@@ -193,7 +193,7 @@ TEST(TextBox, EmptyTextShowsOnlyTheSunkenField) {
     ensure_fonts();
     PreviewTextBox texto;
     texto.resize(171, 20);
-    texto.set_back_color(packed(30, 30, 30));
+    texto.set_back_color(pack_rgb(30, 30, 30));
     texto.set_border_bright(kLight);
     texto.set_border_dark(kDark);
     EXPECT_TRUE(texto.text().isEmpty());

@@ -14,9 +14,9 @@ using namespace control_test;
 
 namespace {
 
-constexpr PackedRgb kChecked = packed(196, 181, 80);
-constexpr PackedRgb kUnchecked = packed(216, 222, 211);
-constexpr PackedRgb kOver = packed(0, 0, 255);
+constexpr PackedRgb kChecked = pack_rgb(196, 181, 80);
+constexpr PackedRgb kUnchecked = pack_rgb(216, 222, 211);
+constexpr PackedRgb kOver = pack_rgb(0, 0, 255);
 
 TEST(CheckBox, ClickOnCaptionOrSquareTogglesThenRaisesClick) {
     ensure_fonts();
@@ -48,8 +48,8 @@ TEST(CheckBox, OverStateOnlyWhileUnchecked) {
     check.clear_hover();
     EXPECT_EQ(check.caption_color(), kUnchecked);
     check.show_hover();
-    check.set_unchecked_color(packed(1, 2, 3)); // a colour change ends the hover look
-    EXPECT_EQ(check.caption_color(), packed(1, 2, 3));
+    check.set_unchecked_color(pack_rgb(1, 2, 3)); // a colour change ends the hover look
+    EXPECT_EQ(check.caption_color(), pack_rgb(1, 2, 3));
     check.set_checked(true);
     check.show_hover();
     EXPECT_EQ(check.caption_color(), kChecked);
@@ -59,9 +59,9 @@ TEST(RadioButton, ClickingACheckedRadioUnchecksIt) {
     ensure_fonts();
     PreviewRadioButton radio;
     radio.resize(104, 19);
-    radio.set_circle_color(packed(10, 10, 10));
+    radio.set_circle_color(pack_rgb(10, 10, 10));
     radio.set_checked(true);
-    EXPECT_EQ(pixel(grab(radio), 9, 9), rgb(kChecked));
+    EXPECT_EQ(pixel(grab(radio), 9, 9), to_qcolor(kChecked));
     QSignalSpy clicks(&radio, &PreviewRadioButton::clicked);
     click(radio, QPoint(9, 9)); // the dot area
     EXPECT_FALSE(radio.checked());
@@ -83,7 +83,7 @@ TEST(RadioButton, DotAreaShowsTheBodyAsAtTheLastPaint) {
     radio.capture_background(SurfaceRef(&owner, &source), 0, 0, 255);
     const QImage stale = grab(radio);
     EXPECT_NE(pixel(stale, 1, 1), source.pixelColor(1, 1)) << "the capture leaves the dot area";
-    radio.set_border_bright(packed(1, 1, 1)); // any colour repaints it from the body
+    radio.set_border_bright(pack_rgb(1, 1, 1)); // any colour repaints it from the body
     EXPECT_EQ(pixel(grab(radio), 1, 1), source.pixelColor(1, 1));
 }
 
@@ -93,13 +93,13 @@ TEST(ComboBox, ShowsAnEmptyTextAndTheArrowLightsUp) {
     combo.resize(171, 20);
     EXPECT_TRUE(combo.text().isEmpty());
 
-    combo.set_arrow_color(packed(10, 10, 10));
-    combo.set_arrow_hover_color(packed(250, 250, 250));
+    combo.set_arrow_color(pack_rgb(10, 10, 10));
+    combo.set_arrow_hover_color(pack_rgb(250, 250, 250));
     combo.show_hover();
     combo.show_hover();
-    EXPECT_EQ(combo.shown_arrow_color(), packed(250, 250, 250));
+    EXPECT_EQ(combo.shown_arrow_color(), pack_rgb(250, 250, 250));
     combo.clear_hover();
-    EXPECT_EQ(combo.shown_arrow_color(), packed(10, 10, 10));
+    EXPECT_EQ(combo.shown_arrow_color(), pack_rgb(10, 10, 10));
 
     QSignalSpy down(&combo, &PreviewComboBox::pressed);
     QSignalSpy clicks(&combo, &PreviewComboBox::clicked);
@@ -190,8 +190,8 @@ TEST(Slider, HiddenTicksStayOnTheSurfaceUntilTheNextCapture) {
     ensure_fonts();
     PreviewSlider slider;
     slider.resize(253, 30);
-    slider.set_back_color(packed(0, 0, 0));
-    slider.set_tick_color(packed(255, 255, 255));
+    slider.set_back_color(pack_rgb(0, 0, 0));
+    slider.set_tick_color(pack_rgb(255, 255, 255));
     slider.set_tick_count(20);
     EXPECT_EQ(slider.surface().pixelColor(16, 15), QColor(Qt::white));
     slider.show_ticks(false);
@@ -206,7 +206,7 @@ TEST(Progress, BlocksFollowValueOverMax) {
     ensure_fonts();
     PreviewProgressBar progress;
     progress.resize(252, 24);
-    progress.set_block_color(packed(255, 0, 0));
+    progress.set_block_color(pack_rgb(255, 0, 0));
     progress.set_value(10);
     EXPECT_EQ(progress.block_count(), 21);
     const QImage full = grab(progress);

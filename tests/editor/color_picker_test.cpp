@@ -135,10 +135,10 @@ TEST(PaletteDrawing, TypedChannelsAreReadByTheirLeadingNumberAndClamped) {
 }
 
 TEST(PaletteDrawing, ColoursSplitAndJoinAsRedPlusGreenTimes256PlusBlueTimes65536) {
-    EXPECT_EQ(split_color(kOlive), (Rgb{40, 46, 34}));
-    EXPECT_EQ(split_color(0x80000008u), (Rgb{8, 0, 0}));
-    EXPECT_EQ(join_color({40, 46, 34}), kOlive);
-    EXPECT_EQ(join_color({300, -2, 255}), 255u + 0u * 256 + 255u * 65536);
+    EXPECT_EQ(unpack_rgb(kOlive), (Rgb{40, 46, 34}));
+    EXPECT_EQ(unpack_rgb(0x80000008u), (Rgb{8, 0, 0}));
+    EXPECT_EQ(pack_rgb({40, 46, 34}), kOlive);
+    EXPECT_EQ(pack_rgb({300, -2, 255}), 255u + 0u * 256 + 255u * 65536);
 }
 
 // ---- the dialog ------------------------------------------------------------------------------
@@ -310,9 +310,9 @@ TEST_F(Palette, ASystemSwatchGivesExactlyThatColour) {
         const std::string name = "system_swatches[" + std::to_string(index) + "]";
         mouse(*picker, name.c_str()).click({3, 3});
         EXPECT_EQ(picker->pick_point(), QPoint(255, 0));
-        EXPECT_EQ(boxes(*picker), split_color(colors[index]));
-        EXPECT_EQ(picker->hue(), split_color(colors[index]));
-        EXPECT_EQ(swatch(*picker).first, split_color(colors[index]));
+        EXPECT_EQ(boxes(*picker), unpack_rgb(colors[index]));
+        EXPECT_EQ(picker->hue(), unpack_rgb(colors[index]));
+        EXPECT_EQ(swatch(*picker).first, unpack_rgb(colors[index]));
     }
 }
 
@@ -326,10 +326,10 @@ TEST_F(Palette, SystemColoursFollowTheDesktopPaletteWhereItHasTheRoleAndWindowsD
     const auto colors = system_colors();
     QApplication::setPalette(saved);
 
-    EXPECT_EQ(split_color(colors[13]), (Rgb{1, 2, 3}));      // selection highlight
-    EXPECT_EQ(split_color(colors[24]), (Rgb{4, 5, 6}));      // tooltip background
-    EXPECT_EQ(split_color(colors[8]), (Rgb{7, 8, 9}));       // window text
-    EXPECT_EQ(split_color(colors[2]), (Rgb{153, 180, 209})); // active caption: Windows' default
+    EXPECT_EQ(unpack_rgb(colors[13]), (Rgb{1, 2, 3}));      // selection highlight
+    EXPECT_EQ(unpack_rgb(colors[24]), (Rgb{4, 5, 6}));      // tooltip background
+    EXPECT_EQ(unpack_rgb(colors[8]), (Rgb{7, 8, 9}));       // window text
+    EXPECT_EQ(unpack_rgb(colors[2]), (Rgb{153, 180, 209})); // active caption: Windows' default
     for (const int none : {25, 31, 32, 33, 34})
         EXPECT_EQ(colors[none], 0u) << none;
 }
