@@ -202,9 +202,9 @@ void MainWindow::load_panel_icon() {
 void MainWindow::show_background_loader() {
     // The progress window composes the game's menu background into the menu scene; it closes
     // itself and gives this window back when it is done.
-    BackgroundProgressWindow form(session_);
-    open_dialog(*this, form, DialogFrame::Borderless);
-    form.compose_background(*this,
+    BackgroundProgressWindow progress(session_);
+    open_dialog(*this, progress, DialogFrame::Borderless);
+    progress.compose_background(*this,
                              [this](const QImage& background) { preview_->set_background(background); });
 }
 

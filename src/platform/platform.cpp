@@ -28,12 +28,6 @@ bool Platform::create_folder(const QString& path) {
     return QDir().mkpath(path);
 }
 
-bool Platform::delete_file(const QString& path) {
-    if (!QFileInfo::exists(path))
-        return true;
-    return QFile::remove(path);
-}
-
 bool Platform::copy_file(const QString& from, const QString& to) {
     if (!is_regular_file(from))
         return false;

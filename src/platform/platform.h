@@ -82,7 +82,6 @@ public:
     virtual bool file_exists(const QString& path);
     virtual bool folder_exists(const QString& path);
     virtual bool create_folder(const QString& path);
-    virtual bool delete_file(const QString& path);
     // Copies `from` over any file named `to`. Atomic: a failed copy leaves `to` untouched. Only a
     // regular file is copied.
     virtual bool copy_file(const QString& from, const QString& to);

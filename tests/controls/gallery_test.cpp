@@ -56,7 +56,7 @@ struct Gallery {
     PreviewDivider* line = new PreviewDivider(&scene);
     PreviewListBox* list = new PreviewListBox(&scene);
     PreviewButton* button = new PreviewButton(&scene);
-    PreviewScrollBar* bar_long = new PreviewScrollBar(&scene); // Max 200 beside the panel
+    PreviewScrollBar* bar_long = new PreviewScrollBar(&scene); // maximum 200 beside the panel
 
     Gallery() {
         ensure_fonts();
@@ -321,7 +321,7 @@ TEST_F(GalleryTest, SliderTicksTrackThumbAndLabels) {
     EXPECT_EQ(pixel(slider, 100, 7), to_qcolor(kTrack));
     EXPECT_EQ(pixel(slider, 100, 9), to_qcolor(kLight));
     EXPECT_EQ(pixel(slider, 252, 7), to_qcolor(kLight));
-    // The thumb at 0 (Value 0): raised 8 x 16.
+    // The thumb at 0 (value 0): raised 8 x 16.
     expect_border(slider, QRect(0, 0, 8, 16), kLight, kDark);
     EXPECT_EQ(gallery_->slider->min_label_text(), QStringLiteral("0.00"));
     EXPECT_EQ(gallery_->slider->max_label_text(), QStringLiteral("10.00"));

@@ -51,7 +51,7 @@ TEST(ScrollBar, ArrowButtonsStepSinkAndLightUp) {
     QSignalSpy changed(&bar, &PreviewScrollBar::value_changed);
     QSignalSpy clicks(&bar, &PreviewScrollBar::clicked);
 
-    click(bar, QPoint(8, 8)); // up at Value 0: nothing to do, Click all the same
+    click(bar, QPoint(8, 8)); // up at value 0: nothing to do, clicked all the same
     EXPECT_EQ(bar.value(), 0);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(clicks.count(), 1);

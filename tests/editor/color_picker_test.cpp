@@ -403,7 +403,7 @@ TEST_F(Palette, TextsFollowTheLanguage) {
     }
 }
 
-TEST_F(Palette, LayoutFollowsTheFormsPixelFigures) {
+TEST_F(Palette, LayoutFollowsTheDialogsPixelFigures) {
     auto picker = open(kOlive);
     EXPECT_EQ(picker->size(), QSize(456, 318));
     EXPECT_EQ(picker->minimumSize(), picker->maximumSize());

@@ -146,7 +146,7 @@ TEST(LanguageDialog, EscapeClosesWithoutAChoiceAndGivesTheWindowBack) {
     again.close();
 }
 
-TEST(NotesDialog, ShowsOnlyTheNotesOfTheLanguageItWasOpenedIn) {
+TEST(AboutDialog, ShowsOnlyTheNotesOfTheLanguageItWasOpenedIn) {
     for (const Language language : {Language::English, Language::Spanish}) {
         SCOPED_TRACE(language_name(language));
         StartedEditor editor(language);

@@ -40,7 +40,7 @@ struct SongDialog : ::testing::Test {
     TempGame game;
     ScriptedPlatform platform;
     QWidget main_window;
-    std::unique_ptr<StartupSongDialog> form;
+    std::unique_ptr<StartupSongDialog> dialog;
 
     void SetUp() override {
         platform.folder = game.program_folder();
@@ -56,14 +56,14 @@ struct SongDialog : ::testing::Test {
 
     // A new dialog for each opening, as the main window makes it.
     StartupSongDialog& open(Language language = Language::English) {
-        form.reset();
-        form = std::make_unique<StartupSongDialog>(platform, language, game.hl_path());
-        form->open_over(main_window);
-        return *form;
+        dialog.reset();
+        dialog = std::make_unique<StartupSongDialog>(platform, language, game.hl_path());
+        dialog->open_over(main_window);
+        return *dialog;
     }
 
     template <class T> T& child(const char* name) {
-        T* widget = form->findChild<T*>(QString::fromLatin1(name));
+        T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
         return *widget;
     }
@@ -78,9 +78,9 @@ struct SongDialog : ::testing::Test {
     }
 
     void expect_closed() {
-        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(dialog->isVisible());
         EXPECT_TRUE(main_window.isEnabled());
-        EXPECT_FALSE(form->player().is_open(kSong));
+        EXPECT_FALSE(dialog->player().is_open(kSong));
     }
 };
 
@@ -91,14 +91,14 @@ TEST_F(SongDialog, FirstOpeningBacksUpTheGameSongAndPlaysIt) {
     open();
     EXPECT_FALSE(main_window.isEnabled());
     EXPECT_EQ(TempGame::read(backup()), TempGame::read(game_song()));
-    EXPECT_TRUE(form->player().is_open(kSong));
-    EXPECT_EQ(form->player().length_ms(kSong), 3500);
+    EXPECT_TRUE(dialog->player().is_open(kSong));
+    EXPECT_EQ(dialog->player().length_ms(kSong), 3500);
     EXPECT_EQ(label("elapsed_label"), "00:00:00");
     EXPECT_EQ(label("length_label"), "00:00:04");
     EXPECT_EQ(child<QSlider>("position_slider").maximum(), 3);
     EXPECT_TRUE(child<QSlider>("position_slider").isEnabled());
     EXPECT_TRUE(child<QPushButton>("play_button").isEnabled());
-    EXPECT_FALSE(child<QLabel>("missing_file_label").isVisibleTo(form.get()));
+    EXPECT_FALSE(child<QLabel>("missing_file_label").isVisibleTo(dialog.get()));
     EXPECT_TRUE(child<QRadioButton>("default_song_option").isChecked());
     EXPECT_FALSE(child<QLineEdit>("custom_song_path").isEnabled());
     EXPECT_FALSE(child<QPushButton>("browse_button").isEnabled());
@@ -108,24 +108,24 @@ TEST_F(SongDialog, FirstOpeningBacksUpTheGameSongAndPlaysIt) {
     EXPECT_TRUE(clock.isActive());
     EXPECT_EQ(clock.interval(), 1000);
     click("play_button");
-    EXPECT_TRUE(process_events_until([&] { return form->player().is_playing(kSong); }, 5000));
+    EXPECT_TRUE(process_events_until([&] { return dialog->player().is_playing(kSong); }, 5000));
     ASSERT_TRUE(process_events_until([&] { return label("elapsed_label") == "00:00:02"; }, 5000))
         << label("elapsed_label").toStdString();
     EXPECT_GE(child<QSlider>("position_slider").value(), 1);
 
     // Play while playing starts over.
     click("play_button");
-    EXPECT_TRUE(process_events_until([&] { return form->player().position_ms(kSong) < 1000; }, 3000))
-        << form->player().position_ms(kSong);
-    EXPECT_TRUE(form->player().is_playing(kSong));
+    EXPECT_TRUE(process_events_until([&] { return dialog->player().position_ms(kSong) < 1000; }, 3000))
+        << dialog->player().position_ms(kSong);
+    EXPECT_TRUE(dialog->player().is_playing(kSong));
 
     // Stop leaves it stopped at its beginning.
     click("stop_button");
-    EXPECT_TRUE(process_events_until([&] { return !form->player().is_playing(kSong); }, 2000));
+    EXPECT_TRUE(process_events_until([&] { return !dialog->player().is_playing(kSong); }, 2000));
     // The seek settles in the player's own threads.
-    EXPECT_TRUE(process_events_until([&] { return form->player().position_ms(kSong) < 100; }, 3000))
-        << form->player().position_ms(kSong);
-    EXPECT_FALSE(form->player().is_playing(kSong));
+    EXPECT_TRUE(process_events_until([&] { return dialog->player().position_ms(kSong) < 100; }, 3000))
+        << dialog->player().position_ms(kSong);
+    EXPECT_FALSE(dialog->player().is_playing(kSong));
 }
 
 TEST_F(SongDialog, TheBackupStaysTheGameSongAfterACustomSaveAndDefaultRestoresIt) {
@@ -171,7 +171,7 @@ TEST_F(SongDialog, OnlyMp3FilesCanBeChosen) {
     EXPECT_EQ(platform.file_dialog_titles.value(0), "Pick Any Mp3 You Like");
     EXPECT_EQ(platform.file_dialog_filters.value(0), "Mp3 Files (*.mp3)|*.mp3");
     EXPECT_EQ(child<QLineEdit>("custom_song_path").text(), upper);
-    EXPECT_EQ(form->player().length_ms(kSong), 3500);
+    EXPECT_EQ(dialog->player().length_ms(kSong), 3500);
 
     platform.file_dialog_answers.enqueue(game.root() + "/tune.wav");
     click("browse_button");
@@ -181,7 +181,7 @@ TEST_F(SongDialog, OnlyMp3FilesCanBeChosen) {
     click("browse_button"); // cancelled: nothing changes
     EXPECT_EQ(platform.messages.size(), 1);
     EXPECT_EQ(child<QLineEdit>("custom_song_path").text(), upper);
-    EXPECT_TRUE(form->player().is_open(kSong));
+    EXPECT_TRUE(dialog->player().is_open(kSong));
 }
 
 TEST_F(SongDialog, CustomWithNothingChosenSavesNothingAndCloses) {
@@ -189,7 +189,7 @@ TEST_F(SongDialog, CustomWithNothingChosenSavesNothingAndCloses) {
     const QByteArray own_song = TempGame::read(game_song());
     open();
     click("custom_song_option");
-    EXPECT_FALSE(form->player().is_open(kSong));
+    EXPECT_FALSE(dialog->player().is_open(kSong));
     EXPECT_FALSE(child<QPushButton>("play_button").isEnabled());
     EXPECT_EQ(label("length_label"), "00:00:00");
     click("save_button");
@@ -202,24 +202,24 @@ TEST_F(SongDialog, SwitchingBackToDefaultClosesTheCustomSongAndReopensTheBackup)
     put_game_song(kGameSong);
     open();
     choose_custom(song(kCustomSong));
-    EXPECT_EQ(form->player().length_ms(kSong), 61500);
+    EXPECT_EQ(dialog->player().length_ms(kSong), 61500);
     click("default_song_option");
-    EXPECT_EQ(form->player().length_ms(kSong), 3500);
+    EXPECT_EQ(dialog->player().length_ms(kSong), 3500);
     EXPECT_EQ(label("length_label"), "00:00:04");
     EXPECT_FALSE(child<QLineEdit>("custom_song_path").isEnabled());
     EXPECT_FALSE(child<QPushButton>("browse_button").isEnabled());
 
     // Back to Custom: the chosen file is opened again.
     click("custom_song_option");
-    EXPECT_EQ(form->player().length_ms(kSong), 61500);
+    EXPECT_EQ(dialog->player().length_ms(kSong), 61500);
 }
 
 TEST_F(SongDialog, WithoutBackupOrGameSongTheFileIsMarkedMissing) {
     open();
     EXPECT_TRUE(QFileInfo(media_folder()).isDir()); // made for the song to come
-    EXPECT_TRUE(child<QLabel>("missing_file_label").isVisibleTo(form.get()));
+    EXPECT_TRUE(child<QLabel>("missing_file_label").isVisibleTo(dialog.get()));
     EXPECT_TRUE(child<QLabel>("missing_file_label").isEnabled());
-    EXPECT_FALSE(form->player().is_open(kSong));
+    EXPECT_FALSE(dialog->player().is_open(kSong));
     EXPECT_FALSE(child<QPushButton>("play_button").isEnabled());
     EXPECT_FALSE(child<QSlider>("position_slider").isEnabled());
     EXPECT_EQ(child<QSlider>("position_slider").maximum(), 10);
@@ -244,8 +244,8 @@ TEST_F(SongDialog, ABackupThatCannotBeMadeIsReported) {
                              ? QStringLiteral("Unable To Back Up The Game's Song To:\r")
                              : QStringLiteral("No Se Pudo Hacer Una Copia De La Musica Del Juego En:\r")) +
                         backup()});
-        EXPECT_TRUE(child<QLabel>("missing_file_label").isVisibleTo(form.get()));
-        EXPECT_FALSE(form->player().is_open(kSong));
+        EXPECT_TRUE(child<QLabel>("missing_file_label").isVisibleTo(dialog.get()));
+        EXPECT_FALSE(dialog->player().is_open(kSong));
         click("cancel_button");
     }
 }
@@ -254,7 +254,7 @@ TEST_F(SongDialog, AMissingMediaFolderIsReported) {
     TempGame::write(backup(), TempGame::read(song(kGameSong)));
     TempGame::write(media_folder(), "a file where the folder should be");
     open();
-    EXPECT_TRUE(form->player().is_open(kSong)); // the backup can still be heard
+    EXPECT_TRUE(dialog->player().is_open(kSong)); // the backup can still be heard
     click("save_button");
     EXPECT_EQ(platform.message_texts(), QStringList{"Cant Find Folder " + media_folder() + "/"});
     expect_closed();
@@ -297,23 +297,23 @@ TEST_F(SongDialog, EveryWayOfLeavingClosesTheSongAndCopiesNothing) {
         {"Escape",
          [](SongDialog& t) {
              QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             QCoreApplication::sendEvent(t.form.get(), &escape);
+             QCoreApplication::sendEvent(t.dialog.get(), &escape);
          }},
-        {"closed by the system", [](SongDialog& t) { t.form->close(); }},
+        {"closed by the system", [](SongDialog& t) { t.dialog->close(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         open();
         choose_custom(song(kCustomSong));
         click("play_button");
-        ASSERT_TRUE(form->player().is_open(kSong));
+        ASSERT_TRUE(dialog->player().is_open(kSong));
         c.leave(*this);
         expect_closed();
         EXPECT_FALSE(child<QTimer>("clock_timer").isActive());
         EXPECT_EQ(TempGame::read(game_song()), own_song);
     }
     open();
-    form.reset(); // destroyed while open
+    dialog.reset(); // destroyed while open
     EXPECT_TRUE(main_window.isEnabled());
     EXPECT_TRUE(platform.messages.isEmpty());
 }
@@ -341,7 +341,7 @@ TEST_F(SongDialog, ShowsItsTextsInTheChosenLanguage) {
         platform.messages.clear();
         platform.file_dialog_titles.clear();
         open(c.language);
-        EXPECT_EQ(QStringList({form->windowTitle(), label("missing_file_label"),
+        EXPECT_EQ(QStringList({dialog->windowTitle(), label("missing_file_label"),
                                child<QRadioButton>("default_song_option").text(),
                                child<QRadioButton>("custom_song_option").text(),
                                child<QPushButton>("cancel_button").text(),

@@ -101,7 +101,7 @@ TEST_F(ItemUpdateTest, FontEditsRewriteBlock1) {
     EXPECT_TRUE(session.model().font_items[slot].italic);
     EXPECT_EQ(session.model().tracker_lines.lines.size(), tracker_size + 1);
 
-    // Every flag, in the game's key order; Weight, Symbol and Yres are kept from the item.
+    // Every flag, in the game's key order; weight, symbol and yres are kept from the item.
     session.model().font_items[slot].symbol = true;
     session.model().font_items[slot].weight = 700;
     session.model().font_items[slot].yres = "480 599";
