@@ -1,5 +1,6 @@
 #include "editor/color_picker.h"
 
+#include "editor/recent_colors.h"
 #include "platform/dialog_convention.h"
 #include "platform/platform.h"
 #include "platform/ui_text.h"
@@ -8,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -151,7 +153,7 @@ std::array<PackedRgb, 35> system_colors() {
 namespace {
 
 constexpr int kClientWidth = 456;
-constexpr int kClientHeight = 318;
+constexpr int kClientHeight = 350;
 constexpr int kSwatchSplit = 33; // comparison_swatch_: new colour above this row, old colour below
 // While waiting for Ok or Cancel the palette handles pending events, then rests this long so
 // an idle dialog does not keep a processor core busy.
@@ -168,7 +170,8 @@ QRgb qrgb_of(PackedRgb color) {
 
 } // namespace
 
-ColorPicker::ColorPicker(Platform& platform, Language language) : platform_(platform), language_(language) {
+ColorPicker::ColorPicker(Platform& platform, Language language, PaletteLink link)
+    : platform_(platform), language_(language), link_(std::move(link)) {
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     setFont(tahoma);
@@ -266,6 +269,8 @@ void ColorPicker::build_controls() {
     red_edit_->setText(QStringLiteral("255"));
     green_edit_->setText(QStringLiteral("0"));
     blue_edit_->setText(QStringLiteral("0"));
+    for (QLineEdit* box : {red_edit_, green_edit_, blue_edit_})
+        connect(box, &QLineEdit::textEdited, this, [this] { channel_boxes_edited(); });
 
     system_colors_panel_ = new QWidget(this);
     system_colors_panel_->setGeometry(317, 212, 130, 99);
@@ -280,6 +285,34 @@ void ColorPicker::build_controls() {
         swatch->setGeometry(kColumns[i % 7], kRows[i / 7], 15, 13);
         connect(swatch, &PaletteSurface::clicked, this, [this, i] { system_color_clicked(i); });
         system_swatches_[i] = swatch;
+    }
+
+    // The bottom row: hex box, eyedropper, recent colours.
+    hex_caption_ = label(this, 10, 324);
+    hex_edit_ = new QLineEdit(this);
+    hex_edit_->setObjectName(QStringLiteral("hex_edit"));
+    hex_edit_->setGeometry(40, 320, 64, 20);
+    hex_edit_->setMaxLength(16);
+    connect(hex_edit_, &QLineEdit::textEdited, this, &ColorPicker::hex_edited);
+    connect(hex_edit_, &QLineEdit::editingFinished, this, [this] {
+        if (hex_valid_) // a valid colour is written back in its full form
+            hex_edit_->setText(hex_color_text(shown_color()));
+    });
+    pick_button_ = new QPushButton(this);
+    pick_button_->setObjectName(QStringLiteral("pick_button"));
+    pick_button_->setGeometry(110, 319, 62, 23);
+    pick_button_->setAutoDefault(false);
+    pick_button_->setVisible(bool(link_.preview_pixel));
+    connect(pick_button_, &QPushButton::clicked, this, &ColorPicker::start_picking);
+    recent_caption_ = label(this, 184, 324);
+    for (int i = 0; i < kRecentColorCount; ++i) {
+        auto* swatch = new PaletteSurface(this);
+        swatch->setObjectName(QStringLiteral("recent_swatches[%1]").arg(i));
+        connect(swatch, &PaletteSurface::clicked, this, [this, i] {
+            if (i < recent_.size())
+                show_color(recent_[i]);
+        });
+        recent_swatches_[i] = swatch;
     }
 }
 
@@ -296,9 +329,31 @@ void ColorPicker::set_texts() {
     blue_edit_->setToolTip(ui_text(language_, "Blue", "Azul"));
     ok_button_->setText(ui_text(language_, "Ok", "Aceptar"));
     cancel_button_->setText(ui_text(language_, "Cancel", "Cancelar"));
+    hex_caption_->setText(ui_text(language_, "Hex:", "Hex:"));
+    hex_edit_->setToolTip(ui_text(language_, "Type A Colour As #RRGGBB", "Escriba Un Color Como #RRGGBB"));
+    pick_button_->setText(ui_text(language_, "Pick", "Tomar"));
+    pick_button_->setToolTip(ui_text(language_, "Take The Colour Of A Point Of The Preview (Escape Cancels)",
+                                     "Toma El Color De Un Punto De La Previsualización (Escape Cancela)"));
+    recent_caption_->setText(ui_text(language_, "Recent:", "Recientes:"));
     for (QLabel* l : {select_caption_, info_heading_, system_colors_heading_, red_caption_, green_caption_,
-                      blue_caption_})
+                      blue_caption_, hex_caption_, recent_caption_})
         l->adjustSize();
+    // The recent swatches follow their caption, whose width depends on the language.
+    const int first_x = recent_caption_->x() + recent_caption_->width() + 6;
+    for (int i = 0; i < kRecentColorCount; ++i)
+        recent_swatches_[i]->setGeometry(first_x + i * 18, 323, 15, 13);
+}
+
+void ColorPicker::show_recent_colors() {
+    recent_ = recent_colors();
+    for (int i = 0; i < kRecentColorCount; ++i) {
+        PaletteSurface* swatch = recent_swatches_[i];
+        // A slot without a colour yet is an empty sunken box that does nothing.
+        swatch->setEnabled(i < recent_.size());
+        swatch->set_picture(i < recent_.size()
+                                ? filled_picture(swatch->contentsRect().size(), to_qrgb(unpack_rgb(recent_[i])))
+                                : QImage());
+    }
 }
 
 void ColorPicker::open_for(QWidget& main_window, PackedRgb old_color) {
@@ -310,6 +365,8 @@ void ColorPicker::open_for(QWidget& main_window, PackedRgb old_color) {
         system_swatches_[i]->set_picture(
             filled_picture(system_swatches_[i]->contentsRect().size(), qrgb_of(system_colors_[i])));
     hue_marker_->move(hue_marker_->x(), hue_strip_->y()); // the marker starts at the strip's top
+    show_recent_colors();
+    set_hex_valid(true);
 
     open_dialog(main_window, *this, DialogFrame::NoCloseBox);
 
@@ -336,8 +393,52 @@ std::optional<PackedRgb> ColorPicker::run(QWidget& main_window, PackedRgb old_co
 }
 
 void ColorPicker::hideEvent(QHideEvent* event) {
+    stop_picking();
     QDialog::hideEvent(event);
     end_wait();
+}
+
+// ---- eyedropper ----------------------------------------------------------------------------
+
+void ColorPicker::start_picking() {
+    if (!link_.preview_pixel || picking_)
+        return;
+    picking_ = true;
+    // Every click and key comes here until the pick ends, wherever the pointer is.
+    grabMouse(Qt::CrossCursor);
+    grabKeyboard();
+}
+
+void ColorPicker::stop_picking() {
+    if (!picking_)
+        return;
+    picking_ = false;
+    releaseKeyboard();
+    releaseMouse();
+}
+
+void ColorPicker::mousePressEvent(QMouseEvent* event) {
+    if (!picking_) {
+        QDialog::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    stop_picking();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (const std::optional<QRgb> pixel = link_.preview_pixel(event->globalPosition().toPoint()))
+        show_color(from_qrgb(*pixel));
+}
+
+void ColorPicker::keyPressEvent(QKeyEvent* event) {
+    if (!picking_) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    // While picking, Escape ends the pick only (the palette stays open); other keys do nothing.
+    event->accept();
+    if (event->key() == Qt::Key_Escape)
+        stop_picking();
 }
 
 void ColorPicker::end_wait() {
@@ -373,11 +474,20 @@ void ColorPicker::move_pick_point() {
     show_pick_color();
 }
 
+PackedRgb ColorPicker::shown_color() const {
+    return pack_rgb(
+        {palette_channel(red_edit_->text()), palette_channel(green_edit_->text()), palette_channel(blue_edit_->text())});
+}
+
 void ColorPicker::show_pick_color() {
     const QRgb pick = canvas_.pixel(pick_point_);
     red_edit_->setText(QString::number(qRed(pick)));
     green_edit_->setText(QString::number(qGreen(pick)));
     blue_edit_->setText(QString::number(qBlue(pick)));
+    if (!typing_hex_) {
+        hex_edit_->setText(hex_color_text(from_qrgb(pick)));
+        set_hex_valid(true);
+    }
 
     // New colour on top, old colour below.
     const QSize size = comparison_swatch_->contentsRect().size();
@@ -387,6 +497,44 @@ void ColorPicker::show_pick_color() {
         painter.fillRect(QRect(0, 0, size.width(), kSwatchSplit), QColor(pick));
     }
     comparison_swatch_->set_picture(swatch);
+    emit color_shown(from_qrgb(pick));
+}
+
+void ColorPicker::channel_boxes_edited() {
+    // Typed channels: the swatch and the hex box follow; the field stays as it is.
+    const PackedRgb color = shown_color();
+    const QSize size = comparison_swatch_->contentsRect().size();
+    QImage swatch = filled_picture(size, qrgb_of(old_color_));
+    {
+        QPainter painter(&swatch);
+        painter.fillRect(QRect(0, 0, size.width(), kSwatchSplit), QColor(qrgb_of(color)));
+    }
+    comparison_swatch_->set_picture(swatch);
+    hex_edit_->setText(hex_color_text(color));
+    set_hex_valid(true);
+    emit color_shown(color);
+}
+
+void ColorPicker::hex_edited(const QString& text) {
+    const std::optional<Rgb> rgb = parse_hex_color(text);
+    set_hex_valid(rgb.has_value());
+    if (!rgb)
+        return; // shown as invalid; the colour stays
+    typing_hex_ = true;
+    show_color(pack_rgb(*rgb));
+    typing_hex_ = false;
+}
+
+void ColorPicker::set_hex_valid(bool valid) {
+    hex_valid_ = valid;
+    QPalette palette = hex_edit_->palette();
+    palette.setColor(QPalette::Text, valid ? QGuiApplication::palette().color(QPalette::Text) : QColor(Qt::red));
+    hex_edit_->setPalette(palette);
+}
+
+void ColorPicker::show_color(PackedRgb color) {
+    pick_point_ = QPoint(255, 0);
+    draw_field_towards(unpack_rgb(color));
 }
 
 void ColorPicker::move_hue_marker(int y) {
@@ -400,19 +548,21 @@ void ColorPicker::strip_released(QPoint at) {
 }
 
 void ColorPicker::system_color_clicked(int index) {
-    pick_point_ = QPoint(255, 0);
-    draw_field_towards(unpack_rgb(system_colors_[index]));
+    show_color(system_colors_[index]);
 }
 
 void ColorPicker::ok_clicked() {
-    chosen_ = pack_rgb({palette_channel(red_edit_->text()), palette_channel(green_edit_->text()),
-                          palette_channel(blue_edit_->text())});
+    chosen_ = shown_color();
+    remember_recent_color(*chosen_);
     confirmed_ = true;
     end_wait();
 }
 
 std::optional<PackedRgb> choose_color(QWidget& main_window, Platform& platform, Language language,
-                                     PackedRgb old_color) {
-    ColorPicker picker(platform, language);
+                                     PackedRgb old_color, PaletteLink link) {
+    const std::function<void(PackedRgb)> shown = link.color_shown;
+    ColorPicker picker(platform, language, std::move(link));
+    if (shown)
+        QObject::connect(&picker, &ColorPicker::color_shown, &picker, shown);
     return picker.run(main_window, old_color);
 }

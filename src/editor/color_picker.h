@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class Platform;
@@ -52,12 +53,23 @@ private:
 // application palette stand in where there is one, and the Windows defaults for the rest.
 std::array<PackedRgb, 35> system_colors();
 
+// What the palette may ask of the window it opens over; either part may be left empty.
+struct PaletteLink {
+    // Called with every colour the palette shows (field, hue strip, boxes, swatches, hex box), so
+    // that the window can show it live; nothing is to be written.
+    std::function<void(PackedRgb)> color_shown;
+    // The colour of the window's pixel at a point on the screen, for the eyedropper ("Pick");
+    // nothing when the point is not on a picture it can take colours from. Empty: no Pick button.
+    std::function<std::optional<QRgb>(QPoint global)> preview_pixel;
+};
+
 // The colour palette dialog: a 256x256 field drawn towards a hue, the hue strip, 35 system
-// colours, red/green/blue boxes and a swatch comparing the new colour with the old one.
+// colours, red/green/blue boxes, a swatch comparing the new colour with the old one, a hex box,
+// the eyedropper and the row of recently chosen colours.
 class ColorPicker : public QDialog {
     Q_OBJECT
 public:
-    ColorPicker(Platform& platform, Language language);
+    ColorPicker(Platform& platform, Language language, PaletteLink link = {});
 
     // Shows the dialog for `old_color` over `main_window` (which is disabled while the
     // dialog is open) and draws the field so that the pick point, at the top-right corner, is
@@ -81,9 +93,23 @@ public:
     // The colour Ok chose: the three boxes as they stood when Ok was pressed, each read as a
     // channel (see palette_channel).
     std::optional<PackedRgb> chosen_color() const { return chosen_; }
+    // The colour the boxes show now, which Ok would choose.
+    PackedRgb shown_color() const;
+    // The hex box holds a colour (or is being left as the palette wrote it).
+    bool hex_valid() const { return hex_valid_; }
+    // The eyedropper waits for a click on the preview.
+    bool picking() const { return picking_; }
+    // The recent colours shown, newest first.
+    const QList<PackedRgb>& recent() const { return recent_; }
+
+signals:
+    // The palette shows a new colour (see PaletteLink::color_shown).
+    void color_shown(PackedRgb color);
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Ends run()'s wait, if it is waiting.
@@ -96,10 +122,19 @@ private:
     void move_hue_marker(int y);
     void strip_released(QPoint at);
     void system_color_clicked(int index);
+    // Shows `color` as a swatch click does: the field drawn towards it, the pick point on it.
+    void show_color(PackedRgb color);
+    void channel_boxes_edited();
+    void hex_edited(const QString& text);
+    void set_hex_valid(bool valid);
+    void start_picking();
+    void stop_picking();
+    void show_recent_colors();
     void ok_clicked();
 
     Platform& platform_;
     Language language_;
+    PaletteLink link_;
 
     PackedRgb old_color_ = 0;
     bool confirmed_ = false;
@@ -132,6 +167,16 @@ private:
     QWidget* system_colors_panel_ = nullptr;
     QLabel* system_colors_heading_ = nullptr;
     std::array<PaletteSurface*, 35> system_swatches_{};
+    QLabel* hex_caption_ = nullptr;
+    QLineEdit* hex_edit_ = nullptr;
+    QPushButton* pick_button_ = nullptr;
+    QLabel* recent_caption_ = nullptr;
+    std::array<PaletteSurface*, 8> recent_swatches_{};
+
+    QList<PackedRgb> recent_;
+    bool hex_valid_ = true;
+    bool typing_hex_ = false; // the field follows the hex box: the box keeps the player's text
+    bool picking_ = false;
 };
 
 // Opens the colour palette for the colour `old_color` over `main_window` in the language
@@ -140,4 +185,4 @@ private:
 // The wait runs in its own event loop; a test answers the palette from a timer (the open palette
 // is the visible ColorPicker among the top-level widgets, waiting() once it waits).
 std::optional<PackedRgb> choose_color(QWidget& main_window, Platform& platform, Language language,
-                                     PackedRgb old_color);
+                                     PackedRgb old_color, PaletteLink link = {});

@@ -85,3 +85,28 @@ QImage hue_strip_picture() {
 int palette_channel(const QString& text) {
     return fade_channel(read_scheme_number(text));
 }
+
+std::optional<Rgb> parse_hex_color(const QString& text) {
+    QString digits = text.trimmed();
+    if (digits.startsWith(QLatin1Char('#')))
+        digits.remove(0, 1);
+    if (digits.size() != 3 && digits.size() != 6)
+        return std::nullopt;
+    for (const QChar c : digits)
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+              (c >= QLatin1Char('A') && c <= QLatin1Char('F'))))
+            return std::nullopt;
+    if (digits.size() == 3) // each digit doubled: "F80" is "FF8800"
+        digits = QString(digits[0]) + digits[0] + digits[1] + digits[1] + digits[2] + digits[2];
+    const auto channel = [&digits](int i) { return digits.mid(i * 2, 2).toInt(nullptr, 16); };
+    return Rgb{channel(0), channel(1), channel(2)};
+}
+
+QString hex_color_text(PackedRgb color) {
+    const Rgb rgb = unpack_rgb(color);
+    return QStringLiteral("#%1%2%3")
+        .arg(rgb.red, 2, 16, QLatin1Char('0'))
+        .arg(rgb.green, 2, 16, QLatin1Char('0'))
+        .arg(rgb.blue, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}

@@ -6,6 +6,8 @@
 #include <QRgb>
 #include <QString>
 
+#include <optional>
+
 // The drawing behind the colour palette, without any widget: the 256x256 colour field drawn
 // towards a hue, the hue strip beside it, the channel rounding both use, and how the palette's
 // red/green/blue texts become a colour.
@@ -40,3 +42,9 @@ QImage hue_strip_picture();
 // nearest integer with halves to the even neighbour, and clamped to 0..255 so that no channel
 // outside the range can reach a scheme file.
 int palette_channel(const QString& text);
+
+// A colour typed as hex: "#RRGGBB", "RRGGBB", "#RGB" or "RGB" in either letter case, blanks
+// around it ignored. Nothing for any other text.
+std::optional<Rgb> parse_hex_color(const QString& text);
+// A colour as "#RRGGBB" in capitals.
+QString hex_color_text(PackedRgb color);

@@ -63,7 +63,8 @@ ColorStripController::ColorStripController(ColorStrip& strip, TransparencyStrip&
     connect(strip_.factory_color_button, &QPushButton::clicked, this, [this] { restore_factory_color(); });
     // Any new value, by mouse or keyboard, is shown at once...
     connect(transparency_.slider, &QSlider::valueChanged, this, [this] { show_transparency_percent(); });
-    // ...but only written when a mouse button is released on the slider.
+    connect(transparency_.slider, &TrackBar::moved_by_player, this,
+            [this](int value) { transparency_moved_by_player(value); });
     connect(transparency_.slider, &TrackBar::released, this, [this] { apply_transparency(); });
 }
 
@@ -116,28 +117,57 @@ void ColorStripController::show_transparency_percent() {
     transparency_.percent_label->setText(transparency_text(transparency_.slider->value()));
 }
 
+int ColorStripController::strip_alpha() const {
+    return 255 - transparency_.slider->value();
+}
+
+void ColorStripController::transparency_moved_by_player(int value) {
+    const int slot = selected_slot();
+    if (slot < 0)
+        return;
+    const ColorItem& item = session_.model().color_items[slot];
+    if (transparency_.slider->mouse_held()) {
+        preview_item(slot, item.red, item.green, item.blue, 255 - value);
+        return;
+    }
+    EditStep step{EditKind::Transparency, item.name, item.in_tracker};
+    step.by_key = true;
+    write_item(slot, item.red, item.green, item.blue, 255 - value, step);
+}
+
 void ColorStripController::apply_transparency() {
     const int slot = selected_slot();
     if (slot < 0)
         return;
     const ColorItem& item = session_.model().color_items[slot];
-    write_item(slot, item.red, item.green, item.blue, 255 - transparency_.slider->value());
+    write_item(slot, item.red, item.green, item.blue, strip_alpha(),
+               {EditKind::Transparency, item.name, item.in_tracker});
 }
 
 void ColorStripController::choose_color_from_palette() {
-    window_.setEnabled(false);
     const int slot = selected_slot();
-    const std::optional<PackedRgb> chosen =
-        slot < 0 ? std::nullopt
-                 : choose_color(window_, session_.platform, session_.settings().language,
-                            from_qcolor(strip_.swatch->back_color()));
-    window_.setEnabled(true);
-    // A cancelled palette leaves the item, its line and the modified flag as they were; a
-    // confirmed one marks the scheme modified also when the colour is the same.
-    if (!chosen)
+    if (slot < 0)
         return;
+    const ColorItem item = session_.model().color_items[slot];
+    PaletteLink link;
+    // Every colour the palette shows is painted on the preview behind it, nothing written.
+    link.color_shown = [this, slot](PackedRgb color) {
+        const Rgb rgb = unpack_rgb(color);
+        preview_item(slot, rgb.red, rgb.green, rgb.blue, strip_alpha());
+    };
+    link.preview_pixel = [this](QPoint global) { return preview_.pixel_at(global); };
+    window_.setEnabled(false);
+    const std::optional<PackedRgb> chosen = choose_color(window_, session_.platform, session_.settings().language,
+                                                         from_qcolor(strip_.swatch->back_color()), link);
+    window_.setEnabled(true);
+    // A cancelled palette leaves the item, its line and the modified flag as they were, and the
+    // preview as it was; a confirmed one marks the scheme modified also when the colour is the same.
+    if (!chosen) {
+        preview_.repaint_colors(session_.model());
+        return;
+    }
     const Rgb rgb = channels_from_palette_text(palette_text(*chosen));
-    write_item(slot, rgb.red, rgb.green, rgb.blue, 255 - transparency_.slider->value());
+    write_item(slot, rgb.red, rgb.green, rgb.blue, strip_alpha(), {EditKind::Color, item.name, item.in_tracker});
 }
 
 void ColorStripController::restore_factory_color() {
@@ -150,12 +180,27 @@ void ColorStripController::restore_factory_color() {
     if (!factory)
         return;
     // The factory colour with the transparency the strip shows now; the factory alpha is not used.
-    write_item(slot, factory->red, factory->green, factory->blue, 255 - transparency_.slider->value());
+    write_item(slot, factory->red, factory->green, factory->blue, strip_alpha(),
+               {EditKind::Color, item.name, item.in_tracker});
 }
 
-void ColorStripController::write_item(int slot, int red, int green, int blue, int alpha) {
+void ColorStripController::write_item(int slot, int red, int green, int blue, int alpha, EditStep step) {
     const auto channel = [](int value) { return static_cast<int16_t>(std::clamp(value, 0, 255)); };
+    const SchemeSnapshot before = session_.snapshot();
     session_.set_color_item(slot, channel(red), channel(green), channel(blue), channel(alpha));
+    session_.record_edit(step, before);
     session_.model().modified = true;
     preview_.repaint_colors(session_.model());
+}
+
+void ColorStripController::preview_item(int slot, int red, int green, int blue, int alpha) {
+    const auto channel = [](int value) { return static_cast<int16_t>(std::clamp(value, 0, 255)); };
+    ColorItem& item = session_.model().color_items[slot];
+    const ColorItem kept = item;
+    item.red = channel(red);
+    item.green = channel(green);
+    item.blue = channel(blue);
+    item.alpha = channel(alpha);
+    preview_.repaint_colors(session_.model());
+    item = kept;
 }

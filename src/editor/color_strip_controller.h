@@ -2,6 +2,7 @@
 
 #include "editor/color_picker_field.h"
 #include "editor/preview_pane.h"
+#include "scheme/scheme_history.h"
 #include "scheme/scheme_items.h"
 
 #include <QObject>
@@ -64,11 +65,19 @@ private:
     void restore_factory_color();
     // The slider moved: the percentage follows at once...
     void show_transparency_percent();
-    // ...and the item takes the transparency when a mouse button is released on the slider.
+    // ...a drag shows each value on the preview, a key or the wheel writes it at once (a run of
+    // key presses is one undo step)...
+    void transparency_moved_by_player(int value);
+    // ...and a drag is written when a mouse button is released on the slider.
     void apply_transparency();
-    // Writes the selected colour item with its channels limited to 0..255, marks the scheme
-    // modified and repaints the preview.
-    void write_item(int slot, int red, int green, int blue, int alpha);
+    // Writes the selected colour item with its channels limited to 0..255 as the undo step
+    // `step`, marks the scheme modified and repaints the preview.
+    void write_item(int slot, int red, int green, int blue, int alpha, EditStep step);
+    // Repaints the preview as if colour item `slot` had these channels, writing nothing: the
+    // model is the same afterwards.
+    void preview_item(int slot, int red, int green, int blue, int alpha);
+    // The transparency the strip shows, as an alpha.
+    int strip_alpha() const;
 
     ColorStrip& strip_;
     TransparencyStrip& transparency_;

@@ -43,8 +43,27 @@ void DropDownCombo::showPopup() {
     QComboBox::showPopup();
 }
 
+TrackBar::TrackBar(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) {
+    // An action has moved the slider position but not yet the value; the value that follows is
+    // the player's. setValue raises no action, so the program's own moves are never reported.
+    connect(this, &QAbstractSlider::actionTriggered, this,
+            [this] { player_value_ = sliderPosition() != value() ? sliderPosition() : -1; });
+    connect(this, &QAbstractSlider::valueChanged, this, [this](int value) {
+        if (value != player_value_)
+            return;
+        player_value_ = -1;
+        emit moved_by_player(value);
+    });
+}
+
+void TrackBar::mousePressEvent(QMouseEvent* event) {
+    mouse_held_ = true;
+    QSlider::mousePressEvent(event);
+}
+
 void TrackBar::mouseReleaseEvent(QMouseEvent* event) {
     QSlider::mouseReleaseEvent(event);
+    mouse_held_ = event->buttons() != Qt::NoButton;
     emit released(event->button());
 }
 

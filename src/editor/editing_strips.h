@@ -41,18 +41,29 @@ signals:
 };
 
 // A track bar that raises released when a mouse button is released on it, after the release has
-// moved the bar (a drag, or a press on the groove).
+// moved the bar (a drag, or a press on the groove), and tells the player's own moves (mouse, keys,
+// wheel) from the program's setValue.
 class TrackBar : public QSlider {
     Q_OBJECT
 public:
-    explicit TrackBar(Qt::Orientation orientation, QWidget* parent = nullptr)
-        : QSlider(orientation, parent) {}
+    explicit TrackBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+    // A mouse button is held on the bar: its moves are a drag, ended by released.
+    bool mouse_held() const { return mouse_held_; }
 
 signals:
     void released(Qt::MouseButton button);
+    // The player moved the bar to `value` (after valueChanged): by a drag while mouse_held(), by a
+    // key or the wheel otherwise.
+    void moved_by_player(int value);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool mouse_held_ = false;
+    int player_value_ = -1; // the value the player's last action is moving to, until it arrives
 };
 
 // The colour-item strip: the colour labels, the swatch and the factory-colour button.

@@ -8,6 +8,8 @@
 
 #include <QPushButton>
 
+#include <utility>
+
 QString size_entry_text(float tall) {
     return QString::number(static_cast<double>(tall));
 }
@@ -30,9 +32,12 @@ FontStripController::FontStripController(FontStrip& strip, SchemeSession& sessio
     connect(strip.typeface_list, &QComboBox::activated, this, [this] { typeface_chosen(); });
     connect(strip.size_list, &QComboBox::activated, this, [this] { size_chosen(); });
     // A toggle is handled whenever its value changes, also when the program sets it.
-    for (QPushButton* toggle :
-         {strip.antialias_toggle, strip.italic_toggle, strip.underline_toggle, strip.drop_shadow_toggle})
-        connect(toggle, &QPushButton::toggled, this, [this] { style_toggled(); });
+    const std::pair<QPushButton*, EditKind> toggles[] = {{strip.antialias_toggle, EditKind::Antialias},
+                                                         {strip.italic_toggle, EditKind::Italic},
+                                                         {strip.underline_toggle, EditKind::Underline},
+                                                         {strip.drop_shadow_toggle, EditKind::DropShadow}};
+    for (const auto& [toggle, kind] : toggles)
+        connect(toggle, &QPushButton::toggled, this, [this, kind = kind] { style_toggled(kind); });
 }
 
 void FontStripController::show_installed_fonts() {
@@ -53,6 +58,12 @@ void FontStripController::show_labels() {
 void FontStripController::select(int list_index) {
     strip_.item_list->setCurrentIndex(list_index);
     item_chosen();
+}
+
+void FontStripController::show_item_without_writing(int list_index) {
+    writing_suppressed_ = true;
+    select(list_index);
+    writing_suppressed_ = false;
 }
 
 void FontStripController::repaint_preview() {
@@ -80,6 +91,7 @@ void FontStripController::item_chosen() {
     if (slot >= 0) {
         // A copy: each toggle set below writes the strip's state into the item at once.
         const FontItem item = session_.model().font_items[slot];
+        showing_item_ = true;
         const int font_index = strip.typeface_list->findText(item.typeface);
         if (font_index < 0) {
             // The strip keeps showing what it showed; the item keeps its own font.
@@ -106,6 +118,7 @@ void FontStripController::item_chosen() {
                 strip.underline_toggle->setChecked(false);
             }
         }
+        showing_item_ = false;
     }
     repaint_preview();
 }
@@ -115,8 +128,7 @@ void FontStripController::typeface_chosen() {
         return; // chosen with the keyboard in the closed list: shown, not applied
     preview_.show_menu_scene();
     typeface_list_opened_ = false;
-    session_.model().modified = true;
-    apply_strip_to_item();
+    apply_players_change(EditKind::Typeface);
 }
 
 void FontStripController::size_chosen() {
@@ -124,14 +136,30 @@ void FontStripController::size_chosen() {
         return;
     preview_.show_menu_scene();
     size_list_opened_ = false;
+    apply_players_change(EditKind::Size);
+}
+
+void FontStripController::style_toggled(EditKind kind) {
+    if (writing_suppressed_)
+        return;
+    preview_.show_menu_scene();
+    if (!showing_item_) {
+        apply_players_change(kind);
+        return;
+    }
     session_.model().modified = true;
     apply_strip_to_item();
 }
 
-void FontStripController::style_toggled() {
-    preview_.show_menu_scene();
-    session_.model().modified = true;
+void FontStripController::apply_players_change(EditKind kind) {
+    const int slot = session_.model().font_items.find_by_label(strip_.item_list->currentText());
+    const SchemeSnapshot before = session_.snapshot();
     apply_strip_to_item();
+    if (slot >= 0) {
+        const FontItem& item = session_.model().font_items[slot];
+        session_.record_edit({kind, item.name, item.in_tracker}, before);
+    }
+    session_.model().modified = true;
 }
 
 void FontStripController::apply_strip_to_item() {

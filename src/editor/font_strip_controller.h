@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scheme/scheme_history.h"
+
 #include <QObject>
 #include <QString>
 
@@ -32,6 +34,9 @@ public:
     void show_labels();
     // Selects entry `list_index` of the item list and handles it as a choice of the player.
     void select(int list_index);
+    // Selects entry `list_index` and shows its item's values without writing anything into the
+    // scheme (after an undo or redo put the scheme back).
+    void show_item_without_writing(int list_index);
     // Writes the strip's current state into the selected font item, then repaints the preview.
     void apply_strip_to_item();
     // Repaints the preview fonts, once the strip shows an item, a typeface and a size.
@@ -49,11 +54,19 @@ private:
     void item_chosen();
     void typeface_chosen();
     void size_chosen();
-    void style_toggled();
+    // A style toggle changed: `kind` names which one.
+    void style_toggled(EditKind kind);
+    // Writes the strip into the item as the player's change `kind`: one undo step.
+    void apply_players_change(EditKind kind);
 
     FontStrip& strip_;
     SchemeSession& session_;
     PreviewPane& preview_;
     bool typeface_list_opened_ = false;
     bool size_list_opened_ = false;
+    // The strip is being set to the selected item's values: toggles changed now are not the
+    // player's (they are written as before, but are no undo step of their own).
+    bool showing_item_ = false;
+    // Nothing is written at all while the strip follows an undo or redo.
+    bool writing_suppressed_ = false;
 };

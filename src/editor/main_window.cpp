@@ -18,6 +18,7 @@
 #include "platform/game_paths.h"
 #include "platform/platform.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -80,7 +82,71 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QWidget(parent), s
     // leave the preview controls.
     setMouseTracking(true);
 
+    install_shortcuts();
+    connect(&session_.history(), &SchemeHistory::changed, this, &MainWindow::update_undo_buttons);
     apply_language_texts();
+}
+
+void MainWindow::install_shortcuts() {
+    // Window shortcuts work wherever the focus is in this window, and never in another window.
+    const auto shortcut = [this](const QKeySequence& keys, auto action) {
+        auto* s = new QShortcut(keys, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { undo(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { redo(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { redo(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+        if (!dialog_open() && isEnabled())
+            save_button_->click();
+    });
+}
+
+bool MainWindow::dialog_open() const {
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return true;
+    for (const QWidget* dialog :
+         {static_cast<const QWidget*>(language_dialog_.get()), static_cast<const QWidget*>(about_dialog_.get()),
+          static_cast<const QWidget*>(game_dialog_.get()), static_cast<const QWidget*>(panel_icon_dialog_.get()),
+          static_cast<const QWidget*>(song_dialog_.get())})
+        if (dialog && dialog->isVisible())
+            return true;
+    return false;
+}
+
+void MainWindow::undo() {
+    if (!dialog_open() && isEnabled())
+        session_.history().undo();
+}
+
+void MainWindow::redo() {
+    if (!dialog_open() && isEnabled())
+        session_.history().redo();
+}
+
+void MainWindow::update_undo_buttons() {
+    const SchemeHistory& history = session_.history();
+    const EditStep* undo_step = history.undo_step();
+    const EditStep* redo_step = history.redo_step();
+    undo_button_->setEnabled(undo_step != nullptr);
+    redo_button_->setEnabled(redo_step != nullptr);
+    const QString undo_word = session_.text("Undo", "Deshacer");
+    const QString redo_word = session_.text("Redo", "Rehacer");
+    undo_button_->setToolTip(undo_step ? undo_word + QLatin1Char(' ') + session_.edit_name(*undo_step) : undo_word);
+    redo_button_->setToolTip(redo_step ? redo_word + QLatin1Char(' ') + session_.edit_name(*redo_step) : redo_word);
+}
+
+void MainWindow::show_edited_item(const EditStep& step) {
+    if (step.changes_color_item()) {
+        color_controller_->select(session_.color_list_index(step.item_name, step.in_tracker));
+    } else if (step.changes_font_item()) {
+        font_controller_->show_item_without_writing(session_.font_list_index(step.item_name, step.in_tracker));
+    } else {
+        // A whole scheme came back: both strips show their selected items' values again.
+        color_controller_->select(color_strip_->item_list->currentIndex());
+        font_controller_->show_item_without_writing(font_strip_->item_list->currentIndex());
+    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -88,6 +154,12 @@ MainWindow::~MainWindow() = default;
 void MainWindow::build_top_row() {
     panel_icon_button_ = push_button("panel_icon_button", QRect(6, 5, 116, 17), this);
     song_button_ = push_button("song_button", QRect(126, 5, 116, 17), this);
+    undo_button_ = push_button("undo_button", QRect(246, 5, 82, 17), this);
+    redo_button_ = push_button("redo_button", QRect(332, 5, 82, 17), this);
+    undo_button_->setEnabled(false);
+    redo_button_->setEnabled(false);
+    connect(undo_button_, &QPushButton::clicked, this, &MainWindow::undo);
+    connect(redo_button_, &QPushButton::clicked, this, &MainWindow::redo);
     // In the free space of the row, beside Language.
     game_button_ = push_button("game_button", QRect(567, 6, 82, 17), this);
     language_button_ = push_button("language_button", QRect(653, 6, 82, 17), this);
@@ -277,6 +349,9 @@ void MainWindow::apply_language_texts() {
     font_strip_->style_caption->setText(session_.text("Style", "Estilo"));
     transparency_strip_->caption->setText(session_.text("Transparency", "Transparencia"));
     preview_->setTitle(session_.text("Preview", "Previsualización"));
+    undo_button_->setText(session_.text("Undo", "Deshacer"));
+    redo_button_->setText(session_.text("Redo", "Rehacer"));
+    update_undo_buttons();
 }
 
 void MainWindow::end_program() {

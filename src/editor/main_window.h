@@ -55,6 +55,12 @@ public:
     void load_panel_icon() override;
     void show_background_loader() override;
     void apply_language_texts() override;
+    void show_edited_item(const EditStep& step) override;
+
+    // Undo and Redo (buttons and keys): take back or make again the newest step, unless a dialog
+    // is open.
+    void undo();
+    void redo();
 
     // Selects entry `list_index` of the colour (font) item list and handles it as a choice of the
     // player.
@@ -72,6 +78,8 @@ public:
     // The window's parts.
     QPushButton* panel_icon_button() const { return panel_icon_button_; }
     QPushButton* song_button() const { return song_button_; }
+    QPushButton* undo_button() const { return undo_button_; }
+    QPushButton* redo_button() const { return redo_button_; }
     QPushButton* game_button() const { return game_button_; }
     QPushButton* language_button() const { return language_button_; }
     QPushButton* about_button() const { return about_button_; }
@@ -108,6 +116,11 @@ private:
     void run_first_activation();
     void build_top_row();
     void build_bottom_row();
+    void install_shortcuts();
+    // Undo and Redo are enabled when there is a step to take, and name it in their tooltips.
+    void update_undo_buttons();
+    // A dialog of the editor is open: the window's commands wait.
+    bool dialog_open() const;
 
     SchemeSession session_;
     std::function<void(SchemeSession::Start)> startup_finished_;
@@ -116,6 +129,8 @@ private:
 
     QPushButton* panel_icon_button_ = nullptr;
     QPushButton* song_button_ = nullptr;
+    QPushButton* undo_button_ = nullptr;
+    QPushButton* redo_button_ = nullptr;
     QPushButton* game_button_ = nullptr; // which install is edited
     QPushButton* language_button_ = nullptr;
     QPushButton* about_button_ = nullptr;

@@ -36,6 +36,19 @@ void PreviewPane::show_in_game_scene(InGameMockups mockups) {
     set_shown(*in_game_scene_->scoreboard, mockups.scoreboard);
 }
 
+std::optional<QRgb> PreviewPane::pixel_at(QPoint global) const {
+    for (QWidget* scene : {static_cast<QWidget*>(menu_scene_), static_cast<QWidget*>(in_game_scene_)}) {
+        if (!scene->isVisibleTo(this))
+            continue;
+        const QPoint at = scene->mapFromGlobal(global);
+        if (!scene->rect().contains(at))
+            return std::nullopt;
+        // Only the one pixel is rendered, with every control and mock-up on it.
+        return scene->grab(QRect(at, QSize(1, 1))).toImage().pixel(0, 0);
+    }
+    return std::nullopt;
+}
+
 void PreviewPane::set_background(const QImage& picture) {
     menu_scene_->set_background(picture);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class InGameScene;
 class MenuScene;
@@ -42,6 +43,10 @@ public:
     // Reads the game's panel icon (writing the default one into the game when it has none) and
     // shows it on the preview panel.
     void load_panel_icon(Platform& platform, const QString& game_folder);
+
+    // The colour of the shown scene's pixel at the screen point `global`, as the player sees it;
+    // nothing when the point lies outside the shown scene.
+    std::optional<QRgb> pixel_at(QPoint global) const;
 
     // Repaints every scheme colour onto both scenes.
     void repaint_colors(const SchemeModel& model);

@@ -7,6 +7,16 @@
 #include <QProcess>
 
 void SchemeSession::load_scheme() {
+    const SchemeSnapshot before = snapshot();
+    read_game_scheme();
+    // A load that threw edits away can be undone; what it read is what the game's files hold.
+    if (before.tracker_lines != model_.tracker_lines.lines || before.client_lines != model_.client_lines.lines)
+        record_edit({EditKind::Load}, before);
+    history_.mark_clean();
+    model_.modified = false;
+}
+
+void SchemeSession::read_game_scheme() {
     model_.color_items.clear();
     model_.font_items.clear();
     read_scheme_file(settings_.resource_folder + kTrackerFile, model_.tracker_lines);
@@ -20,12 +30,14 @@ void SchemeSession::load_scheme() {
 bool SchemeSession::save_scheme() {
     if (!save_both_files())
         return false; // each failure was reported; the changes are still unsaved
+    history_.mark_clean();
     model_.modified = false;
     show_message(text("Cs Color Scheme Updated Successfully.", "Se Actualizo El Cs Scheme Correctamente."));
     return true;
 }
 
 void SchemeSession::restore_factory_scheme() {
+    const SchemeSnapshot before = snapshot();
     model_.color_items.clear();
     model_.font_items.clear();
     model_.modified = true;
@@ -35,6 +47,7 @@ void SchemeSession::restore_factory_scheme() {
     parse_scheme(model_.client_lines);
     view.repaint_preview_colors();
     view.repaint_preview_fonts();
+    record_edit({EditKind::FactoryDefault}, before);
 }
 
 namespace {
@@ -71,8 +84,10 @@ void SchemeSession::run_game() {
             text("The Scheme Has Been Modified.\rDo You Want To Save Changes Before Running The Game?",
                  "El Scheme Fue Modificado.\rDesea Guardar Los Cambios Antes De Ejecutar El Juego?"),
             Platform::Buttons::YesNo, text("Attention !!!", "Atencion !!!"));
-        if (answer == Platform::Answer::Yes && save_both_files())
+        if (answer == Platform::Answer::Yes && save_both_files()) {
+            history_.mark_clean();
             model_.modified = false;
+        }
     }
 
     const QString parameters = platform.input_box(QStringLiteral("Game Parameters:"), QStringLiteral("Launch Cs"),

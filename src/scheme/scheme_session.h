@@ -2,6 +2,7 @@
 
 #include "platform/language.h"
 #include "scheme/game_settings.h"
+#include "scheme/scheme_history.h"
 #include "scheme/scheme_model.h"
 
 #include <QString>
@@ -36,6 +37,19 @@ public:
     const SchemeModel& model() const { return model_; }
     GameSettings& settings() { return settings_; }
     const GameSettings& settings() const { return settings_; }
+
+    // ---- undo and redo ---------------------------------------------------------------------------
+    // The steps of the scheme of the open game. Undoing or redoing one puts the scheme back,
+    // shows its item in the editor and repaints the preview; the modified flag follows the
+    // history's clean state.
+    SchemeHistory& history() { return history_; }
+    const SchemeHistory& history() const { return history_; }
+    // The scheme as it stands, to be recorded with a step once the change is made.
+    SchemeSnapshot snapshot() const;
+    // Records the change made since `before` as the newest undo step.
+    void record_edit(const EditStep& step, const SchemeSnapshot& before);
+    // The name of `step` in the current language, with its item's current label.
+    QString edit_name(const EditStep& step) const;
 
     // The labels of the colour and the font items and the installed font names, as the editor
     // lists them; each kept sorted alphabetically without regard to case (see insert_sorted).
@@ -130,6 +144,7 @@ public:
     void apply_all_items();
 
     // ---- commands of the main window -------------------------------------------------------------
+    // Reads both scheme files of the game again, as one undo step; the result is the clean state.
     void load_scheme();
     bool save_scheme(); // false when a file could not be written
     void restore_factory_scheme();
@@ -138,6 +153,12 @@ public:
 private:
     SchemeModel model_;
     GameSettings settings_;
+    SchemeHistory history_;
+
+    // Reads and parses both scheme files of the game into the model and repaints.
+    void read_game_scheme();
+    // Puts `state` back as the scheme (an undo or redo of `step`).
+    void restore(const SchemeSnapshot& state, const EditStep& step);
 
     // Writes both working lists to their files; false (after a message) when one failed.
     bool save_both_files();

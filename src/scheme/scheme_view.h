@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scheme/scheme_history.h"
 #include "scheme/scheme_items.h"
 
 // What the scheme model asks of the editor window. The main window implements it; tests use
@@ -25,4 +26,7 @@ public:
     virtual void show_background_loader() = 0;
     // Puts every interface text into the session's language.
     virtual void apply_language_texts() = 0;
+    // An undo or redo put the scheme back: the editor selects the item `step` changed (for a
+    // whole-scheme step it shows its selected items again) without writing anything.
+    virtual void show_edited_item(const EditStep& step) = 0;
 };

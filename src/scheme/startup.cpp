@@ -115,7 +115,10 @@ void SchemeSession::open_game_files() {
     }
 
     view.show_background_loader();
-    load_scheme();
+    read_game_scheme();
+    // The history belongs to one game: a newly opened game starts without steps, unmodified.
+    history_.clear();
+    model_.modified = false;
 }
 
 bool SchemeSession::change_game(const QString& hl_path) {

@@ -169,30 +169,31 @@ TEST_F(ColorStripTest, ThePlayersChoiceInTheListRunsTheSameHandling) {
     EXPECT_EQ(colors.swatch->back_color(), QColor(selection.red, selection.green, selection.blue));
 }
 
-TEST_F(ColorStripTest, TheSliderShowsEveryMoveButWritesOnlyOnRelease) {
+TEST_F(ColorStripTest, TheSliderWritesAKeyMoveAtOnceAndADragOnRelease) {
     choose("ControlBG", true);
     const QString before = line("ControlBG", true);
     ASSERT_EQ(before, "\"ControlBG\" \"76 88 68 255\"");
 
-    // A move with the keyboard is shown, not applied.
+    // A value set by the program is shown, not applied.
+    transparency.slider->setValue(40);
+    EXPECT_EQ(transparency.percent_label->text(), "15 %");
+    EXPECT_EQ(line("ControlBG", true), before);
+    EXPECT_FALSE(session.model().modified);
+
+    // A move with the keyboard is written at once.
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
     QCoreApplication::sendEvent(transparency.slider, &end);
     EXPECT_EQ(transparency.slider->value(), 255);
-    EXPECT_EQ(transparency.percent_label->text(), "100 %");
-    EXPECT_EQ(line("ControlBG", true), before);
-    EXPECT_EQ(item("ControlBG", true).alpha, 255);
-    EXPECT_FALSE(session.model().modified);
-
-    // Releasing the mouse on the slider writes 255 - value as the alpha.
-    release_slider_at(255);
     EXPECT_EQ(transparency.percent_label->text(), "100 %");
     EXPECT_EQ(line("ControlBG", true), "\"ControlBG\" \"76 88 68 0\"");
     EXPECT_EQ(item("ControlBG", true).alpha, 0);
     EXPECT_TRUE(session.model().modified);
 
+    // Releasing the mouse on the slider writes 255 - value as the alpha.
     release_slider_at(128);
     EXPECT_EQ(transparency.percent_label->text(), "50 %");
     EXPECT_EQ(line("ControlBG", true), "\"ControlBG\" \"76 88 68 127\"");
+    EXPECT_EQ(item("ControlBG", true).alpha, 127);
 }
 
 TEST_F(ColorStripTest, FactoryColourKeepsTheCurrentTransparency) {

@@ -405,7 +405,7 @@ TEST_F(Palette, TextsFollowTheLanguage) {
 
 TEST_F(Palette, LayoutFollowsTheDialogsPixelFigures) {
     auto picker = open(kOlive);
-    EXPECT_EQ(picker->size(), QSize(456, 318));
+    EXPECT_EQ(picker->size(), QSize(456, 350));
     EXPECT_EQ(picker->minimumSize(), picker->maximumSize());
     EXPECT_FALSE(picker->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(picker->windowFlags() & Qt::WindowStaysOnTopHint);

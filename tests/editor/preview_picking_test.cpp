@@ -373,7 +373,7 @@ TEST_F(HoverTest, LeavingTheHoveredControls) {
         {"bare background", &menu, QPoint(400, 560), true, Normal, Normal, Normal},
         {"panel body", menu.panel, QPoint(200, 420), true, Normal, Normal, Normal},
         {"frame", menu.frame, QPoint(300, 160), true, Normal, Normal, Normal},
-        {"main window", &window, QPoint(400, 12), false, Normal, Normal, Normal},
+        {"main window", &window, QPoint(490, 12), false, Normal, Normal, Normal},
         {"preview frame", window.preview(), QPoint(400, 5), false, Normal, Normal, Normal},
         {"label", menu.progress_bar_caption,
          center_of(menu.progress_bar_caption, PreviewLabel::CaptionElementId), false, Normal, Normal, Normal},

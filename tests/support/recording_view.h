@@ -25,4 +25,7 @@ public:
     void load_panel_icon() override { calls << QStringLiteral("load_panel_icon"); }
     void show_background_loader() override { calls << QStringLiteral("show_background_loader"); }
     void apply_language_texts() override { calls << QStringLiteral("apply_language_texts"); }
+    void show_edited_item(const EditStep& step) override {
+        calls << QStringLiteral("show_edited_item ") + step.item_name;
+    }
 };

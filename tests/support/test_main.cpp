@@ -1,13 +1,19 @@
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 // Every test program runs with a QApplication on the offscreen platform, so widgets, fonts and
-// pictures work without a display.
+// pictures work without a display, and with its own empty settings folder.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The player's settings (recent palette colours) go to a folder of the test run, never to
+    // the real user's.
+    QTemporaryDir settings_folder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_folder.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,113 @@
+#include "scheme/scheme_history.h"
+
+#include "platform/ui_text.h"
+
+#include <QUndoCommand>
+
+namespace {
+
+// A change of the scheme from one state to another. It is pushed after the change was made, so
+// its first redo does nothing.
+class SchemeEditCommand : public QUndoCommand {
+public:
+    SchemeEditCommand(const EditStep& step, const SchemeSnapshot& before, const SchemeSnapshot& after,
+                      const SchemeHistory::Restore& restore)
+        : step_(step), before_(before), after_(after), restore_(restore) {}
+
+    const EditStep& step() const { return step_; }
+
+    void undo() override { restore_(before_, step_); }
+    void redo() override {
+        if (first_redo_) {
+            first_redo_ = false;
+            return;
+        }
+        restore_(after_, step_);
+    }
+    // Key presses of one run: only steps made by keys, of the same kind on the same item.
+    int id() const override { return step_.by_key ? 1 : -1; }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* next = static_cast<const SchemeEditCommand*>(other);
+        if (next->step_.kind != step_.kind || next->step_.item_name != step_.item_name ||
+            next->step_.in_tracker != step_.in_tracker)
+            return false;
+        after_ = next->after_;
+        return true;
+    }
+
+private:
+    EditStep step_;
+    SchemeSnapshot before_;
+    SchemeSnapshot after_;
+    const SchemeHistory::Restore& restore_;
+    bool first_redo_ = true;
+};
+
+} // namespace
+
+bool EditStep::changes_font_item() const {
+    switch (kind) {
+    case EditKind::Typeface:
+    case EditKind::Size:
+    case EditKind::Italic:
+    case EditKind::Underline:
+    case EditKind::Antialias:
+    case EditKind::DropShadow:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString edit_step_name(const EditStep& step, const QString& item_label, Language language) {
+    const auto of_item = [&](const char* english, const char* spanish) {
+        return ui_text(language, english, spanish).arg(item_label);
+    };
+    switch (step.kind) {
+    case EditKind::Color:
+        return of_item("Colour Of %1", "Color De %1");
+    case EditKind::Transparency:
+        return of_item("Transparency Of %1", "Transparencia De %1");
+    case EditKind::Typeface:
+        return of_item("Font Of %1", "Fuente De %1");
+    case EditKind::Size:
+        return of_item("Size Of %1", "Tamaño De %1");
+    case EditKind::Italic:
+        return of_item("Italic Of %1", "Cursiva De %1");
+    case EditKind::Underline:
+        return of_item("Underline Of %1", "Subrayado De %1");
+    case EditKind::Antialias:
+        return of_item("Antialias Of %1", "Suavizado De %1");
+    case EditKind::DropShadow:
+        return of_item("Drop Shadow Of %1", "Sombra De %1");
+    case EditKind::FactoryDefault:
+        return ui_text(language, "Factory Default", "Predeterminado");
+    case EditKind::Load:
+        return ui_text(language, "Load Cs Scheme", "Cargar Cs Scheme");
+    case EditKind::Import:
+        return ui_text(language, "Import", "Importar");
+    }
+    return QString();
+}
+
+SchemeHistory::SchemeHistory(Restore restore) : restore_(std::move(restore)) {
+    connect(&stack_, &QUndoStack::indexChanged, this, &SchemeHistory::changed);
+    connect(&stack_, &QUndoStack::cleanChanged, this, &SchemeHistory::changed);
+}
+
+void SchemeHistory::record(const EditStep& step, const SchemeSnapshot& before, const SchemeSnapshot& after) {
+    stack_.push(new SchemeEditCommand(step, before, after, restore_));
+    emit changed(); // a merged step moves no index but changes what undo takes back
+}
+
+const EditStep* SchemeHistory::undo_step() const {
+    if (!stack_.canUndo())
+        return nullptr;
+    return &static_cast<const SchemeEditCommand*>(stack_.command(stack_.index() - 1))->step();
+}
+
+const EditStep* SchemeHistory::redo_step() const {
+    if (!stack_.canRedo())
+        return nullptr;
+    return &static_cast<const SchemeEditCommand*>(stack_.command(stack_.index()))->step();
+}
