@@ -404,15 +404,18 @@ void ColorPicker::start_picking() {
     if (!link_.preview_pixel || picking_)
         return;
     picking_ = true;
-    // Every click and key comes here until the pick ends, wherever the pointer is.
+    // Every click and key comes here until the pick ends, wherever the pointer is. The filter,
+    // installed last, sees the keys before the dialog's own Escape handling does.
     grabMouse(Qt::CrossCursor);
     grabKeyboard();
+    installEventFilter(this);
 }
 
 void ColorPicker::stop_picking() {
     if (!picking_)
         return;
     picking_ = false;
+    removeEventFilter(this);
     releaseKeyboard();
     releaseMouse();
 }
@@ -430,15 +433,13 @@ void ColorPicker::mousePressEvent(QMouseEvent* event) {
         show_color(from_qrgb(*pixel));
 }
 
-void ColorPicker::keyPressEvent(QKeyEvent* event) {
-    if (!picking_) {
-        QDialog::keyPressEvent(event);
-        return;
-    }
+bool ColorPicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != this || !picking_ || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
     // While picking, Escape ends the pick only (the palette stays open); other keys do nothing.
-    event->accept();
-    if (event->key() == Qt::Key_Escape)
+    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
         stop_picking();
+    return true;
 }
 
 void ColorPicker::end_wait() {
@@ -526,6 +527,8 @@ void ColorPicker::hex_edited(const QString& text) {
 }
 
 void ColorPicker::set_hex_valid(bool valid) {
+    if (valid == hex_valid_)
+        return; // a new palette is set only when the look changes: it is costly during a drag
     hex_valid_ = valid;
     QPalette palette = hex_edit_->palette();
     palette.setColor(QPalette::Text, valid ? QGuiApplication::palette().color(QPalette::Text) : QColor(Qt::red));

@@ -109,7 +109,8 @@ signals:
 protected:
     void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    // While picking, keys are taken here before the dialog's own Escape handling.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Ends run()'s wait, if it is waiting.

@@ -55,6 +55,9 @@ public:
     void select(int list_index);
     // Paints the swatch in `color`.
     void paint_swatch(PackedRgb color);
+    // Repaints the preview as if colour item `slot` had these channels, writing nothing: the
+    // model is the same afterwards. What the slider drag and the open palette show live.
+    void preview_item(int slot, int red, int green, int blue, int alpha);
 
 private:
     // The colour item selected in the list; -1 when there is none.
@@ -73,9 +76,6 @@ private:
     // Writes the selected colour item with its channels limited to 0..255 as the undo step
     // `step`, marks the scheme modified and repaints the preview.
     void write_item(int slot, int red, int green, int blue, int alpha, EditStep step);
-    // Repaints the preview as if colour item `slot` had these channels, writing nothing: the
-    // model is the same afterwards.
-    void preview_item(int slot, int red, int green, int blue, int alpha);
     // The transparency the strip shows, as an alpha.
     int strip_alpha() const;
 

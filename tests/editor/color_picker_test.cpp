@@ -1,4 +1,8 @@
 #include "editor/color_picker.h"
+#include "editor/menu_scene.h"
+#include "editor/preview_pane.h"
+#include "editor/recent_colors.h"
+#include "editor_fixture.h"
 
 #include "support/event_wait.h"
 #include "support/language_name.h"
@@ -505,6 +509,135 @@ TEST_F(Palette, GetColorWaitsForOkOrCancelAndReturnsTheChosenColourOrNothing) {
         EXPECT_TRUE(main_window.isEnabled());
         EXPECT_EQ(open_palette(), nullptr);
     }
+}
+
+} // namespace
+
+// ---- hex box, recent colours, eyedropper -------------------------------------------------------
+
+namespace {
+
+TEST(PaletteHex, ReadsTheUsualFormsAndNothingElse) {
+    const struct {
+        const char* text;
+        std::optional<Rgb> expected;
+    } cases[] = {
+        {"#FF8000", Rgb{255, 128, 0}}, {"ff8000", Rgb{255, 128, 0}}, {"#f80", Rgb{255, 136, 0}},
+        {"F80", Rgb{255, 136, 0}},     {" #0a0B0c ", Rgb{10, 11, 12}}, {"#000", Rgb{0, 0, 0}},
+        {"", std::nullopt},            {"#", std::nullopt},           {"#FF80", std::nullopt},
+        {"#FF80000", std::nullopt},    {"##FF8000", std::nullopt},    {"#GG8000", std::nullopt},
+        {"0x FF80", std::nullopt},     {"255/128/0", std::nullopt},   {"#FF 800", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parse_hex_color(QString::fromUtf8(c.text)), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(hex_color_text(pack_rgb(255, 128, 0)), "#FF8000");
+    EXPECT_EQ(hex_color_text(pack_rgb(1, 2, 3)), "#010203");
+}
+
+struct PaletteExtras : Palette {
+    static void type_hex(ColorPicker& picker, const QString& text) {
+        auto* hex = child<QLineEdit>(picker, "hex_edit");
+        hex->setText(text);
+        emit hex->textEdited(text);
+    }
+};
+
+TEST_F(PaletteExtras, TheHexBoxShowsTheColourAndRefusesAnythingElse) {
+    auto picker = open(kOlive);
+    EXPECT_EQ(child<QLineEdit>(*picker, "hex_edit")->text(), "#282E22"); // the old colour, 40/46/34
+    QList<PackedRgb> shown;
+    QObject::connect(picker.get(), &ColorPicker::color_shown, [&](PackedRgb color) { shown << color; });
+
+    type_hex(*picker, "#1e90ff");
+    EXPECT_TRUE(picker->hex_valid());
+    EXPECT_EQ(boxes(*picker), (Rgb{30, 144, 255}));
+    EXPECT_EQ(swatch(*picker).first, (Rgb{30, 144, 255}));
+    EXPECT_EQ(shown.last(), pack_rgb(30, 144, 255));
+    EXPECT_EQ(child<QLineEdit>(*picker, "hex_edit")->text(), "#1e90ff"); // the player's text stays
+
+    const qsizetype announced = shown.size();
+    type_hex(*picker, "#1e90f");
+    EXPECT_FALSE(picker->hex_valid());
+    EXPECT_EQ(boxes(*picker), (Rgb{30, 144, 255})); // nothing changed
+    EXPECT_EQ(shown.size(), announced);
+
+    // Typed channels bring the hex box along and count as a change of colour.
+    auto* red = child<QLineEdit>(*picker, "red_edit");
+    red->setText("0");
+    emit red->textEdited("0");
+    EXPECT_TRUE(picker->hex_valid());
+    EXPECT_EQ(child<QLineEdit>(*picker, "hex_edit")->text(), "#0090FF");
+    EXPECT_EQ(shown.last(), pack_rgb(0, 144, 255));
+    EXPECT_EQ(swatch(*picker).first, (Rgb{0, 144, 255}));
+}
+
+TEST_F(PaletteExtras, RecentColoursAreKeptNewestFirstAcrossRuns) {
+    // Nine colours chosen with Ok, one of them twice; a cancelled palette adds nothing.
+    const QStringList chosen{"#010101", "#020202", "#030303", "#040404", "#050505",
+                             "#060606", "#070707", "#030303", "#080808", "#090909"};
+    for (const QString& hex : chosen) {
+        auto picker = open(kOlive);
+        type_hex(*picker, hex);
+        child<QPushButton>(*picker, "ok_button")->click();
+    }
+    {
+        auto picker = open(kOlive);
+        type_hex(*picker, "#FFFFFF");
+        child<QPushButton>(*picker, "cancel_button")->click();
+    }
+
+    // A new palette, as after a restart of the program, reads them from the settings.
+    auto picker = open(kOlive);
+    const QList<PackedRgb> expected{pack_rgb(9, 9, 9), pack_rgb(8, 8, 8), pack_rgb(3, 3, 3), pack_rgb(7, 7, 7),
+                                    pack_rgb(6, 6, 6), pack_rgb(5, 5, 5), pack_rgb(4, 4, 4), pack_rgb(2, 2, 2)};
+    EXPECT_EQ(picker->recent(), expected);
+    EXPECT_EQ(recent_colors(), expected);
+    // A recent swatch shows its colour and chooses it like a system colour does.
+    EXPECT_EQ(child<PaletteSurface>(*picker, "recent_swatches[2]")->picture().pixel(1, 1), qRgb(3, 3, 3));
+    mouse(*picker, "recent_swatches[2]").click(QPoint(2, 2));
+    EXPECT_EQ(boxes(*picker), (Rgb{3, 3, 3}));
+}
+
+TEST(PaletteEyedropper, TakesTheExactPixelOfThePreviewAndEscapeCancels) {
+    StartedEditor editor(Language::English);
+    MainWindow& window = *editor.window;
+    window.select_color_item(editor.session().color_list_index("ControlBG", true));
+    PreviewPane& preview = *window.preview();
+    const QImage scene = window.menu_scene()->grab().toImage();
+    // A point on the preview panel and one on the bare background.
+    const QPoint on_panel(120, 300), on_background(790, 590);
+    ASSERT_NE(scene.pixel(on_panel), scene.pixel(on_background));
+
+    PaletteLink link;
+    link.preview_pixel = [&](QPoint global) { return preview.pixel_at(global); };
+    ScriptedPlatform platform;
+    ColorPicker picker(platform, Language::English, link);
+    picker.open_for(window, kOlive);
+    auto* pick = picker.findChild<QPushButton*>("pick_button");
+    ASSERT_TRUE(pick->isVisible());
+    const auto click_at_scene_point = [&](QPoint scene_point) {
+        const QPoint global = window.menu_scene()->mapToGlobal(scene_point);
+        send_mouse(&picker, QEvent::MouseButtonPress, picker.mapFromGlobal(global), Qt::LeftButton, Qt::LeftButton);
+    };
+
+    pick->click();
+    EXPECT_TRUE(picker.picking());
+    click_at_scene_point(on_panel);
+    EXPECT_FALSE(picker.picking());
+    const QRgb taken = scene.pixel(on_panel);
+    EXPECT_EQ(Palette::boxes(picker), (Rgb{qRed(taken), qGreen(taken), qBlue(taken)}));
+
+    // Escape ends the pick and leaves the palette open with its colour.
+    ASSERT_TRUE(picker.isVisible());
+    pick->click();
+    ASSERT_TRUE(picker.picking());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&picker, &escape);
+    EXPECT_FALSE(picker.picking());
+    EXPECT_TRUE(picker.isVisible());
+    click_at_scene_point(on_background);
+    EXPECT_EQ(Palette::boxes(picker), (Rgb{qRed(taken), qGreen(taken), qBlue(taken)}));
+    picker.close();
 }
 
 } // namespace
