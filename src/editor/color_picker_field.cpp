@@ -12,6 +12,23 @@ namespace {
 constexpr int kHueStep = 6;  // channel change per strip row
 constexpr int kHueLeg = 255; // steps in one leg
 
+// Some code that runs before the field is drawn (in the libraries painting the dialog) can leave
+// the upper halves of the AVX registers dirty; every SSE instruction of the field's 196,608
+// channel roundings then waits on them, which makes the field about three times slower.
+// Clearing that state once per field costs one instruction.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx"))) void clear_upper_vector_state_with_avx() {
+    __builtin_ia32_vzeroupper();
+}
+void clear_upper_vector_state() {
+    static const bool has_avx = __builtin_cpu_supports("avx");
+    if (has_avx)
+        clear_upper_vector_state_with_avx();
+}
+#else
+void clear_upper_vector_state() {}
+#endif
+
 } // namespace
 
 int fade_channel(double value) {
@@ -21,10 +38,10 @@ int fade_channel(double value) {
         return 255;
     const double whole = std::floor(value);
     const double fraction = value - whole;
-    int result = static_cast<int>(whole);
-    if (fraction > 0.5 || (fraction == 0.5 && (result & 1)))
-        ++result;
-    return result;
+    const int result = static_cast<int>(whole);
+    // Bitwise rather than short-circuit: the field's 196,608 channels then round without a
+    // branch that the processor mispredicts about half the time.
+    return result + ((fraction > 0.5) | ((fraction == 0.5) & (result & 1)));
 }
 
 void draw_fade_row(QImage& canvas, int y, Rgb from, Rgb to) {
@@ -45,6 +62,7 @@ void draw_fade_row(QImage& canvas, int y, Rgb from, Rgb to) {
 }
 
 void draw_field(QImage& canvas, Rgb hue) {
+    clear_upper_vector_state();
     if (canvas.size() != QSize(kFieldSize, kFieldSize) || canvas.format() != QImage::Format_RGB32)
         canvas = QImage(kFieldSize, kFieldSize, QImage::Format_RGB32);
     for (int y = 0; y < kFieldSize; ++y) {
