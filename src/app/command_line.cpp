@@ -75,8 +75,16 @@ CommandLine read_command_line(const QStringList& arguments) {
                                              kShowChoices.join(QStringLiteral(", ")) +
                                              QStringLiteral(" (default: main)."),
                                          QStringLiteral("what"), QStringLiteral("main"));
+    const QCommandLineOption import_option(
+        QStringLiteral("import"),
+        QStringLiteral("Once start-up has finished, import the theme at PATH (a .zip archive, a folder or "
+                       "a .res scheme file) as the Import button does; nothing is saved until you save."),
+        QStringLiteral("path"));
     parser.addOption(screenshot_option);
     parser.addOption(show_option);
+    parser.addOption(import_option);
+    parser.addPositionalArgument(QStringLiteral("theme"), QStringLiteral("A theme to import, as with --import."),
+                                 QStringLiteral("[theme]"));
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takes_value)
@@ -93,7 +101,7 @@ CommandLine read_command_line(const QStringList& arguments) {
         // The parser names the program by the path it was started with, or by a placeholder
         // before QApplication exists: the usage line names the command instead.
         const QString help = parser.helpText();
-        result.text = QStringLiteral("Usage: paletrix [options]") + help.mid(help.indexOf(u'\n'));
+        result.text = QStringLiteral("Usage: paletrix [options] [theme]") + help.mid(help.indexOf(u'\n'));
         return result;
     }
     if (parser.isSet(version_option)) {
@@ -101,9 +109,12 @@ CommandLine read_command_line(const QStringList& arguments) {
         result.text = QStringLiteral("Paletrix " PALETRIX_VERSION "\n");
         return result;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return failure(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    // One plain argument is a theme to import, as a file manager's "Open with" passes it.
+    const QStringList plain = parser.positionalArguments();
+    if (plain.size() > 1 || (plain.size() == 1 && parser.isSet(import_option)))
+        return failure(QStringLiteral("unexpected argument '%1'.").arg(plain.last()));
     result.screenshot = parser.value(screenshot_option);
+    result.import_path = plain.isEmpty() ? parser.value(import_option) : plain.first();
     result.show = parser.value(show_option);
     if (!kShowChoices.contains(result.show))
         return failure(QStringLiteral("--show takes ") + kShowChoices.join(QStringLiteral(", ")) +

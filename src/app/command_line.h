@@ -12,6 +12,9 @@ struct CommandLine {
     // --screenshot FILE: once start-up has finished, save a PNG of the editor, print its path and
     // quit. Empty when not asked for.
     QString screenshot;
+    // --import PATH: once start-up has finished, import the theme at PATH (a zip archive, a folder
+    // or a scheme file), as the Import button does. Empty when not asked for.
+    QString import_path;
     // --show WHAT: what the screenshot shows (one of kShowChoices).
     QString show = QStringLiteral("main");
     // The help or version text to print, or the error message for Fail.

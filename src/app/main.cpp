@@ -61,6 +61,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(PALETRIX_APP_ID));
     const QString screenshot = command_line.screenshot;
     const QString show = command_line.show;
+    const QString import_path = command_line.import_path;
 
     register_bundled_fonts();
 
@@ -75,6 +76,8 @@ int main(int argc, char* argv[]) {
             QApplication::quit();
             return;
         }
+        if (!import_path.isEmpty())
+            main_window.import_theme_from(import_path);
         if (screenshot.isEmpty())
             return;
         QTimer::singleShot(0, &main_window, [&] {

@@ -14,6 +14,7 @@
 #include "images/panel_icon.h"
 #include "editor/panel_icon_dialog.h"
 #include "editor/startup_song_dialog.h"
+#include "editor/theme_import.h"
 #include "platform/dialog_convention.h"
 #include "platform/game_paths.h"
 #include "platform/platform.h"
@@ -22,6 +23,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -82,6 +86,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QWidget(parent), s
     // leave the preview controls.
     setMouseTracking(true);
 
+    setAcceptDrops(true);
     install_shortcuts();
     connect(&session_.history(), &SchemeHistory::changed, this, &MainWindow::update_undo_buttons);
     apply_language_texts();
@@ -123,6 +128,37 @@ void MainWindow::undo() {
 void MainWindow::redo() {
     if (!dialog_open() && isEnabled())
         session_.history().redo();
+}
+
+bool MainWindow::import_theme_from(const QString& path) {
+    if (dialog_open() || !isEnabled())
+        return false;
+    return import_theme(session_, path);
+}
+
+namespace {
+
+// The one local file or folder a drag carries; empty when it carries anything else.
+QString dropped_path(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return QString();
+    return data->urls().first().toLocalFile();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!dropped_path(event->mimeData()).isEmpty() && !dialog_open())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = dropped_path(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Imported once the drop has finished, so that its messages do not hold the drag source.
+    QTimer::singleShot(0, this, [this, path] { import_theme_from(path); });
 }
 
 void MainWindow::update_undo_buttons() {
@@ -173,6 +209,14 @@ void MainWindow::build_top_row() {
 
 void MainWindow::build_bottom_row() {
     run_game_button_ = push_button("run_game_button", QRect(6, 714, 110, 23), this);
+    import_button_ = push_button("import_button", QRect(120, 714, 110, 23), this);
+    connect(import_button_, &QPushButton::clicked, this, [this] {
+        const QString path = session_.platform.open_file_dialog(
+            session_.text("Import Theme", "Importar Tema"),
+            session_.text("Themes (*.zip *.res)|*.zip;*.res", "Temas (*.zip *.res)|*.zip;*.res"));
+        if (!path.isEmpty())
+            import_theme_from(path);
+    });
     factory_default_button_ = push_button("factory_default_button", QRect(484, 714, 110, 23), this);
     save_button_ = push_button("save_button", QRect(598, 714, 110, 23), this);
     load_button_ = push_button("load_button", QRect(712, 714, 110, 23), this);
@@ -333,6 +377,8 @@ void MainWindow::apply_language_texts() {
     set(about_button_, "About", "Acerca De", "See The Developer Notes", "Notas Sobre Este Programa");
     set(game_button_, "Game...", "Juego...", "Choose The Game To Edit", "Elige El Juego A Editar");
     set(run_game_button_, "Run Cs", "Ejecutar Cs", "Run The Game", "Entrar Al Juego");
+    set(import_button_, "Import...", "Importar...", "Try A Scheme Shared As A Zip, A Folder Or A .res File",
+        "Prueba Un Scheme Compartido Como Zip, Carpeta O Archivo .res");
     set(factory_default_button_, "Factory Default", "Predeterminado", "Go Back To Cs Factory Defaults",
         "Vuelve A Los Valores Predeterminados Del Cs");
     set(save_button_, "Save Cs Scheme", "Guardar Cs Scheme", "Save The Current Cs Scheme",

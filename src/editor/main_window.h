@@ -61,6 +61,9 @@ public:
     // is open.
     void undo();
     void redo();
+    // Import (button, a drop on the window, --import): takes the shared theme at `path` into the
+    // scheme as one undo step, unless a dialog is open. True when the scheme changed.
+    bool import_theme_from(const QString& path);
 
     // Selects entry `list_index` of the colour (font) item list and handles it as a choice of the
     // player.
@@ -92,6 +95,7 @@ public:
     MenuScene* menu_scene() const;
     InGameScene* in_game_scene() const;
     QPushButton* run_game_button() const { return run_game_button_; }
+    QPushButton* import_button() const { return import_button_; }
     QPushButton* factory_default_button() const { return factory_default_button_; }
     QPushButton* save_button() const { return save_button_; }
     QPushButton* load_button() const { return load_button_; }
@@ -102,6 +106,9 @@ protected:
     // Movement over the window itself or the preview's frame: the preview controls leave their
     // hover look.
     void mouseMoveEvent(QMouseEvent* event) override;
+    // One file or folder dropped on the window is imported as a theme.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // The panel icon button (or a press on the preview panel's icon): checks the icon file and
@@ -139,6 +146,7 @@ private:
     TransparencyStrip* transparency_strip_ = nullptr;
     PreviewPane* preview_ = nullptr;
     QPushButton* run_game_button_ = nullptr;
+    QPushButton* import_button_ = nullptr;
     QPushButton* factory_default_button_ = nullptr;
     QPushButton* save_button_ = nullptr;
     QPushButton* load_button_ = nullptr;

@@ -303,13 +303,7 @@ void PanelIconDialog::cancel() {
 void PanelIconDialog::save_icon() {
     Platform& platform = session_.platform;
     const QString game = game_folder(session_.settings().game_executable);
-    const QString icon = native_path(panel_icon::icon_path_text(game));
-    const QString disabled = native_path(panel_icon::disabled_path_text(game));
-    // Each file is replaced as a whole (written beside it, then renamed over it),
-    // so a failure leaves the game's icons as they were instead of deleting them
-    // first.
-    platform.create_folder(native_path(panel_icon::folder_text(game)));
-    if (!write_tga(platform, icon, icon_source().surface(), false) || !platform.copy_file(icon, disabled)) {
+    if (!panel_icon::write_game_icon(platform, game, icon_source().surface())) {
         session_.show_message(session_
                                   .text("Unable To Save The Panel Icon In:\r%1",
                                         "No Se Pudo Guardar El Icono Del Panel En:\r%1")

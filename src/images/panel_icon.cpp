@@ -31,6 +31,13 @@ QImage default_icon() {
     return icon;
 }
 
+bool write_game_icon(Platform& platform, const QString& game_folder, const QImage& icon) {
+    const QString icon_path = native_path(icon_path_text(game_folder));
+    platform.create_folder(native_path(folder_text(game_folder)));
+    return write_tga(platform, icon_path, icon, false) &&
+           platform.copy_file(icon_path, native_path(disabled_path_text(game_folder)));
+}
+
 void load_game_icon(Platform& platform, const QString& game_folder, PictureBox& icon) {
     icon.set_outer_size(QSize(kSide, kSide));
     const QString path = native_path(icon_path_text(game_folder));

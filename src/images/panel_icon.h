@@ -28,6 +28,10 @@ QImage default_icon();
 // (folders created as needed; a failed write changes nothing else).
 void load_game_icon(Platform& platform, const QString& game_folder, PictureBox& icon);
 
+// Writes `icon` as the game's icon_steam.tga and its copy icon_steam_disabled.tga (folders created
+// as needed). Each file is replaced as a whole, so a failure leaves the game's icons as they were.
+bool write_game_icon(Platform& platform, const QString& game_folder, const QImage& icon);
+
 // `picture` stretched to 16x16, pixel for pixel (no smoothing, so every colour of the icon is one
 // of the picture's own and a transparent colour can match exactly).
 QImage shrink_to_icon(const QImage& picture);

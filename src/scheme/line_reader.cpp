@@ -14,38 +14,39 @@ constexpr qint64 kMaxSchemeFileBytes = 64LL * 1024 * 1024;
 
 } // namespace
 
+SchemeTextFault take_scheme_lines(const std::optional<QStringList>& raw_lines, QStringList& lines) {
+    lines.clear();
+    // An empty file counts as unreadable: there is not even a first line to read.
+    if (!raw_lines || raw_lines->isEmpty())
+        return SchemeTextFault::Unreadable;
+    for (const QString& raw : *raw_lines) {
+        const QString line = normalize_scheme_line(raw);
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1String("//")))
+            lines.append(line);
+        if (lines.size() > kMaxKeptLines)
+            return SchemeTextFault::TooManyLines;
+    }
+    if (lines.isEmpty())
+        return SchemeTextFault::Empty;
+    if (lines.value(0).trimmed() != QLatin1String("Scheme") || lines.value(1).trimmed() != QLatin1String("{"))
+        return SchemeTextFault::NotAScheme;
+    return SchemeTextFault::None;
+}
+
 void SchemeSession::read_scheme_file(const QString& path, LineList& list) {
     const QString file_name = list.file_name();
-    list.lines.clear();
+    const SchemeTextFault fault = take_scheme_lines(
+        read_text_lines(platform, native_path(path), TextEncoding::Latin1, kMaxSchemeFileBytes), list.lines);
 
-    enum class Outcome { Read, TooManyLines, ReadError };
-    Outcome outcome = Outcome::Read;
-
-    // An empty file counts as unreadable: there is not even a first line to read.
-    const auto raw_lines = read_text_lines(platform, native_path(path), TextEncoding::Latin1, kMaxSchemeFileBytes);
-    if (!raw_lines || raw_lines->isEmpty()) {
-        outcome = Outcome::ReadError;
-    } else {
-        for (const QString& raw : *raw_lines) {
-            const QString line = normalize_scheme_line(raw);
-            const QString trimmed = line.trimmed();
-            if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1String("//")))
-                list.lines.append(line);
-            if (list.lines.size() > kMaxKeptLines) {
-                outcome = Outcome::TooManyLines;
-                break;
-            }
-        }
-    }
-
-    switch (outcome) {
-    case Outcome::ReadError:
+    switch (fault) {
+    case SchemeTextFault::Unreadable:
         show_message(text("(I/O Error) Unable To Read %1 File.\rSetting Default Color Scheme.",
                           "(I/O Error) Error De Lectura En Archivo %1.\rSe Usara El Scheme Predeterminado.")
                          .arg(file_name));
         model_.restore_factory_lines(list.file);
         break;
-    case Outcome::TooManyLines:
+    case SchemeTextFault::TooManyLines:
         show_message(text("Its Seems To Be a Problem Your %1 File, Has More Than %2 Lines.\rA Normal File Would "
                           "Have No More Than 850 Lines.\rSetting Default Color Scheme.",
                           "Parece Haber Un Problema Con Su Archivo %1, Tiene Mas De %2 Lineas.\rUn Archivo "
@@ -54,19 +55,19 @@ void SchemeSession::read_scheme_file(const QString& path, LineList& list) {
                          .arg(list.lines.size() + 1));
         model_.restore_factory_lines(list.file);
         break;
-    case Outcome::Read:
-        if (list.lines.isEmpty()) {
-            show_message(text("%1 File Is Empty.\rSetting Default Color Scheme.",
-                              "El Archivo %1 Esta Vacio.\rSe Usara El Scheme Predeterminado.")
-                             .arg(file_name));
-            model_.restore_factory_lines(list.file);
-        } else if (list.lines.value(0).trimmed() != QLatin1String("Scheme") ||
-                   list.lines.value(1).trimmed() != QLatin1String("{")) {
-            show_message(text("Not A Valid %1 File Or File Damaged.\rSetting Default Color Scheme.",
-                              "El Archivo %1 No Es Valido o Esta Dañado.\rSe Usara El Scheme Predeterminado.")
-                             .arg(file_name));
-            model_.restore_factory_lines(list.file);
-        }
+    case SchemeTextFault::Empty:
+        show_message(text("%1 File Is Empty.\rSetting Default Color Scheme.",
+                          "El Archivo %1 Esta Vacio.\rSe Usara El Scheme Predeterminado.")
+                         .arg(file_name));
+        model_.restore_factory_lines(list.file);
+        break;
+    case SchemeTextFault::NotAScheme:
+        show_message(text("Not A Valid %1 File Or File Damaged.\rSetting Default Color Scheme.",
+                          "El Archivo %1 No Es Valido o Esta Dañado.\rSe Usara El Scheme Predeterminado.")
+                         .arg(file_name));
+        model_.restore_factory_lines(list.file);
+        break;
+    case SchemeTextFault::None:
         break;
     }
 

@@ -178,9 +178,10 @@ LineParse read_items(SchemeSession& session, LineList& list, qsizetype& error_li
     return LineParse::Accepted;
 }
 
-// One pass over `list`. On failure the fault is shown, the items this pass stored are removed
-// and false is returned; the caller decides what to parse instead.
-bool parse_pass(SchemeSession& session, LineList& list) {
+// One pass over `list`. On failure the fault is shown (or, with `fault`, only stored there), the
+// items this pass stored are removed and false is returned; the caller decides what to parse
+// instead.
+bool parse_pass(SchemeSession& session, LineList& list, SchemeSession::ParseFault* fault = nullptr) {
     const QString file_name = list.file_name();
     const int colors_before = session.model().color_items.first_free_slot();
     const int fonts_before = session.model().font_items.first_free_slot();
@@ -190,7 +191,9 @@ bool parse_pass(SchemeSession& session, LineList& list) {
     if (outcome == LineParse::Accepted)
         return true;
 
-    if (outcome == LineParse::Rejected)
+    if (fault)
+        *fault = {list.file, outcome == LineParse::Rejected ? error_line : 0};
+    else if (outcome == LineParse::Rejected)
         session.show_message(session
                                  .text("Error In Line %1 On File %2\rSetting Default Color Scheme.",
                                        "Error En Linea %1 En Archivo %2\rSe Usara El Scheme Predeterminado.")
@@ -208,6 +211,10 @@ bool parse_pass(SchemeSession& session, LineList& list) {
 }
 
 } // namespace
+
+bool SchemeSession::parse_scheme_strictly(LineList& list, ParseFault& fault) {
+    return parse_pass(*this, list, &fault);
+}
 
 void SchemeSession::parse_scheme(LineList& list) {
     if (parse_pass(*this, list))

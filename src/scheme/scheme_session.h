@@ -5,10 +5,13 @@
 #include "scheme/scheme_history.h"
 #include "scheme/scheme_model.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 class Platform;
 class SchemeView;
@@ -106,6 +109,29 @@ public:
     enum class LineParse { Accepted, Rejected, ProcessingError };
 
     void parse_scheme(LineList& list);
+    // Why a strict parse failed: the line it stopped at (0 for a processing error).
+    struct ParseFault {
+        SchemeFile file = SchemeFile::Tracker;
+        qsizetype line = 0;
+    };
+    // Parses `list` once, showing nothing and never falling back to the factory text: false with
+    // `fault` set when Load would have answered the file with its fallback.
+    bool parse_scheme_strictly(LineList& list, ParseFault& fault);
+
+    // ---- themes --------------------------------------------------------------------------------
+    // One scheme file taken from a shared theme.
+    struct ImportedFile {
+        SchemeFile file;
+        QString name; // where it was found in the theme, for the messages
+        QByteArray bytes;
+    };
+    // Takes `files` (one or both scheme files) as the working scheme, read by Load's rules but
+    // never replaced by the factory text. A good import replaces the working lines of those
+    // files as one undo step and repaints; nothing is written to the game. A file Load would
+    // have answered with its fallback refuses the whole import: the scheme stays as it was and
+    // the returned text (in the current language) names the file and the fault. Empty when
+    // imported.
+    QString import_scheme_files(const QList<ImportedFile>& files);
     LineParse parse_color_line(const QString& line, ColorItem& item, const LineList& list) const;
     // `position` starts at the definition's name line and is left where the scan stopped.
     LineParse parse_font_block(const LineList& list, FontItem& item, qsizetype& position) const;
@@ -170,6 +196,12 @@ private:
     // Writes missing scheme files from the factory lines, composes the background, and loads.
     void open_game_files();
 };
+
+// What is wrong with the text of a scheme file before its lines are parsed.
+enum class SchemeTextFault { None, Unreadable, TooManyLines, Empty, NotAScheme };
+// Keeps the lines of a scheme file as read (nothing when it could not be read) that Load keeps:
+// normalised, without blank and comment lines. Stops at the first fault.
+SchemeTextFault take_scheme_lines(const std::optional<QStringList>& raw_lines, QStringList& lines);
 
 // The position of the first line of `list` that starts with `prefix`; -1 when there is none.
 int find_line_with_prefix(const LineList& list, const QString& prefix);

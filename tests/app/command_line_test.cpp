@@ -74,9 +74,16 @@ TEST(CommandLine, WrongCommandLinesFailWithAMessageNamingTheProblem) {
     EXPECT_EQ(bad_show.action, CommandLine::Action::Fail);
     EXPECT_TRUE(bad_show.text.contains("--show takes main, ingame, lang, notes, icon, song"));
 
-    const CommandLine stray = read({"scheme.res"});
-    EXPECT_EQ(stray.action, CommandLine::Action::Fail);
-    EXPECT_TRUE(stray.text.contains("unexpected argument 'scheme.res'"));
+    // One plain argument is a theme to import; a second one, or one beside --import, is an error.
+    const CommandLine theme = read({"theme.zip"});
+    EXPECT_EQ(theme.action, CommandLine::Action::RunEditor);
+    EXPECT_EQ(theme.import_path, "theme.zip");
+    EXPECT_EQ(read({"--import", "folder/"}).import_path, "folder/");
+    for (const QStringList& stray : {QStringList{"a.zip", "scheme.res"}, QStringList{"--import", "a.zip", "scheme.res"}}) {
+        const CommandLine result = read(stray);
+        EXPECT_EQ(result.action, CommandLine::Action::Fail);
+        EXPECT_TRUE(result.text.contains("unexpected argument 'scheme.res'")) << result.text.toStdString();
+    }
 }
 
 TEST(CommandLine, HelpListsTheProgramsOptionsOnly) {
@@ -84,8 +91,8 @@ TEST(CommandLine, HelpListsTheProgramsOptionsOnly) {
         SCOPED_TRACE(asked);
         const CommandLine help = read({asked});
         ASSERT_EQ(help.action, CommandLine::Action::PrintHelp);
-        EXPECT_TRUE(help.text.startsWith("Usage: paletrix [options]\n")) << help.text.toStdString();
-        for (const char* shown : {"--help", "--version", "--screenshot <file>", "--show <what>"})
+        EXPECT_TRUE(help.text.startsWith("Usage: paletrix [options] [theme]\n")) << help.text.toStdString();
+        for (const char* shown : {"--help", "--version", "--screenshot <file>", "--show <what>", "--import <path>"})
             EXPECT_TRUE(help.text.contains(shown)) << shown;
         EXPECT_FALSE(help.text.contains("platform"));
         EXPECT_FALSE(help.text.contains("help-all"));

@@ -1,0 +1,65 @@
+#include "editor/theme_import.h"
+
+#include "images/panel_icon.h"
+#include "images/tga_reader.h"
+#include "platform/game_paths.h"
+#include "platform/language.h"
+#include "platform/platform.h"
+#include "scheme/scheme_session.h"
+#include "scheme/scheme_view.h"
+#include "themes/theme_reader.h"
+
+namespace {
+
+void offer_panel_icon(SchemeSession& session, const ThemeFile& icon_file) {
+    const auto answer = session.platform.message_box(
+        session
+            .text("The Theme Holds A Panel Icon (%1).\rDo You Want To Use It As Your Panel Icon As Well?",
+                  "El Tema Trae Un Icono De Panel (%1).\rDesea Usarlo Tambien Como Icono Del Panel?")
+            .arg(icon_file.name),
+        Platform::Buttons::YesNo, session.text("Attention !!!", "Atención !!!"));
+    if (answer != Platform::Answer::Yes)
+        return;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(icon_file.bytes.constData());
+    const TgaFile icon = decode_tga({bytes, static_cast<std::size_t>(icon_file.bytes.size())});
+    if (!icon.image || icon.image->isNull()) {
+        session.show_message(session.text("%1 Is Not A TGA Picture That Can Be Read.\rThe Panel Icon Was Not Changed.",
+                                          "%1 No Es Una Imagen TGA Legible.\rNo Se Cambio El Icono Del Panel.")
+                                 .arg(icon_file.name));
+        return;
+    }
+    const QString game = game_folder(session.settings().game_executable);
+    if (!panel_icon::write_game_icon(session.platform, game, *icon.image)) {
+        session.show_message(
+            session.text("Unable To Save The Panel Icon In:\r%1", "No Se Pudo Guardar El Icono Del Panel En:\r%1")
+                .arg(native_path(panel_icon::folder_text(game))));
+        return;
+    }
+    session.view.load_panel_icon();
+}
+
+} // namespace
+
+bool import_theme(SchemeSession& session, const QString& path) {
+    const ThemeContents contents = read_theme(session.platform, path);
+    if (!contents.ok()) {
+        session.show_message(
+            session.text("Unable To Import The Theme:\r%1\rNothing Was Changed.",
+                         "No Se Pudo Importar El Tema:\r%1\rNo Se Cambio Nada.")
+                .arg(theme_problem_text(contents, session.settings().language == Language::Spanish)));
+        return false;
+    }
+    QList<SchemeSession::ImportedFile> files;
+    if (contents.tracker)
+        files.append({SchemeFile::Tracker, contents.tracker->name, contents.tracker->bytes});
+    if (contents.client)
+        files.append({SchemeFile::Client, contents.client->name, contents.client->bytes});
+    const QString refusal = session.import_scheme_files(files);
+    if (!refusal.isEmpty()) {
+        session.show_message(refusal);
+        return false;
+    }
+    if (contents.panel_icon)
+        offer_panel_icon(session, *contents.panel_icon);
+    return true;
+}
