@@ -101,7 +101,7 @@ TEST_F(StagedInstall, LaysOutTheProgramItsDesktopEntryMetainfoIconsAndDocuments)
     EXPECT_TRUE(QFileInfo(installed("bin/paletrix")).isExecutable());
     const QByteArray desktop = TempGame::read(installed("share/applications/" + kAppId + ".desktop"));
     const QList<QByteArray> desktop_lines{
-        "Name=Paletrix", "Exec=paletrix", "Icon=" + kAppId.toLatin1(), "Version=1.4",
+        "Name=Paletrix", "Exec=paletrix %f", "MimeType=application/zip;", "Icon=" + kAppId.toLatin1(), "Version=1.4",
         "Comment[es]=Edite los colores y las fuentes de los menús de Counter-Strike 1.6"};
     for (const QByteArray& line : desktop_lines)
         EXPECT_TRUE(desktop.contains("\n" + line + "\n")) << line.constData();
