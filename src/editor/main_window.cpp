@@ -221,7 +221,7 @@ void MainWindow::open_panel_icon_dialog() {
         return;
     }
     panel_icon_dialog_ = std::make_unique<PanelIconDialog>(session_, *this, [this] { load_panel_icon(); });
-    panel_icon_dialog_->show_for(menu_scene()->background(), *menu_scene()->panel);
+    panel_icon_dialog_->show_for(menu_scene()->background(), *menu_scene()->panel());
 }
 
 void MainWindow::open_song_dialog() {

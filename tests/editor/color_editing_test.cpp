@@ -61,7 +61,9 @@ struct ColorStripTest : ::testing::Test {
     ColorStrip& colors = *window.color_strip();
     TransparencyStrip& transparency = *window.transparency_strip();
 
-    int slot_of(const char* name, bool in_tracker) { return session.model().color_items.find(name, in_tracker); }
+    int slot_of(const char* name, bool in_tracker) {
+        return session.model().color_items.find(name, in_tracker);
+    }
     const ColorItem& item(const char* name, bool in_tracker) {
         return session.model().color_items[slot_of(name, in_tracker)];
     }
@@ -148,8 +150,8 @@ TEST_F(ColorStripTest, ChoosingAnItemShowsItsColourTransparencyAndScene) {
         EXPECT_EQ(shown(*window.menu_scene()), c.in_tracker);
         EXPECT_EQ(shown(*window.in_game_scene()), !c.in_tracker);
         if (!c.in_tracker) {
-            EXPECT_EQ(shown(*window.in_game_scene()->command_menu), c.command_menu);
-            EXPECT_EQ(shown(*window.in_game_scene()->scoreboard), c.scoreboard);
+            EXPECT_EQ(shown(*window.in_game_scene()->command_menu()), c.command_menu);
+            EXPECT_EQ(shown(*window.in_game_scene()->scoreboard()), c.scoreboard);
         }
     }
     // Choosing changes nothing in the scheme.
