@@ -58,17 +58,17 @@ ColorStripController::ColorStripController(ColorStrip& strip, TransparencyStrip&
                                            SchemeSession& session, PreviewPane& preview, QWidget& window)
     : QObject(&window), strip_(strip), transparency_(transparency), session_(session), preview_(preview),
       window_(window) {
-    connect(strip_.item_list, &QComboBox::activated, this, [this] { item_chosen(); });
-    connect(strip_.swatch, &SwatchBox::clicked, this, [this] { choose_color_from_palette(); });
-    connect(strip_.factory_color_button, &QPushButton::clicked, this, [this] { restore_factory_color(); });
+    connect(strip_.item_list(), &QComboBox::activated, this, [this] { item_chosen(); });
+    connect(strip_.swatch(), &SwatchBox::clicked, this, [this] { choose_color_from_palette(); });
+    connect(strip_.factory_color_button(), &QPushButton::clicked, this, [this] { restore_factory_color(); });
     // Any new value, by mouse or keyboard, is shown at once...
-    connect(transparency_.slider, &QSlider::valueChanged, this, [this] { show_transparency_percent(); });
+    connect(transparency_.slider(), &QSlider::valueChanged, this, [this] { show_transparency_percent(); });
     // ...but only written when a mouse button is released on the slider.
-    connect(transparency_.slider, &TrackBar::released, this, [this] { apply_transparency(); });
+    connect(transparency_.slider(), &TrackBar::released, this, [this] { apply_transparency(); });
 }
 
 void ColorStripController::show_labels() {
-    QComboBox& list = *strip_.item_list;
+    QComboBox& list = *strip_.item_list();
     list.clear();
     list.addItems(session_.color_labels);
     list.setCurrentIndex(0);
@@ -76,18 +76,18 @@ void ColorStripController::show_labels() {
 }
 
 void ColorStripController::select(int list_index) {
-    strip_.item_list->setCurrentIndex(list_index);
+    strip_.item_list()->setCurrentIndex(list_index);
     item_chosen();
 }
 
 int ColorStripController::selected_slot() const {
-    return session_.model().color_items.find_by_label(strip_.item_list->currentText());
+    return session_.model().color_items.find_by_label(strip_.item_list()->currentText());
 }
 
 void ColorStripController::paint_swatch(PackedRgb color) {
     const Rgb rgb = unpack_rgb(color);
-    strip_.swatch->set_back_color(QColor(rgb.red, rgb.green, rgb.blue));
-    strip_.swatch->clear();
+    strip_.swatch()->set_back_color(QColor(rgb.red, rgb.green, rgb.blue));
+    strip_.swatch()->clear();
 }
 
 void ColorStripController::item_chosen() {
@@ -98,12 +98,12 @@ void ColorStripController::item_chosen() {
     paint_swatch(pack_rgb(item.red, item.green, item.blue));
 
     const bool editable = item.alpha_editable;
-    transparency_.slider->setEnabled(editable);
-    transparency_.caption->setEnabled(editable);
-    transparency_.percent_label->setEnabled(editable);
+    transparency_.slider()->setEnabled(editable);
+    transparency_.caption()->setEnabled(editable);
+    transparency_.percent_label()->setEnabled(editable);
     // The same text in both languages.
     transparency_.setToolTip(editable ? QString() : QStringLiteral("Cant Edit Transparency For This Item."));
-    transparency_.slider->setValue(255 - item.alpha); // the percentage follows through valueChanged
+    transparency_.slider()->setValue(255 - item.alpha); // the percentage follows through valueChanged
 
     // The scene in which the item can be seen.
     if (item.in_tracker)
@@ -113,7 +113,7 @@ void ColorStripController::item_chosen() {
 }
 
 void ColorStripController::show_transparency_percent() {
-    transparency_.percent_label->setText(transparency_text(transparency_.slider->value()));
+    transparency_.percent_label()->setText(transparency_text(transparency_.slider()->value()));
 }
 
 void ColorStripController::apply_transparency() {
@@ -121,7 +121,7 @@ void ColorStripController::apply_transparency() {
     if (slot < 0)
         return;
     const ColorItem& item = session_.model().color_items[slot];
-    write_item(slot, item.red, item.green, item.blue, 255 - transparency_.slider->value());
+    write_item(slot, item.red, item.green, item.blue, 255 - transparency_.slider()->value());
 }
 
 void ColorStripController::choose_color_from_palette() {
@@ -130,14 +130,14 @@ void ColorStripController::choose_color_from_palette() {
     const std::optional<PackedRgb> chosen =
         slot < 0 ? std::nullopt
                  : choose_color(window_, session_.platform, session_.settings().language,
-                            from_qcolor(strip_.swatch->back_color()));
+                                from_qcolor(strip_.swatch()->back_color()));
     window_.setEnabled(true);
     // A cancelled palette leaves the item, its line and the modified flag as they were; a
     // confirmed one marks the scheme modified also when the colour is the same.
     if (!chosen)
         return;
     const Rgb rgb = channels_from_palette_text(palette_text(*chosen));
-    write_item(slot, rgb.red, rgb.green, rgb.blue, 255 - transparency_.slider->value());
+    write_item(slot, rgb.red, rgb.green, rgb.blue, 255 - transparency_.slider()->value());
 }
 
 void ColorStripController::restore_factory_color() {
@@ -150,7 +150,7 @@ void ColorStripController::restore_factory_color() {
     if (!factory)
         return;
     // The factory colour with the transparency the strip shows now; the factory alpha is not used.
-    write_item(slot, factory->red, factory->green, factory->blue, 255 - transparency_.slider->value());
+    write_item(slot, factory->red, factory->green, factory->blue, 255 - transparency_.slider()->value());
 }
 
 void ColorStripController::write_item(int slot, int red, int green, int blue, int alpha) {

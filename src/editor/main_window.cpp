@@ -267,15 +267,15 @@ void MainWindow::apply_language_texts() {
         "Guarda El Scheme Actual");
     set(load_button_, "Load Cs Scheme", "Cargar Cs Scheme", "Load Your Actual Cs Scheme",
         "Carga El Scheme Actual");
-    color_strip_->item_caption->setText(session_.text("Color Label", "Etiqueta Color"));
-    color_strip_->swatch_caption->setText(session_.text("Color", "Color"));
-    color_strip_->factory_color_button->setToolTip(
+    color_strip_->item_caption()->setText(session_.text("Color Label", "Etiqueta Color"));
+    color_strip_->swatch_caption()->setText(session_.text("Color", "Color"));
+    color_strip_->factory_color_button()->setToolTip(
         session_.text("Set The Default Color For This Item", "Vuelve Al Color Predeterminado De Este Item"));
-    font_strip_->item_caption->setText(session_.text("Font Label", "Etiqueta Fuente"));
-    font_strip_->size_caption->setText(session_.text("Size", "Tamaño"));
-    font_strip_->typeface_caption->setText(session_.text("Font", "Fuente"));
-    font_strip_->style_caption->setText(session_.text("Style", "Estilo"));
-    transparency_strip_->caption->setText(session_.text("Transparency", "Transparencia"));
+    font_strip_->item_caption()->setText(session_.text("Font Label", "Etiqueta Fuente"));
+    font_strip_->size_caption()->setText(session_.text("Size", "Tamaño"));
+    font_strip_->typeface_caption()->setText(session_.text("Font", "Fuente"));
+    font_strip_->style_caption()->setText(session_.text("Style", "Estilo"));
+    transparency_strip_->caption()->setText(session_.text("Transparency", "Transparencia"));
     preview_->setTitle(session_.text("Preview", "Previsualización"));
 }
 

@@ -34,11 +34,11 @@ LanguageDialog& open_language_dialog(MainWindow& window) {
 TEST(LanguageDialog, OkWithoutAChangeTouchesNeitherListsNorTextsButRewritesConfig) {
     StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
-    ASSERT_GT(window.color_strip()->item_list->count(), 3);
-    window.color_strip()->item_list->setCurrentIndex(3);
-    window.font_strip()->item_list->setCurrentIndex(2);
-    const QStringList colors = items_of(*window.color_strip()->item_list);
-    const QStringList fonts = items_of(*window.font_strip()->item_list);
+    ASSERT_GT(window.color_strip()->item_list()->count(), 3);
+    window.color_strip()->item_list()->setCurrentIndex(3);
+    window.font_strip()->item_list()->setCurrentIndex(2);
+    const QStringList colors = items_of(*window.color_strip()->item_list());
+    const QStringList fonts = items_of(*window.font_strip()->item_list());
     QFile::remove(editor.game.config_path());
 
     LanguageDialog& dialog = open_language_dialog(window);
@@ -51,10 +51,10 @@ TEST(LanguageDialog, OkWithoutAChangeTouchesNeitherListsNorTextsButRewritesConfi
 
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(window.isEnabled());
-    EXPECT_EQ(window.color_strip()->item_list->currentIndex(), 3);
-    EXPECT_EQ(window.font_strip()->item_list->currentIndex(), 2);
-    EXPECT_EQ(items_of(*window.color_strip()->item_list), colors);
-    EXPECT_EQ(items_of(*window.font_strip()->item_list), fonts);
+    EXPECT_EQ(window.color_strip()->item_list()->currentIndex(), 3);
+    EXPECT_EQ(window.font_strip()->item_list()->currentIndex(), 2);
+    EXPECT_EQ(items_of(*window.color_strip()->item_list()), colors);
+    EXPECT_EQ(items_of(*window.font_strip()->item_list()), fonts);
     EXPECT_EQ(window.load_button()->text(), "Load Cs Scheme");
     EXPECT_EQ(editor.config(), editor.expected_config(Language::English));
     EXPECT_TRUE(editor.platform.messages.isEmpty());
@@ -63,9 +63,9 @@ TEST(LanguageDialog, OkWithoutAChangeTouchesNeitherListsNorTextsButRewritesConfi
 TEST(LanguageDialog, ChangingTheLanguageRefillsBothListsSelectsTheirFirstLabelsAndSetsTheTexts) {
     StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
-    window.color_strip()->item_list->setCurrentIndex(3);
-    window.font_strip()->item_list->setCurrentIndex(2);
-    const QStringList english_colors = items_of(*window.color_strip()->item_list);
+    window.color_strip()->item_list()->setCurrentIndex(3);
+    window.font_strip()->item_list()->setCurrentIndex(2);
+    const QStringList english_colors = items_of(*window.color_strip()->item_list());
 
     LanguageDialog& dialog = open_language_dialog(window);
     dialog.spanish_option->click();
@@ -78,17 +78,17 @@ TEST(LanguageDialog, ChangingTheLanguageRefillsBothListsSelectsTheirFirstLabelsA
     EXPECT_EQ(editor.session().settings().language, Language::Spanish);
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(dialog.isVisible());
-    const QStringList spanish_colors = items_of(*window.color_strip()->item_list);
+    const QStringList spanish_colors = items_of(*window.color_strip()->item_list());
     EXPECT_NE(spanish_colors, english_colors);
     EXPECT_EQ(spanish_colors, editor.session().color_labels);
-    EXPECT_EQ(items_of(*window.font_strip()->item_list), editor.session().font_labels);
-    EXPECT_EQ(window.color_strip()->item_list->currentIndex(), 0);
-    EXPECT_EQ(window.font_strip()->item_list->currentIndex(), 0);
+    EXPECT_EQ(items_of(*window.font_strip()->item_list()), editor.session().font_labels);
+    EXPECT_EQ(window.color_strip()->item_list()->currentIndex(), 0);
+    EXPECT_EQ(window.font_strip()->item_list()->currentIndex(), 0);
     // The first label in the Spanish order.
     QStringList sorted = spanish_colors;
     std::sort(sorted.begin(), sorted.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    EXPECT_EQ(window.color_strip()->item_list->currentText(), sorted.first());
+    EXPECT_EQ(window.color_strip()->item_list()->currentText(), sorted.first());
     EXPECT_EQ(window.load_button()->text(), "Cargar Cs Scheme");
     EXPECT_EQ(window.preview()->title(), "Previsualización");
     EXPECT_EQ(editor.config(), editor.expected_config(Language::Spanish));
@@ -181,9 +181,9 @@ TEST(MainWindowDialogs, TheWindowTakesNoInputWhileADialogIsOpen) {
     MainWindow& window = *editor.window;
     window.about_button()->click();
     ASSERT_FALSE(window.isEnabled());
-    for (const QWidget* control :
-         {static_cast<QWidget*>(window.load_button()), static_cast<QWidget*>(window.color_strip()->item_list),
-          static_cast<QWidget*>(window.menu_scene())})
+    for (const QWidget* control : {static_cast<QWidget*>(window.load_button()),
+                                   static_cast<QWidget*>(window.color_strip()->item_list()),
+                                   static_cast<QWidget*>(window.menu_scene())})
         EXPECT_FALSE(control->isEnabled());
     // A click on a top-row button does nothing while the window is disabled.
     AboutDialog* first = window.about_dialog();

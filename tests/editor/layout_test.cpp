@@ -39,27 +39,29 @@ TEST_F(Layout, EveryControlSitsWhereTheLayoutPutsIt) {
         {"language_button", window.language_button(), {653, 6, 82, 17}},
         {"about_button", window.about_button(), {739, 6, 82, 17}},
         {"color_strip", window.color_strip(), {6, 24, 246, 60}},
-        {"color_strip->item_caption", window.color_strip()->item_caption, {8, 12, 154, 15}},
-        {"color_strip->item_list", window.color_strip()->item_list, {8, 29, 160, 21}},
-        {"color_strip->swatch_caption", window.color_strip()->swatch_caption, {173, 12, 42, 15}},
-        {"color_strip->swatch", window.color_strip()->swatch, {172, 29, 42, 20}},
-        {"color_strip->factory_color_button", window.color_strip()->factory_color_button, {218, 30, 20, 18}},
+        {"color_strip->item_caption", window.color_strip()->item_caption(), {8, 12, 154, 15}},
+        {"color_strip->item_list", window.color_strip()->item_list(), {8, 29, 160, 21}},
+        {"color_strip->swatch_caption", window.color_strip()->swatch_caption(), {173, 12, 42, 15}},
+        {"color_strip->swatch", window.color_strip()->swatch(), {172, 29, 42, 20}},
+        {"color_strip->factory_color_button",
+         window.color_strip()->factory_color_button(),
+         {218, 30, 20, 18}},
         {"font_strip", window.font_strip(), {257, 24, 447, 60}},
-        {"font_strip->item_caption", window.font_strip()->item_caption, {7, 12, 158, 15}},
-        {"font_strip->item_list", window.font_strip()->item_list, {8, 29, 160, 21}},
-        {"font_strip->typeface_caption", window.font_strip()->typeface_caption, {174, 12, 92, 15}},
-        {"font_strip->typeface_list", window.font_strip()->typeface_list, {174, 29, 128, 21}},
-        {"font_strip->size_caption", window.font_strip()->size_caption, {305, 12, 54, 15}},
-        {"font_strip->size_list", window.font_strip()->size_list, {305, 29, 55, 21}},
-        {"font_strip->style_caption", window.font_strip()->style_caption, {363, 12, 76, 15}},
-        {"font_strip->italic_toggle", window.font_strip()->italic_toggle, {364, 30, 18, 18}},
-        {"font_strip->underline_toggle", window.font_strip()->underline_toggle, {383, 30, 18, 18}},
-        {"font_strip->antialias_toggle", window.font_strip()->antialias_toggle, {402, 30, 18, 18}},
-        {"font_strip->drop_shadow_toggle", window.font_strip()->drop_shadow_toggle, {421, 30, 18, 18}},
+        {"font_strip->item_caption", window.font_strip()->item_caption(), {7, 12, 158, 15}},
+        {"font_strip->item_list", window.font_strip()->item_list(), {8, 29, 160, 21}},
+        {"font_strip->typeface_caption", window.font_strip()->typeface_caption(), {174, 12, 92, 15}},
+        {"font_strip->typeface_list", window.font_strip()->typeface_list(), {174, 29, 128, 21}},
+        {"font_strip->size_caption", window.font_strip()->size_caption(), {305, 12, 54, 15}},
+        {"font_strip->size_list", window.font_strip()->size_list(), {305, 29, 55, 21}},
+        {"font_strip->style_caption", window.font_strip()->style_caption(), {363, 12, 76, 15}},
+        {"font_strip->italic_toggle", window.font_strip()->italic_toggle(), {364, 30, 18, 18}},
+        {"font_strip->underline_toggle", window.font_strip()->underline_toggle(), {383, 30, 18, 18}},
+        {"font_strip->antialias_toggle", window.font_strip()->antialias_toggle(), {402, 30, 18, 18}},
+        {"font_strip->drop_shadow_toggle", window.font_strip()->drop_shadow_toggle(), {421, 30, 18, 18}},
         {"transparency_strip", window.transparency_strip(), {709, 24, 113, 60}},
-        {"transparency_strip->caption", window.transparency_strip()->caption, {9, 12, 74, 15}},
-        {"transparency_strip->percent_label", window.transparency_strip()->percent_label, {83, 15, 29, 11}},
-        {"transparency_strip->slider", window.transparency_strip()->slider, {5, 29, 102, 19}},
+        {"transparency_strip->caption", window.transparency_strip()->caption(), {9, 12, 74, 15}},
+        {"transparency_strip->percent_label", window.transparency_strip()->percent_label(), {83, 15, 29, 11}},
+        {"transparency_strip->slider", window.transparency_strip()->slider(), {5, 29, 102, 19}},
         {"preview_frame", window.preview(), {6, 85, 816, 623}},
         {"menu_scene", window.menu_scene(), {8, 15, 800, 600}},
         {"in_game_scene", window.in_game_scene(), {8, 15, 800, 600}},
@@ -102,7 +104,7 @@ TEST_F(Layout, EveryControlSitsWhereTheLayoutPutsIt) {
 TEST_F(Layout, TheControlsHoldTheirFixedSettings) {
     ScriptedPlatform platform;
     MainWindow window(platform);
-    const QSlider& slider = *window.transparency_strip()->slider;
+    const QSlider& slider = *window.transparency_strip()->slider();
     EXPECT_EQ(slider.minimum(), 0);
     EXPECT_EQ(slider.maximum(), 255);
     EXPECT_EQ(slider.singleStep(), 1);
@@ -110,20 +112,20 @@ TEST_F(Layout, TheControlsHoldTheirFixedSettings) {
     EXPECT_EQ(slider.tickInterval(), 15);
     EXPECT_EQ(slider.tickPosition(), QSlider::TicksBelow);
     QStringList sizes;
-    for (int i = 0; i < window.font_strip()->size_list->count(); ++i)
-        sizes << window.font_strip()->size_list->itemText(i);
+    for (int i = 0; i < window.font_strip()->size_list()->count(); ++i)
+        sizes << window.font_strip()->size_list()->itemText(i);
     EXPECT_EQ(sizes,
               (QStringList{"12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24"}));
     for (QPushButton* toggle :
-         {window.font_strip()->antialias_toggle, window.font_strip()->italic_toggle,
-          window.font_strip()->underline_toggle, window.font_strip()->drop_shadow_toggle}) {
+         {window.font_strip()->antialias_toggle(), window.font_strip()->italic_toggle(),
+          window.font_strip()->underline_toggle(), window.font_strip()->drop_shadow_toggle()}) {
         EXPECT_TRUE(toggle->isCheckable());
         EXPECT_FALSE(toggle->isChecked());
     }
-    EXPECT_TRUE(window.font_strip()->italic_toggle->font().italic());
-    EXPECT_TRUE(window.font_strip()->underline_toggle->font().underline());
-    EXPECT_EQ(window.font_strip()->drop_shadow_toggle->toolTip(), "Drop Shadow");
-    EXPECT_EQ(window.transparency_strip()->percent_label->text(), "0 %");
+    EXPECT_TRUE(window.font_strip()->italic_toggle()->font().italic());
+    EXPECT_TRUE(window.font_strip()->underline_toggle()->font().underline());
+    EXPECT_EQ(window.font_strip()->drop_shadow_toggle()->toolTip(), "Drop Shadow");
+    EXPECT_EQ(window.transparency_strip()->percent_label()->text(), "0 %");
 
     // At start the menu scene shows; the in-game scene and both mock-ups are hidden and disabled.
     EXPECT_TRUE(window.menu_scene()->isVisibleTo(&window));

@@ -33,8 +33,8 @@ protected:
     PreviewFonts() {
         // The strip as after choosing a font item: an item, a typeface and a size selected.
         FontStrip& strip = *window.font_strip();
-        for (QComboBox* combo : {strip.item_list, static_cast<QComboBox*>(strip.typeface_list),
-                                 static_cast<QComboBox*>(strip.size_list)})
+        for (QComboBox* combo : {strip.item_list(), static_cast<QComboBox*>(strip.typeface_list()),
+                                 static_cast<QComboBox*>(strip.size_list())})
             if (combo->currentIndex() < 0)
                 combo->setCurrentIndex(0);
     }
@@ -159,8 +159,8 @@ TEST_F(PreviewFonts, MenuLargeSizesTheMenuEntriesToTheirCaptions) {
 TEST_F(PreviewFonts, NothingChangesWithoutASelectionInEachOfTheThreeLists) {
     FontStrip& strip = *window.font_strip();
     item("Default").tall = 24;
-    for (QComboBox* combo : {strip.item_list, static_cast<QComboBox*>(strip.typeface_list),
-                             static_cast<QComboBox*>(strip.size_list)}) {
+    for (QComboBox* combo : {strip.item_list(), static_cast<QComboBox*>(strip.typeface_list()),
+                             static_cast<QComboBox*>(strip.size_list())}) {
         const int selected = combo->currentIndex();
         combo->setCurrentIndex(-1);
         window.repaint_preview_fonts();

@@ -65,14 +65,14 @@ struct PickingTest : ::testing::Test {
     }
     void choose_color(const char* name, bool in_tracker) {
         window.select_color_item(session.color_list_index(QString::fromLatin1(name), in_tracker));
-        ASSERT_EQ(window.color_strip()->item_list->currentText(), color_label(name, in_tracker));
+        ASSERT_EQ(window.color_strip()->item_list()->currentText(), color_label(name, in_tracker));
     }
     void choose_font(const char* name) {
         window.select_font_item(session.font_list_index(QString::fromLatin1(name), kTracker));
-        ASSERT_EQ(window.font_strip()->item_list->currentText(), font_label(name));
+        ASSERT_EQ(window.font_strip()->item_list()->currentText(), font_label(name));
     }
-    QString chosen_color() const { return window.color_strip()->item_list->currentText(); }
-    QString chosen_font() const { return window.font_strip()->item_list->currentText(); }
+    QString chosen_color() const { return window.color_strip()->item_list()->currentText(); }
+    QString chosen_font() const { return window.font_strip()->item_list()->currentText(); }
     bool shown(const QWidget* part) const { return part->isVisibleTo(part->parentWidget()); }
 
     static QPoint center_of(const PreviewControl* control, int element) {
@@ -167,7 +167,7 @@ TEST_F(PickingTest, EveryMenuElementSelectsItsColourAndFontWithAnyButton) {
 
 TEST_F(PickingTest, PressingTheListSelectsTrackerListBgWithTheSliderUsable) {
     choose_color("BaseText", kTracker); // not alpha-editable: the slider is off
-    ASSERT_FALSE(window.transparency_strip()->slider->isEnabled());
+    ASSERT_FALSE(window.transparency_strip()->slider()->isEnabled());
     const int list_bg = session.model().color_items.find(QStringLiteral("ListBG"), kTracker);
     ASSERT_NE(list_bg, session.model().color_items.find(QStringLiteral("ListBG"), kClient));
 
@@ -175,8 +175,9 @@ TEST_F(PickingTest, PressingTheListSelectsTrackerListBgWithTheSliderUsable) {
 
     EXPECT_EQ(chosen_color(), session.model().color_items[list_bg].label);
     EXPECT_EQ(chosen_font(), font_label("DefaultSmall"));
-    EXPECT_TRUE(window.transparency_strip()->slider->isEnabled());
-    EXPECT_EQ(window.transparency_strip()->slider->value(), 255 - session.model().color_items[list_bg].alpha);
+    EXPECT_TRUE(window.transparency_strip()->slider()->isEnabled());
+    EXPECT_EQ(window.transparency_strip()->slider()->value(),
+              255 - session.model().color_items[list_bg].alpha);
     EXPECT_EQ(window.transparency_strip()->toolTip(), QString());
 }
 
@@ -219,14 +220,14 @@ TEST_F(PickingTest, AnElementWhoseItemIsMissingSelectsTheFirstEntry) {
     window.font_list_filled();
     choose_color("TitleText", kTracker);
     choose_font("MenuLarge");
-    ASSERT_NE(window.color_strip()->item_list->currentIndex(), 0);
-    ASSERT_NE(window.font_strip()->item_list->currentIndex(), 0);
+    ASSERT_NE(window.color_strip()->item_list()->currentIndex(), 0);
+    ASSERT_NE(window.font_strip()->item_list()->currentIndex(), 0);
     ASSERT_TRUE(shown(&menu));
 
     press(menu.list_box(), QPoint(40, 20));
 
-    EXPECT_EQ(window.color_strip()->item_list->currentIndex(), 0);
-    EXPECT_EQ(window.font_strip()->item_list->currentIndex(), 0);
+    EXPECT_EQ(window.color_strip()->item_list()->currentIndex(), 0);
+    EXPECT_EQ(window.font_strip()->item_list()->currentIndex(), 0);
     EXPECT_EQ(chosen_color(), session.color_labels.first());
 }
 
