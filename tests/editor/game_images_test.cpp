@@ -129,7 +129,7 @@ TEST(PanelIconInEditor, TheButtonAndThePanelsIconOpenTheDialogOnlyWhenTheGameHas
         ASSERT_NE(window.panel_icon_dialog(), nullptr);
         EXPECT_TRUE(window.panel_icon_dialog()->isVisible());
         EXPECT_FALSE(window.isEnabled());
-        window.panel_icon_dialog()->cancel_button->click();
+        window.panel_icon_dialog()->cancel_button()->click();
         EXPECT_TRUE(window.isEnabled());
 
         // A press on the preview panel's icon does the same.
@@ -147,9 +147,9 @@ TEST(PanelIconInEditor, SavingInTheDialogShowsTheNewIconOnThePreview) {
     window.menu_scene()->panel()->set_back_color(0x102030); // red 0x30, green 0x20, blue 0x10
     window.panel_icon_button()->click();
     PanelIconDialog& dialog = *window.panel_icon_dialog();
-    EXPECT_EQ(dialog.preview_panel->back_color(), 0x102030u);
-    dialog.transparent_option->click();
-    dialog.save_button->click();
+    EXPECT_EQ(dialog.preview_panel()->back_color(), 0x102030u);
+    dialog.transparent_option()->click();
+    dialog.save_button()->click();
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(dialog.isVisible());
     const QByteArray file = TempGame::read(icon_path(editor.game));

@@ -205,7 +205,7 @@ TEST_F(PickingTest, ThePanelIconOpensTheIconDialogAsTheButtonDoes) {
 
     // The panel never saw that press's release; once the dialog is closed, a press on its body is
     // a press on the body.
-    window.panel_icon_dialog()->cancel_button->click();
+    window.panel_icon_dialog()->cancel_button()->click();
     ASSERT_TRUE(window.isEnabled());
     press(menu.panel(), QPoint(200, 420));
     EXPECT_FALSE(window.panel_icon_dialog()->isVisible());
