@@ -49,7 +49,7 @@ void BackgroundProgressWindow::paintEvent(QPaintEvent*) {
 
 void BackgroundProgressWindow::compose_background(QWidget& main_window,
                                                   const std::function<void(const QImage&)>& set_background) {
-    Platform& platform = session_.platform;
+    Platform& platform = session_.platform();
     BackgroundComposer composer(platform, game_folder(session_.settings().game_executable));
     composer.ensure_background_folder();
 

@@ -70,7 +70,7 @@ ColorStripController::ColorStripController(ColorStrip& strip, TransparencyStrip&
 void ColorStripController::show_labels() {
     QComboBox& list = *strip_.item_list();
     list.clear();
-    list.addItems(session_.color_labels);
+    list.addItems(session_.color_labels());
     list.setCurrentIndex(0);
     item_chosen();
 }
@@ -129,7 +129,7 @@ void ColorStripController::choose_color_from_palette() {
     const int slot = selected_slot();
     const std::optional<PackedRgb> chosen =
         slot < 0 ? std::nullopt
-                 : choose_color(window_, session_.platform, session_.settings().language,
+                 : choose_color(window_, session_.platform(), session_.settings().language,
                                 from_qcolor(strip_.swatch()->back_color()));
     window_.setEnabled(true);
     // A cancelled palette leaves the item, its line and the modified flag as they were; a

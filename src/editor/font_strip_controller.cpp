@@ -39,14 +39,14 @@ FontStripController::FontStripController(FontStrip& strip, SchemeSession& sessio
 void FontStripController::show_installed_fonts() {
     QComboBox& fonts = *strip_.typeface_list();
     fonts.clear();
-    fonts.addItems(session_.installed_fonts);
+    fonts.addItems(session_.installed_fonts());
     fonts.setCurrentIndex(-1);
 }
 
 void FontStripController::show_labels() {
     QComboBox& list = *strip_.item_list();
     list.clear();
-    list.addItems(session_.font_labels);
+    list.addItems(session_.font_labels());
     list.setCurrentIndex(0);
     item_chosen();
 }
@@ -84,10 +84,10 @@ void FontStripController::item_chosen() {
         const int font_index = strip.typeface_list()->findText(item.typeface);
         if (font_index < 0) {
             // The strip keeps showing what it showed; the item keeps its own font.
-            session_.platform.message_box(session_.text("Font Not Found.\rSetting Default Font.",
-                                                        "No Se Encuentra La Fuente.\rSe Usara La Fuente "
-                                                        "Predeterminada."),
-                                          Platform::Buttons::Ok, QStringLiteral("Error"));
+            session_.platform().message_box(session_.text("Font Not Found.\rSetting Default Font.",
+                                                          "No Se Encuentra La Fuente.\rSe Usara La Fuente "
+                                                          "Predeterminada."),
+                                            Platform::Buttons::Ok, QStringLiteral("Error"));
         } else {
             strip.typeface_list()->setCurrentIndex(font_index);
             strip.size_list()->setCurrentIndex(strip.size_list()->findText(size_entry_text(item.tall)));

@@ -46,14 +46,14 @@ void LanguageDialog::update_ok_text() {
 
 void LanguageDialog::apply_choice() {
     session_.settings().language = english_option_->isChecked() ? Language::English : Language::Spanish;
-    session_.platform.set_dialog_language(session_.settings().language);
+    session_.platform().set_dialog_language(session_.settings().language);
     // The window comes back first: refilling the lists runs the item choices, which may talk
     // to the player.
     main_window_.setEnabled(true);
     if (session_.settings().language != language_at_open_) {
         session_.rebuild_color_labels();
         session_.rebuild_font_labels();
-        session_.view.apply_language_texts();
+        session_.view().apply_language_texts();
     }
     if (!session_.save_settings())
         session_.show_message(session_
@@ -61,6 +61,6 @@ void LanguageDialog::apply_choice() {
                                         "Language Saved Before.",
                                         "No Se Pudo Guardar El Idioma En:\r%1\rEl Proximo Inicio Usara El "
                                         "Idioma Guardado Antes.")
-                                  .arg(GameSettings::config_path(session_.platform)));
+                                  .arg(GameSettings::config_path(session_.platform())));
     close();
 }

@@ -196,7 +196,7 @@ void MainWindow::repaint_preview_fonts() {
 }
 
 void MainWindow::load_panel_icon() {
-    preview_->load_panel_icon(session_.platform, game_folder(session_.settings().game_executable));
+    preview_->load_panel_icon(session_.platform(), game_folder(session_.settings().game_executable));
 }
 
 void MainWindow::show_background_loader() {
@@ -212,7 +212,7 @@ void MainWindow::show_background_loader() {
 
 void MainWindow::open_panel_icon_dialog() {
     const QString folder = panel_icon::folder_text(game_folder(session_.settings().game_executable));
-    if (!session_.platform.file_exists(
+    if (!session_.platform().file_exists(
             native_path(panel_icon::icon_path_text(game_folder(session_.settings().game_executable))))) {
         session_.show_message(session_
                                   .text("Cant find file icon_steam.tga should be in \"%1\"",
@@ -225,8 +225,8 @@ void MainWindow::open_panel_icon_dialog() {
 }
 
 void MainWindow::open_song_dialog() {
-    song_dialog_ = std::make_unique<StartupSongDialog>(session_.platform, session_.settings().language,
-                                             session_.settings().game_executable);
+    song_dialog_ = std::make_unique<StartupSongDialog>(session_.platform(), session_.settings().language,
+                                                       session_.settings().game_executable);
     song_dialog_->open_over(*this);
 }
 

@@ -215,7 +215,7 @@ bool PanelIconDialog::load_picture(const QString& path) {
     // allocation limit keeps a picture that claims an enormous size from taking
     // all memory. The bytes come through the platform's reader, which reads
     // regular files only.
-    const std::optional<QByteArray> bytes = session_.platform.read_bytes(path);
+    const std::optional<QByteArray> bytes = session_.platform().read_bytes(path);
     QImage image;
     if (bytes) {
         QBuffer buffer;
@@ -250,12 +250,12 @@ void PanelIconDialog::icon_source_chosen(bool custom) {
         return;
     }
     const QString name = picture_path_->text().trimmed();
-    if (!name.isEmpty() && session_.platform.file_exists(name) && load_picture(name))
+    if (!name.isEmpty() && session_.platform().file_exists(name) && load_picture(name))
         take_user_picture();
 }
 
 void PanelIconDialog::browse_for_picture() {
-    const QString chosen = session_.platform.open_file_dialog(
+    const QString chosen = session_.platform().open_file_dialog(
         session_.text("Pick Any Picture You Like", "Seleccione La Imagen Que Desee"),
         QStringLiteral("Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico"));
     if (chosen.isEmpty())
@@ -301,7 +301,7 @@ void PanelIconDialog::cancel() {
 }
 
 void PanelIconDialog::save_icon() {
-    Platform& platform = session_.platform;
+    Platform& platform = session_.platform();
     const QString game = game_folder(session_.settings().game_executable);
     const QString icon = native_path(panel_icon::icon_path_text(game));
     const QString disabled = native_path(panel_icon::disabled_path_text(game));

@@ -22,7 +22,8 @@ void SchemeSession::read_scheme_file(const QString& path, LineList& list) {
     Outcome outcome = Outcome::Read;
 
     // An empty file counts as unreadable: there is not even a first line to read.
-    const auto raw_lines = read_text_lines(platform, native_path(path), TextEncoding::Latin1, kMaxSchemeFileBytes);
+    const auto raw_lines =
+        read_text_lines(platform_, native_path(path), TextEncoding::Latin1, kMaxSchemeFileBytes);
     if (!raw_lines || raw_lines->isEmpty()) {
         outcome = Outcome::ReadError;
     } else {
@@ -46,12 +47,13 @@ void SchemeSession::read_scheme_file(const QString& path, LineList& list) {
         model_.restore_factory_lines(list.file);
         break;
     case Outcome::TooManyLines:
-        show_message(text("Its Seems To Be a Problem Your %1 File, Has More Than %2 Lines.\rA Normal File Would "
-                          "Have No More Than 850 Lines.\rSetting Default Color Scheme.",
-                          "Parece Haber Un Problema Con Su Archivo %1, Tiene Mas De %2 Lineas.\rUn Archivo "
-                          "Normal No Tiene Mas De 850 Lineas.\rSe Usara El Scheme Predeterminado.")
-                         .arg(file_name)
-                         .arg(list.lines.size() + 1));
+        show_message(
+            text("Its Seems To Be a Problem Your %1 File, Has More Than %2 Lines.\rA Normal File Would "
+                 "Have No More Than 850 Lines.\rSetting Default Color Scheme.",
+                 "Parece Haber Un Problema Con Su Archivo %1, Tiene Mas De %2 Lineas.\rUn Archivo "
+                 "Normal No Tiene Mas De 850 Lineas.\rSe Usara El Scheme Predeterminado.")
+                .arg(file_name)
+                .arg(list.lines.size() + 1));
         model_.restore_factory_lines(list.file);
         break;
     case Outcome::Read:

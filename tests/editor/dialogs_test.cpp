@@ -80,8 +80,8 @@ TEST(LanguageDialog, ChangingTheLanguageRefillsBothListsSelectsTheirFirstLabelsA
     EXPECT_FALSE(dialog.isVisible());
     const QStringList spanish_colors = items_of(*window.color_strip()->item_list());
     EXPECT_NE(spanish_colors, english_colors);
-    EXPECT_EQ(spanish_colors, editor.session().color_labels);
-    EXPECT_EQ(items_of(*window.font_strip()->item_list()), editor.session().font_labels);
+    EXPECT_EQ(spanish_colors, editor.session().color_labels());
+    EXPECT_EQ(items_of(*window.font_strip()->item_list()), editor.session().font_labels());
     EXPECT_EQ(window.color_strip()->item_list()->currentIndex(), 0);
     EXPECT_EQ(window.font_strip()->item_list()->currentIndex(), 0);
     // The first label in the Spanish order.

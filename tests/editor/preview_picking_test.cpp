@@ -214,8 +214,12 @@ TEST_F(PickingTest, ThePanelIconOpensTheIconDialogAsTheButtonDoes) {
 
 TEST_F(PickingTest, AnElementWhoseItemIsMissingSelectsTheFirstEntry) {
     // The list's items are no longer listed (as when a full table left them out).
-    session.color_labels.removeAll(color_label("ListBG", kTracker));
-    session.font_labels.removeAll(font_label("DefaultSmall"));
+    QStringList color_labels = session.color_labels();
+    color_labels.removeAll(color_label("ListBG", kTracker));
+    session.set_color_labels(color_labels);
+    QStringList font_labels = session.font_labels();
+    font_labels.removeAll(font_label("DefaultSmall"));
+    session.set_font_labels(font_labels);
     window.color_list_filled();
     window.font_list_filled();
     choose_color("TitleText", kTracker);
@@ -228,7 +232,7 @@ TEST_F(PickingTest, AnElementWhoseItemIsMissingSelectsTheFirstEntry) {
 
     EXPECT_EQ(window.color_strip()->item_list()->currentIndex(), 0);
     EXPECT_EQ(window.font_strip()->item_list()->currentIndex(), 0);
-    EXPECT_EQ(chosen_color(), session.color_labels.first());
+    EXPECT_EQ(chosen_color(), session.color_labels().first());
 }
 
 // ---- picks in the in-game scene -------------------------------------------------------------------
