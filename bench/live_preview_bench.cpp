@@ -41,7 +41,7 @@ struct Editor {
             benchmark::DoNotOptimize(control->surface().constBits());
     }
     void mouse_on_slider(QEvent::Type type, Qt::MouseButtons held) {
-        TrackBar* slider = window.transparency_strip()->slider;
+        TrackBar* slider = window.transparency_strip()->slider();
         QMouseEvent event(type, QPointF(50, 9), slider->mapToGlobal(QPointF(50, 9)), Qt::LeftButton, held,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(slider, &event);
@@ -82,7 +82,7 @@ BENCHMARK(BM_BareRepaintsColourChanging)->Unit(benchmark::kMillisecond);
 
 void BM_TransparencyDragLive(benchmark::State& state) {
     Editor editor;
-    TrackBar* slider = editor.window.transparency_strip()->slider;
+    TrackBar* slider = editor.window.transparency_strip()->slider();
     for (auto _ : state) {
         editor.mouse_on_slider(QEvent::MouseButtonPress, Qt::LeftButton);
         for (int step = 0; step < kSteps; ++step) {

@@ -25,8 +25,8 @@ QWidget* prepare_screenshot(MainWindow& window, const QString& what) {
         // The in-game scene with both mock-ups, as a Client colour item shows it.
         set_shown(*window.menu_scene(), false);
         set_shown(*window.in_game_scene(), true);
-        set_shown(*window.in_game_scene()->command_menu, true);
-        set_shown(*window.in_game_scene()->scoreboard, true);
+        set_shown(*window.in_game_scene()->command_menu(), true);
+        set_shown(*window.in_game_scene()->scoreboard(), true);
         return &window;
     }
     if (what == QLatin1String("lang")) {

@@ -105,20 +105,20 @@ AboutDialog::AboutDialog(Language language) : QWidget(nullptr) {
     setFont(dialog_font);
     resize(455, 512);
 
-    credits_frame = new FrameBox(this);
-    credits_frame->setGeometry(8, 1, 439, 100);
-    credits_label = new QLabel(ui_text(language, kCreditsEnglish, kCreditsSpanish), credits_frame);
-    credits_label->setGeometry(6, 14, 426, 80);
-    credits_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    credits_label->setWordWrap(true);
+    credits_frame_ = new FrameBox(this);
+    credits_frame_->setGeometry(8, 1, 439, 100);
+    credits_label_ = new QLabel(ui_text(language, kCreditsEnglish, kCreditsSpanish), credits_frame_);
+    credits_label_->setGeometry(6, 14, 426, 80);
+    credits_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    credits_label_->setWordWrap(true);
     QFont credits_font(QStringLiteral("Arial"));
     credits_font.setPointSizeF(9.75);
-    credits_label->setFont(credits_font);
+    credits_label_->setFont(credits_font);
 
-    english_notes = notes_box("english_notes", kNotesEnglish, this);
-    spanish_notes = notes_box("spanish_notes", kNotesSpanish, this);
-    fit_label_in_frame(*credits_label, *credits_frame, {english_notes, spanish_notes});
-    QPlainTextEdit* shown = language == Language::English ? english_notes : spanish_notes;
+    english_notes_ = notes_box("english_notes", kNotesEnglish, this);
+    spanish_notes_ = notes_box("spanish_notes", kNotesSpanish, this);
+    fit_label_in_frame(*credits_label_, *credits_frame_, {english_notes_, spanish_notes_});
+    QPlainTextEdit* shown = language == Language::English ? english_notes_ : spanish_notes_;
     shown->setEnabled(true);
     shown->show();
 }

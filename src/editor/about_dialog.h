@@ -14,8 +14,14 @@ class AboutDialog : public QWidget {
 public:
     explicit AboutDialog(Language language);
 
-    FrameBox* credits_frame = nullptr;
-    QLabel* credits_label = nullptr;
-    QPlainTextEdit* english_notes = nullptr;
-    QPlainTextEdit* spanish_notes = nullptr;
+    FrameBox* credits_frame() const { return credits_frame_; }
+    QLabel* credits_label() const { return credits_label_; }
+    QPlainTextEdit* english_notes() const { return english_notes_; }
+    QPlainTextEdit* spanish_notes() const { return spanish_notes_; }
+
+private:
+    FrameBox* credits_frame_ = nullptr;
+    QLabel* credits_label_ = nullptr;
+    QPlainTextEdit* english_notes_ = nullptr;
+    QPlainTextEdit* spanish_notes_ = nullptr;
 };

@@ -15,27 +15,27 @@
 #include <algorithm>
 
 BackgroundProgressWindow::BackgroundProgressWindow(SchemeSession& session)
-    : QWidget(nullptr), layout_lines(background_layout::factory_layout()), session_(session) {
+    : QWidget(nullptr), session_(session), layout_lines_(background_layout::factory_layout()) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(kWidth, kHeight);
 
-    message_label = new QLabel(session_.text("Loading Background...", "Cargando Fondo..."), this);
-    message_label->setGeometry(30, 8, 248, 22);
-    message_label->setAlignment(Qt::AlignCenter);
-    message_label->setAttribute(Qt::WA_TranslucentBackground);
+    message_label_ = new QLabel(session_.text("Loading Background...", "Cargando Fondo..."), this);
+    message_label_->setGeometry(30, 8, 248, 22);
+    message_label_->setAlignment(Qt::AlignCenter);
+    message_label_->setAttribute(Qt::WA_TranslucentBackground);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(12);
     font.setBold(true);
-    message_label->setFont(font);
-    QPalette label_palette = message_label->palette();
+    message_label_->setFont(font);
+    QPalette label_palette = message_label_->palette();
     label_palette.setColor(QPalette::WindowText, Qt::black);
-    message_label->setPalette(label_palette);
+    message_label_->setPalette(label_palette);
 
-    progress_bar = new QProgressBar(this);
-    progress_bar->setGeometry(12, 34, 281, 15);
-    progress_bar->setRange(0, 100);
-    progress_bar->setValue(0);
-    progress_bar->setTextVisible(false);
+    progress_bar_ = new QProgressBar(this);
+    progress_bar_->setGeometry(12, 34, 281, 15);
+    progress_bar_->setRange(0, 100);
+    progress_bar_->setValue(0);
+    progress_bar_->setTextVisible(false);
 }
 
 void BackgroundProgressWindow::paintEvent(QPaintEvent*) {
@@ -49,7 +49,7 @@ void BackgroundProgressWindow::paintEvent(QPaintEvent*) {
 
 void BackgroundProgressWindow::compose_background(QWidget& main_window,
                                                   const std::function<void(const QImage&)>& set_background) {
-    Platform& platform = session_.platform;
+    Platform& platform = session_.platform();
     BackgroundComposer composer(platform, game_folder(session_.settings().game_executable));
     composer.ensure_background_folder();
 
@@ -57,11 +57,11 @@ void BackgroundProgressWindow::compose_background(QWidget& main_window,
     const BackgroundComposer::Layout layout = composer.read_layout();
     switch (layout.source) {
     case BackgroundComposer::Layout::Source::File:
-        layout_lines = layout.lines;
+        layout_lines_ = layout.lines;
         // A range of 0 to 0 would make the bar a busy indicator; a layout without tile lines
         // shows an empty bar instead.
-        progress_bar->setRange(0, std::max<int>(1, int(layout_lines.size()) - 1));
-        progress_bar->setValue(0);
+        progress_bar_->setRange(0, std::max<int>(1, int(layout_lines_.size()) - 1));
+        progress_bar_->setValue(0);
         break;
     case BackgroundComposer::Layout::Source::Factory:
         break; // the factory layout and the bar's range of 0 to 100 stay
@@ -73,8 +73,8 @@ void BackgroundProgressWindow::compose_background(QWidget& main_window,
     if (layout.source != BackgroundComposer::Layout::Source::Unreadable) {
         platform.pump_events();
         outcome = composer.compose(
-            layout_lines, [&](int) { platform.pump_events(); },
-            [&] { progress_bar->setValue(progress_bar->value() + 1); });
+            layout_lines_, [&](int) { platform.pump_events(); },
+            [&] { progress_bar_->setValue(progress_bar_->value() + 1); });
     }
 
     // After an error the preview is cleared to its background colour.

@@ -27,14 +27,18 @@ public:
     // `set_background`, enables `main_window` again and closes this window.
     void compose_background(QWidget& main_window, const std::function<void(const QImage&)>& set_background);
 
-    QLabel* message_label = nullptr;
-    QProgressBar* progress_bar = nullptr;
+    QLabel* message_label() const { return message_label_; }
+    QProgressBar* progress_bar() const { return progress_bar_; }
     // The layout lines: the factory layout until a layout file replaces them.
-    QStringList layout_lines;
+    const QStringList& layout_lines() const { return layout_lines_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     SchemeSession& session_;
+
+    QLabel* message_label_ = nullptr;
+    QProgressBar* progress_bar_ = nullptr;
+    QStringList layout_lines_;
 };

@@ -58,37 +58,37 @@ ColorStripController::ColorStripController(ColorStrip& strip, TransparencyStrip&
                                            SchemeSession& session, PreviewPane& preview, QWidget& window)
     : QObject(&window), strip_(strip), transparency_(transparency), session_(session), preview_(preview),
       window_(window) {
-    connect(strip_.item_list, &QComboBox::activated, this, [this] { item_chosen(); });
-    connect(strip_.swatch, &SwatchBox::clicked, this, [this] { choose_color_from_palette(); });
-    connect(strip_.factory_color_button, &QPushButton::clicked, this, [this] { restore_factory_color(); });
+    connect(strip_.item_list(), &QComboBox::activated, this, [this] { item_chosen(); });
+    connect(strip_.swatch(), &SwatchBox::clicked, this, [this] { choose_color_from_palette(); });
+    connect(strip_.factory_color_button(), &QPushButton::clicked, this, [this] { restore_factory_color(); });
     // Any new value, by mouse or keyboard, is shown at once...
-    connect(transparency_.slider, &QSlider::valueChanged, this, [this] { show_transparency_percent(); });
-    connect(transparency_.slider, &TrackBar::moved_by_player, this,
+    connect(transparency_.slider(), &QSlider::valueChanged, this, [this] { show_transparency_percent(); });
+    connect(transparency_.slider(), &TrackBar::moved_by_player, this,
             [this](int value) { transparency_moved_by_player(value); });
-    connect(transparency_.slider, &TrackBar::released, this, [this] { apply_transparency(); });
+    connect(transparency_.slider(), &TrackBar::released, this, [this] { apply_transparency(); });
 }
 
 void ColorStripController::show_labels() {
-    QComboBox& list = *strip_.item_list;
+    QComboBox& list = *strip_.item_list();
     list.clear();
-    list.addItems(session_.color_labels);
+    list.addItems(session_.color_labels());
     list.setCurrentIndex(0);
     item_chosen();
 }
 
 void ColorStripController::select(int list_index) {
-    strip_.item_list->setCurrentIndex(list_index);
+    strip_.item_list()->setCurrentIndex(list_index);
     item_chosen();
 }
 
 int ColorStripController::selected_slot() const {
-    return session_.model().color_items.find_by_label(strip_.item_list->currentText());
+    return session_.model().color_items.find_by_label(strip_.item_list()->currentText());
 }
 
 void ColorStripController::paint_swatch(PackedRgb color) {
     const Rgb rgb = unpack_rgb(color);
-    strip_.swatch->set_back_color(QColor(rgb.red, rgb.green, rgb.blue));
-    strip_.swatch->clear();
+    strip_.swatch()->set_back_color(QColor(rgb.red, rgb.green, rgb.blue));
+    strip_.swatch()->clear();
 }
 
 void ColorStripController::item_chosen() {
@@ -99,12 +99,12 @@ void ColorStripController::item_chosen() {
     paint_swatch(pack_rgb(item.red, item.green, item.blue));
 
     const bool editable = item.alpha_editable;
-    transparency_.slider->setEnabled(editable);
-    transparency_.caption->setEnabled(editable);
-    transparency_.percent_label->setEnabled(editable);
+    transparency_.slider()->setEnabled(editable);
+    transparency_.caption()->setEnabled(editable);
+    transparency_.percent_label()->setEnabled(editable);
     // The same text in both languages.
     transparency_.setToolTip(editable ? QString() : QStringLiteral("Cant Edit Transparency For This Item."));
-    transparency_.slider->setValue(255 - item.alpha); // the percentage follows through valueChanged
+    transparency_.slider()->setValue(255 - item.alpha); // the percentage follows through valueChanged
 
     // The scene in which the item can be seen.
     if (item.in_tracker)
@@ -114,11 +114,11 @@ void ColorStripController::item_chosen() {
 }
 
 void ColorStripController::show_transparency_percent() {
-    transparency_.percent_label->setText(transparency_text(transparency_.slider->value()));
+    transparency_.percent_label()->setText(transparency_text(transparency_.slider()->value()));
 }
 
 int ColorStripController::strip_alpha() const {
-    return 255 - transparency_.slider->value();
+    return 255 - transparency_.slider()->value();
 }
 
 void ColorStripController::transparency_moved_by_player(int value) {
@@ -126,7 +126,7 @@ void ColorStripController::transparency_moved_by_player(int value) {
     if (slot < 0)
         return;
     const ColorItem& item = session_.model().color_items[slot];
-    if (transparency_.slider->mouse_held()) {
+    if (transparency_.slider()->mouse_held()) {
         preview_item(slot, item.red, item.green, item.blue, 255 - value);
         return;
     }
@@ -157,8 +157,8 @@ void ColorStripController::choose_color_from_palette() {
     };
     link.preview_pixel = [this](QPoint global) { return preview_.pixel_at(global); };
     window_.setEnabled(false);
-    const std::optional<PackedRgb> chosen = choose_color(window_, session_.platform, session_.settings().language,
-                                                         from_qcolor(strip_.swatch->back_color()), link);
+    const std::optional<PackedRgb> chosen = choose_color(window_, session_.platform(), session_.settings().language,
+                                                         from_qcolor(strip_.swatch()->back_color()), link);
     window_.setEnabled(true);
     // A cancelled palette leaves the item, its line and the modified flag as they were, and the
     // preview as it was; a confirmed one marks the scheme modified also when the colour is the same.

@@ -85,32 +85,32 @@ void SwatchBox::mouseReleaseEvent(QMouseEvent* event) {
 
 ColorStrip::ColorStrip(QWidget* parent) : FrameBox(parent) {
     prepare_frame(*this, "color_strip");
-    item_caption = strip_label("item_caption", "Color Label", QRect(8, 12, 154, 15), this);
-    item_list = strip_combo("item_list", QRect(8, 29, 160, 21), this);
-    swatch_caption = strip_label("swatch_caption", "Color", QRect(173, 12, 42, 15), this);
-    swatch = new SwatchBox(this);
-    swatch->setObjectName(QStringLiteral("swatch"));
-    swatch->move(172, 29);
-    swatch->set_outer_size(QSize(42, 20));
-    swatch->set_back_color(Qt::black);
-    swatch->clear();
-    factory_color_button = new QPushButton(QStringLiteral("D"), this);
-    factory_color_button->setObjectName(QStringLiteral("factory_color_button"));
-    factory_color_button->setGeometry(218, 30, 20, 18);
+    item_caption_ = strip_label("item_caption", "Color Label", QRect(8, 12, 154, 15), this);
+    item_list_ = strip_combo("item_list", QRect(8, 29, 160, 21), this);
+    swatch_caption_ = strip_label("swatch_caption", "Color", QRect(173, 12, 42, 15), this);
+    swatch_ = new SwatchBox(this);
+    swatch_->setObjectName(QStringLiteral("swatch"));
+    swatch_->move(172, 29);
+    swatch_->set_outer_size(QSize(42, 20));
+    swatch_->set_back_color(Qt::black);
+    swatch_->clear();
+    factory_color_button_ = new QPushButton(QStringLiteral("D"), this);
+    factory_color_button_->setObjectName(QStringLiteral("factory_color_button"));
+    factory_color_button_->setGeometry(218, 30, 20, 18);
 }
 
 FontStrip::FontStrip(QWidget* parent) : FrameBox(parent) {
     prepare_frame(*this, "font_strip");
-    item_caption = strip_label("item_caption", "Font Label", QRect(7, 12, 158, 15), this);
-    item_list = strip_combo("item_list", QRect(8, 29, 160, 21), this);
-    typeface_caption = strip_label("typeface_caption", "Font", QRect(174, 12, 92, 15), this);
-    typeface_list = strip_combo<DropDownCombo>("typeface_list", QRect(174, 29, 128, 21), this);
-    size_caption = strip_label("size_caption", "Size", QRect(305, 12, 54, 15), this);
-    size_list = strip_combo<DropDownCombo>("size_list", QRect(305, 29, 55, 21), this);
+    item_caption_ = strip_label("item_caption", "Font Label", QRect(7, 12, 158, 15), this);
+    item_list_ = strip_combo("item_list", QRect(8, 29, 160, 21), this);
+    typeface_caption_ = strip_label("typeface_caption", "Font", QRect(174, 12, 92, 15), this);
+    typeface_list_ = strip_combo<DropDownCombo>("typeface_list", QRect(174, 29, 128, 21), this);
+    size_caption_ = strip_label("size_caption", "Size", QRect(305, 12, 54, 15), this);
+    size_list_ = strip_combo<DropDownCombo>("size_list", QRect(305, 29, 55, 21), this);
     for (int size = 12; size <= 24; ++size)
-        size_list->addItem(QString::number(size));
-    size_list->setCurrentIndex(-1);
-    style_caption = strip_label("style_caption", "Style", QRect(363, 12, 76, 15), this, Qt::AlignHCenter);
+        size_list_->addItem(QString::number(size));
+    size_list_->setCurrentIndex(-1);
+    style_caption_ = strip_label("style_caption", "Style", QRect(363, 12, 76, 15), this, Qt::AlignHCenter);
 
     const auto toggle = [this](const char* name, const char* caption, int x, const char* tooltip) {
         auto* button = new QPushButton(QString::fromLatin1(caption), this);
@@ -123,34 +123,34 @@ FontStrip::FontStrip(QWidget* parent) : FrameBox(parent) {
         button->setToolTip(QString::fromLatin1(tooltip));
         return button;
     };
-    italic_toggle = toggle("italic_toggle", "I", 364, "Italic");
-    underline_toggle = toggle("underline_toggle", "U", 383, "Underlined");
-    antialias_toggle = toggle("antialias_toggle", "A", 402, "Antialias");
-    drop_shadow_toggle = toggle("drop_shadow_toggle", "S", 421, "Drop Shadow");
-    QFont italic = italic_toggle->font();
+    italic_toggle_ = toggle("italic_toggle", "I", 364, "Italic");
+    underline_toggle_ = toggle("underline_toggle", "U", 383, "Underlined");
+    antialias_toggle_ = toggle("antialias_toggle", "A", 402, "Antialias");
+    drop_shadow_toggle_ = toggle("drop_shadow_toggle", "S", 421, "Drop Shadow");
+    QFont italic = italic_toggle_->font();
     italic.setItalic(true);
-    italic_toggle->setFont(italic);
-    QFont underlined = underline_toggle->font();
+    italic_toggle_->setFont(italic);
+    QFont underlined = underline_toggle_->font();
     underlined.setUnderline(true);
-    underline_toggle->setFont(underlined);
+    underline_toggle_->setFont(underlined);
 }
 
 TransparencyStrip::TransparencyStrip(QWidget* parent) : FrameBox(parent) {
     prepare_frame(*this, "transparency_strip");
-    caption = strip_label("caption", "Transparency", QRect(9, 12, 74, 15), this);
-    percent_label = strip_label("percent_label", "0 %", QRect(83, 15, 29, 11), this);
+    caption_ = strip_label("caption", "Transparency", QRect(9, 12, 74, 15), this);
+    percent_label_ = strip_label("percent_label", "0 %", QRect(83, 15, 29, 11), this);
     // "MS Serif" is a Windows bitmap face; elsewhere the nearest small serif face stands in.
     QFont small_serif;
     small_serif.setFamilies(
         {QStringLiteral("MS Serif"), QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Serif")});
     small_serif.setPointSizeF(6);
-    percent_label->setFont(small_serif);
-    slider = new TrackBar(Qt::Horizontal, this);
-    slider->setObjectName(QStringLiteral("slider"));
-    slider->setGeometry(5, 29, 102, 19);
-    slider->setRange(0, 255);
-    slider->setSingleStep(1);
-    slider->setPageStep(5);
-    slider->setTickPosition(QSlider::TicksBelow);
-    slider->setTickInterval(15);
+    percent_label_->setFont(small_serif);
+    slider_ = new TrackBar(Qt::Horizontal, this);
+    slider_->setObjectName(QStringLiteral("slider"));
+    slider_->setGeometry(5, 29, 102, 19);
+    slider_->setRange(0, 255);
+    slider_->setSingleStep(1);
+    slider_->setPageStep(5);
+    slider_->setTickPosition(QSlider::TicksBelow);
+    slider_->setTickInterval(15);
 }

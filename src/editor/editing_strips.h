@@ -72,11 +72,18 @@ class ColorStrip : public FrameBox {
 public:
     explicit ColorStrip(QWidget* parent = nullptr);
 
-    QLabel* item_caption = nullptr;
-    QComboBox* item_list = nullptr; // the colour items' labels
-    QLabel* swatch_caption = nullptr;
-    SwatchBox* swatch = nullptr;                 // the selected item's colour
-    QPushButton* factory_color_button = nullptr; // "D"
+    QLabel* item_caption() const { return item_caption_; }
+    QComboBox* item_list() const { return item_list_; } // the colour items' labels
+    QLabel* swatch_caption() const { return swatch_caption_; }
+    SwatchBox* swatch() const { return swatch_; }                               // the selected item's colour
+    QPushButton* factory_color_button() const { return factory_color_button_; } // "D"
+
+private:
+    QLabel* item_caption_ = nullptr;
+    QComboBox* item_list_ = nullptr;
+    QLabel* swatch_caption_ = nullptr;
+    SwatchBox* swatch_ = nullptr;
+    QPushButton* factory_color_button_ = nullptr;
 };
 
 // The font-item strip: the font labels, typeface, size and the four style toggles.
@@ -85,18 +92,31 @@ class FontStrip : public FrameBox {
 public:
     explicit FontStrip(QWidget* parent = nullptr);
 
-    QLabel* item_caption = nullptr;
-    QComboBox* item_list = nullptr; // the font items' labels
-    QLabel* typeface_caption = nullptr;
-    DropDownCombo* typeface_list = nullptr; // installed screen fonts
-    QLabel* size_caption = nullptr;
-    DropDownCombo* size_list = nullptr; // sizes "12" to "24"
-    QLabel* style_caption = nullptr;
+    QLabel* item_caption() const { return item_caption_; }
+    QComboBox* item_list() const { return item_list_; } // the font items' labels
+    QLabel* typeface_caption() const { return typeface_caption_; }
+    DropDownCombo* typeface_list() const { return typeface_list_; } // installed screen fonts
+    QLabel* size_caption() const { return size_caption_; }
+    DropDownCombo* size_list() const { return size_list_; } // sizes "12" to "24"
+    QLabel* style_caption() const { return style_caption_; }
     // Style toggles: push buttons that stay pressed while on.
-    QPushButton* italic_toggle = nullptr;      // "I"
-    QPushButton* underline_toggle = nullptr;   // "U"
-    QPushButton* antialias_toggle = nullptr;   // "A"
-    QPushButton* drop_shadow_toggle = nullptr; // "S"
+    QPushButton* italic_toggle() const { return italic_toggle_; }           // "I"
+    QPushButton* underline_toggle() const { return underline_toggle_; }     // "U"
+    QPushButton* antialias_toggle() const { return antialias_toggle_; }     // "A"
+    QPushButton* drop_shadow_toggle() const { return drop_shadow_toggle_; } // "S"
+
+private:
+    QLabel* item_caption_ = nullptr;
+    QComboBox* item_list_ = nullptr;
+    QLabel* typeface_caption_ = nullptr;
+    DropDownCombo* typeface_list_ = nullptr;
+    QLabel* size_caption_ = nullptr;
+    DropDownCombo* size_list_ = nullptr;
+    QLabel* style_caption_ = nullptr;
+    QPushButton* italic_toggle_ = nullptr;
+    QPushButton* underline_toggle_ = nullptr;
+    QPushButton* antialias_toggle_ = nullptr;
+    QPushButton* drop_shadow_toggle_ = nullptr;
 };
 
 // The transparency strip: the selected colour item's transparency (255 - alpha).
@@ -105,7 +125,12 @@ class TransparencyStrip : public FrameBox {
 public:
     explicit TransparencyStrip(QWidget* parent = nullptr);
 
-    QLabel* caption = nullptr;
-    QLabel* percent_label = nullptr; // "0 %"
-    TrackBar* slider = nullptr;      // 0 to 255
+    QLabel* caption() const { return caption_; }
+    QLabel* percent_label() const { return percent_label_; } // "0 %"
+    TrackBar* slider() const { return slider_; }             // 0 to 255
+
+private:
+    QLabel* caption_ = nullptr;
+    QLabel* percent_label_ = nullptr;
+    TrackBar* slider_ = nullptr;
 };

@@ -23,40 +23,41 @@ float strip_font_size(const QString& selected_entry, float item_tall) {
 FontStripController::FontStripController(FontStrip& strip, SchemeSession& session, PreviewPane& preview,
                                          QObject* parent)
     : QObject(parent), strip_(strip), session_(session), preview_(preview) {
-    connect(strip.item_list, &QComboBox::activated, this, [this] { item_chosen(); });
+    connect(strip.item_list(), &QComboBox::activated, this, [this] { item_chosen(); });
     // Opening a list marks that the next choice in it is the player's. The program's own
     // selections never raise activated, so they are never applied as choices.
-    connect(strip.typeface_list, &DropDownCombo::popup_about_to_show, this,
+    connect(strip.typeface_list(), &DropDownCombo::popup_about_to_show, this,
             [this] { typeface_list_opened_ = true; });
-    connect(strip.size_list, &DropDownCombo::popup_about_to_show, this, [this] { size_list_opened_ = true; });
-    connect(strip.typeface_list, &QComboBox::activated, this, [this] { typeface_chosen(); });
-    connect(strip.size_list, &QComboBox::activated, this, [this] { size_chosen(); });
+    connect(strip.size_list(), &DropDownCombo::popup_about_to_show, this,
+            [this] { size_list_opened_ = true; });
+    connect(strip.typeface_list(), &QComboBox::activated, this, [this] { typeface_chosen(); });
+    connect(strip.size_list(), &QComboBox::activated, this, [this] { size_chosen(); });
     // A toggle is handled whenever its value changes, also when the program sets it.
-    const std::pair<QPushButton*, EditKind> toggles[] = {{strip.antialias_toggle, EditKind::Antialias},
-                                                         {strip.italic_toggle, EditKind::Italic},
-                                                         {strip.underline_toggle, EditKind::Underline},
-                                                         {strip.drop_shadow_toggle, EditKind::DropShadow}};
+    const std::pair<QPushButton*, EditKind> toggles[] = {{strip.antialias_toggle(), EditKind::Antialias},
+                                                         {strip.italic_toggle(), EditKind::Italic},
+                                                         {strip.underline_toggle(), EditKind::Underline},
+                                                         {strip.drop_shadow_toggle(), EditKind::DropShadow}};
     for (const auto& [toggle, kind] : toggles)
         connect(toggle, &QPushButton::toggled, this, [this, kind = kind] { style_toggled(kind); });
 }
 
 void FontStripController::show_installed_fonts() {
-    QComboBox& fonts = *strip_.typeface_list;
+    QComboBox& fonts = *strip_.typeface_list();
     fonts.clear();
-    fonts.addItems(session_.installed_fonts);
+    fonts.addItems(session_.installed_fonts());
     fonts.setCurrentIndex(-1);
 }
 
 void FontStripController::show_labels() {
-    QComboBox& list = *strip_.item_list;
+    QComboBox& list = *strip_.item_list();
     list.clear();
-    list.addItems(session_.font_labels);
+    list.addItems(session_.font_labels());
     list.setCurrentIndex(0);
     item_chosen();
 }
 
 void FontStripController::select(int list_index) {
-    strip_.item_list->setCurrentIndex(list_index);
+    strip_.item_list()->setCurrentIndex(list_index);
     item_chosen();
 }
 
@@ -70,14 +71,14 @@ void FontStripController::repaint_preview() {
     const auto has_selection = [](const QComboBox& list) {
         return list.count() > 0 && list.currentIndex() >= 0;
     };
-    if (has_selection(*strip_.item_list) && has_selection(*strip_.typeface_list) &&
-        has_selection(*strip_.size_list))
+    if (has_selection(*strip_.item_list()) && has_selection(*strip_.typeface_list()) &&
+        has_selection(*strip_.size_list()))
         preview_.repaint_fonts(session_.model());
 }
 
 void FontStripController::item_chosen() {
     FontStrip& strip = strip_;
-    if (strip.typeface_list->count() == 0) {
+    if (strip.typeface_list()->count() == 0) {
         session_.show_message(
             session_.text("No System Fonts Available. Critical Error, Cant Continue !",
                           "No Tiene Ninguna Fuente Instalada En Su Sistema. Error Critico, No Se Puede "
@@ -87,35 +88,36 @@ void FontStripController::item_chosen() {
     }
     preview_.show_menu_scene();
 
-    const int slot = session_.model().font_items.find_by_label(strip.item_list->currentText());
+    const int slot = session_.model().font_items.find_by_label(strip.item_list()->currentText());
     if (slot >= 0) {
         // A copy: each toggle set below writes the strip's state into the item at once.
         const FontItem item = session_.model().font_items[slot];
         showing_item_ = true;
-        const int font_index = strip.typeface_list->findText(item.typeface);
+        const int font_index = strip.typeface_list()->findText(item.typeface);
         if (font_index < 0) {
             // The strip keeps showing what it showed; the item keeps its own font.
-            session_.platform.message_box(session_.text("Font Not Found.\rSetting Default Font.",
-                                                        "No Se Encuentra La Fuente.\rSe Usara La Fuente "
-                                                        "Predeterminada."),
-                                          Platform::Buttons::Ok, QStringLiteral("Error"));
+            session_.platform().message_box(session_.text("Font Not Found.\rSetting Default Font.",
+                                                          "No Se Encuentra La Fuente.\rSe Usara La Fuente "
+                                                          "Predeterminada."),
+                                            Platform::Buttons::Ok, QStringLiteral("Error"));
         } else {
-            strip.typeface_list->setCurrentIndex(font_index);
-            strip.size_list->setCurrentIndex(strip.size_list->findText(size_entry_text(item.tall)));
-            strip.antialias_toggle->setChecked(item.antialias);
-            strip.italic_toggle->setChecked(item.italic);
-            strip.underline_toggle->setChecked(item.underline);
-            strip.drop_shadow_toggle->setChecked(item.drop_shadow);
+            strip.typeface_list()->setCurrentIndex(font_index);
+            strip.size_list()->setCurrentIndex(strip.size_list()->findText(size_entry_text(item.tall)));
+            strip.antialias_toggle()->setChecked(item.antialias);
+            strip.italic_toggle()->setChecked(item.italic);
+            strip.underline_toggle()->setChecked(item.underline);
+            strip.drop_shadow_toggle()->setChecked(item.drop_shadow);
             // A symbol font has no typeface, size or text styles to choose; its drop shadow stays.
             for (QWidget* control :
-                 {static_cast<QWidget*>(strip.typeface_list), static_cast<QWidget*>(strip.size_list),
-                  static_cast<QWidget*>(strip.antialias_toggle), static_cast<QWidget*>(strip.italic_toggle),
-                  static_cast<QWidget*>(strip.underline_toggle)})
+                 {static_cast<QWidget*>(strip.typeface_list()), static_cast<QWidget*>(strip.size_list()),
+                  static_cast<QWidget*>(strip.antialias_toggle()),
+                  static_cast<QWidget*>(strip.italic_toggle()),
+                  static_cast<QWidget*>(strip.underline_toggle())})
                 control->setEnabled(!item.symbol);
             if (item.symbol) {
-                strip.antialias_toggle->setChecked(false);
-                strip.italic_toggle->setChecked(false);
-                strip.underline_toggle->setChecked(false);
+                strip.antialias_toggle()->setChecked(false);
+                strip.italic_toggle()->setChecked(false);
+                strip.underline_toggle()->setChecked(false);
             }
         }
         showing_item_ = false;
@@ -152,7 +154,7 @@ void FontStripController::style_toggled(EditKind kind) {
 }
 
 void FontStripController::apply_players_change(EditKind kind) {
-    const int slot = session_.model().font_items.find_by_label(strip_.item_list->currentText());
+    const int slot = session_.model().font_items.find_by_label(strip_.item_list()->currentText());
     const SchemeSnapshot before = session_.snapshot();
     apply_strip_to_item();
     if (slot >= 0) {
@@ -164,18 +166,18 @@ void FontStripController::apply_players_change(EditKind kind) {
 
 void FontStripController::apply_strip_to_item() {
     const FontStrip& strip = strip_;
-    const bool antialias = strip.antialias_toggle->isChecked();
-    const bool italic = strip.italic_toggle->isChecked();
-    const bool underline = strip.underline_toggle->isChecked();
-    const bool drop_shadow = strip.drop_shadow_toggle->isChecked();
-    const int slot = session_.model().font_items.find_by_label(strip.item_list->currentText());
+    const bool antialias = strip.antialias_toggle()->isChecked();
+    const bool italic = strip.italic_toggle()->isChecked();
+    const bool underline = strip.underline_toggle()->isChecked();
+    const bool drop_shadow = strip.drop_shadow_toggle()->isChecked();
+    const int slot = session_.model().font_items.find_by_label(strip.item_list()->currentText());
     if (slot >= 0) {
         const FontItem& item = session_.model().font_items[slot];
         // A list without a selection keeps the item's own value rather than writing an empty one.
         const QString font_name =
-            strip.typeface_list->currentIndex() >= 0 ? strip.typeface_list->currentText() : item.typeface;
+            strip.typeface_list()->currentIndex() >= 0 ? strip.typeface_list()->currentText() : item.typeface;
         const QString size_entry =
-            strip.size_list->currentIndex() >= 0 ? strip.size_list->currentText() : QString();
+            strip.size_list()->currentIndex() >= 0 ? strip.size_list()->currentText() : QString();
         const float tall = strip_font_size(size_entry, item.tall);
         session_.set_font_item(slot, font_name, tall, italic, underline, antialias, drop_shadow);
     }

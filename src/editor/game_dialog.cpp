@@ -11,8 +11,8 @@ namespace {
 Platform::ListChoice game_choice(const SchemeSession& session, const QList<GameInstall>& installs) {
     Platform::ListChoice choice;
     choice.title = session.text("Game", "Juego");
-    const QString in_use =
-        QDir::toNativeSeparators(QDir::cleanPath(native_path(game_folder(session.settings().game_executable))));
+    const QString in_use = QDir::toNativeSeparators(
+        QDir::cleanPath(native_path(game_folder(session.settings().game_executable))));
     choice.prompt = (installs.isEmpty() ? session.text("In Use:\r%1\r\rInstalls Found: None",
                                                        "En Uso:\r%1\r\rInstalaciones Encontradas: Ninguna")
                                         : session.text("In Use:\r%1\r\rInstalls Found:",
@@ -21,8 +21,8 @@ Platform::ListChoice game_choice(const SchemeSession& session, const QList<GameI
     choice.selected = -1;
     for (qsizetype i = 0; i < installs.size(); ++i) {
         choice.items << QDir::toNativeSeparators(installs[i].game_folder);
-        if (choice.selected < 0 &&
-            same_folder(installs[i].game_folder, native_path(game_folder(session.settings().game_executable))))
+        if (choice.selected < 0 && same_folder(installs[i].game_folder,
+                                               native_path(game_folder(session.settings().game_executable))))
             choice.selected = static_cast<int>(i);
     }
     choice.ok_text = session.text("Ok", "Aceptar");
@@ -39,7 +39,7 @@ GameDialog::GameDialog(SchemeSession& session, const QList<GameInstall>& install
 }
 
 GameDialog::GameDialog(SchemeSession& session)
-    : GameDialog(session, find_game_installs(session.platform.steam_folders())) {}
+    : GameDialog(session, find_game_installs(session.platform().steam_folders())) {}
 
 void GameDialog::act_on(int answer) {
     // The dialog has hidden itself already, which gave the main window back.

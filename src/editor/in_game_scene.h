@@ -22,29 +22,33 @@ public:
     // Scoreboard mock-up: a black box with its outline, the title, the column header, a team row
     // and its rule for each team, each team's player rows, and the strip highlighting the selected
     // player.
-    PictureBox* scoreboard = nullptr;
-    ShapeOutline* scoreboard_outline = nullptr;
-    PlainLabel* scoreboard_title = nullptr; // "Counter-Strike"
-    PlainLabel* scoreboard_column_header = nullptr;
-    LineElement* scoreboard_header_rule = nullptr;
-    PlainLabel* terrorist_team_row = nullptr;
-    LineElement* terrorist_team_rule = nullptr;
-    PictureBox* scoreboard_selection = nullptr;
-    PlainLabel* selected_player_row = nullptr; // on scoreboard_selection
-    std::array<PlainLabel*, 2> terrorist_player_rows{};
-    PlainLabel* counter_terrorist_team_row = nullptr;
-    LineElement* counter_terrorist_team_rule = nullptr;
-    std::array<PlainLabel*, 3> counter_terrorist_player_rows{};
+    PictureBox* scoreboard() const { return scoreboard_; }
+    ShapeOutline* scoreboard_outline() const { return scoreboard_outline_; }
+    PlainLabel* scoreboard_title() const { return scoreboard_title_; } // "Counter-Strike"
+    PlainLabel* scoreboard_column_header() const { return scoreboard_column_header_; }
+    LineElement* scoreboard_header_rule() const { return scoreboard_header_rule_; }
+    PlainLabel* terrorist_team_row() const { return terrorist_team_row_; }
+    LineElement* terrorist_team_rule() const { return terrorist_team_rule_; }
+    PictureBox* scoreboard_selection() const { return scoreboard_selection_; }
+    PlainLabel* selected_player_row() const { return selected_player_row_; } // on scoreboard_selection
+    const std::array<PlainLabel*, 2>& terrorist_player_rows() const { return terrorist_player_rows_; }
+    PlainLabel* counter_terrorist_team_row() const { return counter_terrorist_team_row_; }
+    LineElement* counter_terrorist_team_rule() const { return counter_terrorist_team_rule_; }
+    const std::array<PlainLabel*, 3>& counter_terrorist_player_rows() const {
+        return counter_terrorist_player_rows_;
+    }
 
     // Command-menu mock-up: a black box with its outline, the title, the strip highlighting the
     // selected entry and the entries "HELP", "CHANGE TEAM", "TEAM MESSAGE", "DROP CURRENT ITEM"
     // and "EXIT".
-    PictureBox* command_menu = nullptr;
-    ShapeOutline* command_menu_outline = nullptr;
-    PlainLabel* command_menu_title = nullptr; // "Bot Menu LOCAL"
-    PictureBox* command_menu_selection = nullptr;
-    PlainLabel* selected_command_entry = nullptr; // on command_menu_selection
-    std::array<PlainLabel*, 5> command_entries{};
+    PictureBox* command_menu() const { return command_menu_; }
+    ShapeOutline* command_menu_outline() const { return command_menu_outline_; }
+    PlainLabel* command_menu_title() const { return command_menu_title_; } // "Bot Menu LOCAL"
+    PictureBox* command_menu_selection() const { return command_menu_selection_; }
+    PlainLabel* selected_command_entry() const {
+        return selected_command_entry_;
+    } // on command_menu_selection
+    const std::array<PlainLabel*, 5>& command_entries() const { return command_entries_; }
 
     // The fixed in-game picture the mock-ups blend from (800x600).
     const QImage& picture() const { return surface(); }
@@ -52,6 +56,26 @@ public:
 private:
     void build_scoreboard();
     void build_command_menu();
+
+    PictureBox* scoreboard_ = nullptr;
+    ShapeOutline* scoreboard_outline_ = nullptr;
+    PlainLabel* scoreboard_title_ = nullptr;
+    PlainLabel* scoreboard_column_header_ = nullptr;
+    LineElement* scoreboard_header_rule_ = nullptr;
+    PlainLabel* terrorist_team_row_ = nullptr;
+    LineElement* terrorist_team_rule_ = nullptr;
+    PictureBox* scoreboard_selection_ = nullptr;
+    PlainLabel* selected_player_row_ = nullptr;
+    std::array<PlainLabel*, 2> terrorist_player_rows_{};
+    PlainLabel* counter_terrorist_team_row_ = nullptr;
+    LineElement* counter_terrorist_team_rule_ = nullptr;
+    std::array<PlainLabel*, 3> counter_terrorist_player_rows_{};
+    PictureBox* command_menu_ = nullptr;
+    ShapeOutline* command_menu_outline_ = nullptr;
+    PlainLabel* command_menu_title_ = nullptr;
+    PictureBox* command_menu_selection_ = nullptr;
+    PlainLabel* selected_command_entry_ = nullptr;
+    std::array<PlainLabel*, 5> command_entries_{};
 };
 
 // Shows or hides and enables or disables a scene part together, touching it only when it

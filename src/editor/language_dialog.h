@@ -21,11 +21,11 @@ public:
     // Selects the option of `language` and opens the dialog without blocking.
     void show_for(Language language);
 
-    Language language_at_open = Language::English;
+    Language language_at_open() const { return language_at_open_; }
 
-    QRadioButton* english_option = nullptr;
-    QRadioButton* spanish_option = nullptr;
-    QPushButton* ok_button = nullptr; // "Ok" / "Aceptar"
+    QRadioButton* english_option() const { return english_option_; }
+    QRadioButton* spanish_option() const { return spanish_option_; }
+    QPushButton* ok_button() const { return ok_button_; } // "Ok" / "Aceptar"
 
 private:
     // The button speaks the language chosen.
@@ -35,4 +35,9 @@ private:
 
     SchemeSession& session_;
     QWidget& main_window_;
+
+    Language language_at_open_ = Language::English;
+    QRadioButton* english_option_ = nullptr;
+    QRadioButton* spanish_option_ = nullptr;
+    QPushButton* ok_button_ = nullptr;
 };

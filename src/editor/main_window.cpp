@@ -180,8 +180,8 @@ void MainWindow::show_edited_item(const EditStep& step) {
         font_controller_->show_item_without_writing(session_.font_list_index(step.item_name, step.in_tracker));
     } else {
         // A whole scheme came back: both strips show their selected items' values again.
-        color_controller_->select(color_strip_->item_list->currentIndex());
-        font_controller_->show_item_without_writing(font_strip_->item_list->currentIndex());
+        color_controller_->select(color_strip_->item_list()->currentIndex());
+        font_controller_->show_item_without_writing(font_strip_->item_list()->currentIndex());
     }
 }
 
@@ -211,7 +211,7 @@ void MainWindow::build_bottom_row() {
     run_game_button_ = push_button("run_game_button", QRect(6, 714, 110, 23), this);
     import_button_ = push_button("import_button", QRect(120, 714, 110, 23), this);
     connect(import_button_, &QPushButton::clicked, this, [this] {
-        const QString path = session_.platform.open_file_dialog(
+        const QString path = session_.platform().open_file_dialog(
             session_.text("Import Theme", "Importar Tema"),
             session_.text("Themes (*.zip *.res)|*.zip;*.res", "Temas (*.zip *.res)|*.zip;*.res"));
         if (!path.isEmpty())
@@ -312,7 +312,7 @@ void MainWindow::repaint_preview_fonts() {
 }
 
 void MainWindow::load_panel_icon() {
-    preview_->load_panel_icon(session_.platform, game_folder(session_.settings().game_executable));
+    preview_->load_panel_icon(session_.platform(), game_folder(session_.settings().game_executable));
 }
 
 void MainWindow::show_background_loader() {
@@ -328,7 +328,7 @@ void MainWindow::show_background_loader() {
 
 void MainWindow::open_panel_icon_dialog() {
     const QString folder = panel_icon::folder_text(game_folder(session_.settings().game_executable));
-    if (!session_.platform.file_exists(
+    if (!session_.platform().file_exists(
             native_path(panel_icon::icon_path_text(game_folder(session_.settings().game_executable))))) {
         session_.show_message(session_
                                   .text("Cant find file icon_steam.tga should be in \"%1\"",
@@ -337,12 +337,12 @@ void MainWindow::open_panel_icon_dialog() {
         return;
     }
     panel_icon_dialog_ = std::make_unique<PanelIconDialog>(session_, *this, [this] { load_panel_icon(); });
-    panel_icon_dialog_->show_for(menu_scene()->background(), *menu_scene()->panel);
+    panel_icon_dialog_->show_for(menu_scene()->background(), *menu_scene()->panel());
 }
 
 void MainWindow::open_song_dialog() {
-    song_dialog_ = std::make_unique<StartupSongDialog>(session_.platform, session_.settings().language,
-                                             session_.settings().game_executable);
+    song_dialog_ = std::make_unique<StartupSongDialog>(session_.platform(), session_.settings().language,
+                                                       session_.settings().game_executable);
     song_dialog_->open_over(*this);
 }
 
@@ -385,15 +385,15 @@ void MainWindow::apply_language_texts() {
         "Guarda El Scheme Actual");
     set(load_button_, "Load Cs Scheme", "Cargar Cs Scheme", "Load Your Actual Cs Scheme",
         "Carga El Scheme Actual");
-    color_strip_->item_caption->setText(session_.text("Color Label", "Etiqueta Color"));
-    color_strip_->swatch_caption->setText(session_.text("Color", "Color"));
-    color_strip_->factory_color_button->setToolTip(
+    color_strip_->item_caption()->setText(session_.text("Color Label", "Etiqueta Color"));
+    color_strip_->swatch_caption()->setText(session_.text("Color", "Color"));
+    color_strip_->factory_color_button()->setToolTip(
         session_.text("Set The Default Color For This Item", "Vuelve Al Color Predeterminado De Este Item"));
-    font_strip_->item_caption->setText(session_.text("Font Label", "Etiqueta Fuente"));
-    font_strip_->size_caption->setText(session_.text("Size", "Tamaño"));
-    font_strip_->typeface_caption->setText(session_.text("Font", "Fuente"));
-    font_strip_->style_caption->setText(session_.text("Style", "Estilo"));
-    transparency_strip_->caption->setText(session_.text("Transparency", "Transparencia"));
+    font_strip_->item_caption()->setText(session_.text("Font Label", "Etiqueta Fuente"));
+    font_strip_->size_caption()->setText(session_.text("Size", "Tamaño"));
+    font_strip_->typeface_caption()->setText(session_.text("Font", "Fuente"));
+    font_strip_->style_caption()->setText(session_.text("Style", "Estilo"));
+    transparency_strip_->caption()->setText(session_.text("Transparency", "Transparencia"));
     preview_->setTitle(session_.text("Preview", "Previsualización"));
     undo_button_->setText(session_.text("Undo", "Deshacer"));
     redo_button_->setText(session_.text("Redo", "Rehacer"));

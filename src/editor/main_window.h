@@ -35,7 +35,7 @@ public:
     ~MainWindow() override;
 
     SchemeSession& session() { return session_; }
-    Platform& platform() { return session_.platform; }
+    Platform& platform() { return session_.platform(); }
 
     // The start steps before the window shows; Quit when the program must end at once.
     SchemeSession::Start start();

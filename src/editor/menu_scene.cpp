@@ -35,7 +35,7 @@ MenuScene::MenuScene(QWidget* parent) : PictureBox(parent) {
         {"Quit", QRect(32, 514, 35, 18), true},
     };
     for (int i = 0; i < 4; ++i) {
-        PlainLabel*& entry = main_menu_entries[i];
+        PlainLabel*& entry = main_menu_entries_[i];
         entry = new PlainLabel(QString::fromLatin1(entries[i].caption), entries[i].geometry, this);
         entry->setObjectName(QStringLiteral("main_menu_entries[%1]").arg(i));
         entry->setFont(preview_font(QStringLiteral("Verdana"), 12));
@@ -80,32 +80,33 @@ Control* place_captioned(QWidget* scene, const char* name, const QRect& geometry
 
 void MenuScene::create_controls() {
     // Created in stacking order, back to front.
-    panel = place<PreviewPanel>(this, "panel", QRect(109, 52, 639, 447));
-    panel->set_title(QStringLiteral("Panel"));
-    panel->set_drop_shadow(true);
-    frame = place<PreviewFrame>(this, "frame", QRect(118, 85, 621, 371));
-    check_box = place_captioned<PreviewCheckBox>(this, "check_box", QRect(132, 95, 104, 18), " CheckBox");
-    radio_button =
+    panel_ = place<PreviewPanel>(this, "panel", QRect(109, 52, 639, 447));
+    panel_->set_title(QStringLiteral("Panel"));
+    panel_->set_drop_shadow(true);
+    frame_ = place<PreviewFrame>(this, "frame", QRect(118, 85, 621, 371));
+    check_box_ = place_captioned<PreviewCheckBox>(this, "check_box", QRect(132, 95, 104, 18), " CheckBox");
+    radio_button_ =
         place_captioned<PreviewRadioButton>(this, "radio_button", QRect(129, 123, 104, 19), "RadioButton");
-    text_box_caption =
+    text_box_caption_ =
         place_captioned<PreviewLabel>(this, "text_box_caption", QRect(130, 157, 84, 20), "TextBox");
-    text_box = place<PreviewTextBox>(this, "text_box", QRect(217, 157, 171, 20));
-    text_box->set_text(QStringLiteral("Text"));
-    combo_box_caption =
+    text_box_ = place<PreviewTextBox>(this, "text_box", QRect(217, 157, 171, 20));
+    text_box_->set_text(QStringLiteral("Text"));
+    combo_box_caption_ =
         place_captioned<PreviewLabel>(this, "combo_box_caption", QRect(129, 188, 84, 20), "ComboBox");
-    combo_box = place<PreviewComboBox>(this, "combo_box", QRect(217, 188, 171, 20), 6);
-    combo_box->set_drop_shadow(true);
-    progress_bar_caption =
+    combo_box_ = place<PreviewComboBox>(this, "combo_box", QRect(217, 188, 171, 20), 6);
+    combo_box_->set_drop_shadow(true);
+    progress_bar_caption_ =
         place_captioned<PreviewLabel>(this, "progress_bar_caption", QRect(450, 92, 84, 20), "ProgressBar");
-    progress_bar = place<PreviewProgressBar>(this, "progress_bar", QRect(449, 116, 252, 24));
-    progress_bar->set_value(4);
-    slider_caption = place_captioned<PreviewLabel>(this, "slider_caption", QRect(449, 156, 84, 20), "Slider");
-    slider = place<PreviewSlider>(this, "slider", QRect(449, 183, 253, 30), 6.75);
-    slider->set_tick_count(20);
-    divider = place<PreviewDivider>(this, "divider", QRect(127, 238, 600, 2));
-    list_caption = place_captioned<PreviewLabel>(this, "list_caption", QRect(128, 248, 84, 20), "List");
-    list_box = place<PreviewListBox>(this, "list_box", QRect(128, 270, 598, 165), 8.25);
+    progress_bar_ = place<PreviewProgressBar>(this, "progress_bar", QRect(449, 116, 252, 24));
+    progress_bar_->set_value(4);
+    slider_caption_ =
+        place_captioned<PreviewLabel>(this, "slider_caption", QRect(449, 156, 84, 20), "Slider");
+    slider_ = place<PreviewSlider>(this, "slider", QRect(449, 183, 253, 30), 6.75);
+    slider_->set_tick_count(20);
+    divider_ = place<PreviewDivider>(this, "divider", QRect(127, 238, 600, 2));
+    list_caption_ = place_captioned<PreviewLabel>(this, "list_caption", QRect(128, 248, 84, 20), "List");
+    list_box_ = place<PreviewListBox>(this, "list_box", QRect(128, 270, 598, 165), 8.25);
     for (int i = 1; i <= 5; ++i)
-        list_box->add_item(QStringLiteral("Item%1").arg(i));
-    button = place_captioned<PreviewButton>(this, "button", QRect(653, 465, 86, 24), "Button");
+        list_box_->add_item(QStringLiteral("Item%1").arg(i));
+    button_ = place_captioned<PreviewButton>(this, "button", QRect(653, 465, 86, 24), "Button");
 }

@@ -38,26 +38,44 @@ public:
     const QImage& background() const { return surface(); }
 
     // The preview controls, back to front: the panel, the frame on it, then the controls.
-    PreviewPanel* panel = nullptr;
-    PreviewFrame* frame = nullptr;
-    PreviewCheckBox* check_box = nullptr;
-    PreviewRadioButton* radio_button = nullptr;
-    PreviewLabel* text_box_caption = nullptr;
-    PreviewTextBox* text_box = nullptr;
-    PreviewLabel* combo_box_caption = nullptr;
-    PreviewComboBox* combo_box = nullptr;
-    PreviewLabel* progress_bar_caption = nullptr;
-    PreviewProgressBar* progress_bar = nullptr;
-    PreviewLabel* slider_caption = nullptr;
-    PreviewSlider* slider = nullptr;
-    PreviewDivider* divider = nullptr;
-    PreviewLabel* list_caption = nullptr;
-    PreviewListBox* list_box = nullptr;
-    PreviewButton* button = nullptr;
+    PreviewPanel* panel() const { return panel_; }
+    PreviewFrame* frame() const { return frame_; }
+    PreviewCheckBox* check_box() const { return check_box_; }
+    PreviewRadioButton* radio_button() const { return radio_button_; }
+    PreviewLabel* text_box_caption() const { return text_box_caption_; }
+    PreviewTextBox* text_box() const { return text_box_; }
+    PreviewLabel* combo_box_caption() const { return combo_box_caption_; }
+    PreviewComboBox* combo_box() const { return combo_box_; }
+    PreviewLabel* progress_bar_caption() const { return progress_bar_caption_; }
+    PreviewProgressBar* progress_bar() const { return progress_bar_; }
+    PreviewLabel* slider_caption() const { return slider_caption_; }
+    PreviewSlider* slider() const { return slider_; }
+    PreviewDivider* divider() const { return divider_; }
+    PreviewLabel* list_caption() const { return list_caption_; }
+    PreviewListBox* list_box() const { return list_box_; }
+    PreviewButton* button() const { return button_; }
 
     // The game's main-menu entries "New Game", "Find Servers", "Options" and "Quit".
-    std::array<PlainLabel*, 4> main_menu_entries{};
+    const std::array<PlainLabel*, 4>& main_menu_entries() const { return main_menu_entries_; }
 
 private:
     void create_controls();
+
+    PreviewPanel* panel_ = nullptr;
+    PreviewFrame* frame_ = nullptr;
+    PreviewCheckBox* check_box_ = nullptr;
+    PreviewRadioButton* radio_button_ = nullptr;
+    PreviewLabel* text_box_caption_ = nullptr;
+    PreviewTextBox* text_box_ = nullptr;
+    PreviewLabel* combo_box_caption_ = nullptr;
+    PreviewComboBox* combo_box_ = nullptr;
+    PreviewLabel* progress_bar_caption_ = nullptr;
+    PreviewProgressBar* progress_bar_ = nullptr;
+    PreviewLabel* slider_caption_ = nullptr;
+    PreviewSlider* slider_ = nullptr;
+    PreviewDivider* divider_ = nullptr;
+    PreviewLabel* list_caption_ = nullptr;
+    PreviewListBox* list_box_ = nullptr;
+    PreviewButton* button_ = nullptr;
+    std::array<PlainLabel*, 4> main_menu_entries_{};
 };

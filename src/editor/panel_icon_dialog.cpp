@@ -68,75 +68,75 @@ PanelIconDialog::PanelIconDialog(SchemeSession& session, QWidget& main_window, s
     setFont(main_window.font());
     resize(380, 280);
 
-    icon_source_frame = new EtchedFrame(QRect(4, -2, 372, 66), this);
-    default_icon_option = new QRadioButton(icon_source_frame);
-    default_icon_option->setGeometry(6, 14, 170, 18);
-    custom_icon_option = new QRadioButton(icon_source_frame);
-    custom_icon_option->setGeometry(6, 35, 75, 18);
-    picture_path = new QLineEdit(icon_source_frame);
-    picture_path->setGeometry(84, 36, 249, 19);
-    picture_path->setReadOnly(true);
-    browse_button = new QPushButton(QStringLiteral("..."), icon_source_frame);
-    browse_button->setGeometry(336, 37, 19, 18);
+    icon_source_frame_ = new EtchedFrame(QRect(4, -2, 372, 66), this);
+    default_icon_option_ = new QRadioButton(icon_source_frame_);
+    default_icon_option_->setGeometry(6, 14, 170, 18);
+    custom_icon_option_ = new QRadioButton(icon_source_frame_);
+    custom_icon_option_->setGeometry(6, 35, 75, 18);
+    picture_path_ = new QLineEdit(icon_source_frame_);
+    picture_path_->setGeometry(84, 36, 249, 19);
+    picture_path_->setReadOnly(true);
+    browse_button_ = new QPushButton(QStringLiteral("..."), icon_source_frame_);
+    browse_button_->setGeometry(336, 37, 19, 18);
 
-    preview_frame = new EtchedFrame(QRect(4, 63, 372, 182), this);
-    background_copy = picture(QRect(9, 15, 190, 157), preview_frame, 2);
-    background_copy->set_back_color(Qt::black);
-    background_copy->clear();
-    preview_panel = new PreviewPanel(background_copy);
-    preview_panel->setGeometry(67 + 2, 52 + 2, 120,
-                               102); // inside the picture's border
-    preview_panel->set_title(QStringLiteral("Panel"));
-    preview_panel->show_close_box(false);
-    QFont panel_font = preview_panel->font();
+    preview_frame_ = new EtchedFrame(QRect(4, 63, 372, 182), this);
+    background_copy_ = picture(QRect(9, 15, 190, 157), preview_frame_, 2);
+    background_copy_->set_back_color(Qt::black);
+    background_copy_->clear();
+    preview_panel_ = new PreviewPanel(background_copy_);
+    preview_panel_->setGeometry(67 + 2, 52 + 2, 120,
+                                102); // inside the picture's border
+    preview_panel_->set_title(QStringLiteral("Panel"));
+    preview_panel_->show_close_box(false);
+    QFont panel_font = preview_panel_->font();
     panel_font.setFamily(QStringLiteral("MS Sans Serif"));
     panel_font.setPointSizeF(8.25);
-    preview_panel->setFont(panel_font);
-    opaque_option = new QRadioButton(preview_frame);
-    opaque_option->setGeometry(211, 24, 129, 19);
-    transparent_option = new QRadioButton(preview_frame);
-    transparent_option->setGeometry(211, 48, 131, 19);
+    preview_panel_->setFont(panel_font);
+    opaque_option_ = new QRadioButton(preview_frame_);
+    opaque_option_->setGeometry(211, 24, 129, 19);
+    transparent_option_ = new QRadioButton(preview_frame_);
+    transparent_option_->setGeometry(211, 48, 131, 19);
 
-    transparent_color_frame = new EtchedFrame(QRect(228, 66, 110, 94), preview_frame);
-    transparent_color_caption = new QLabel(transparent_color_frame);
-    transparent_color_caption->setGeometry(5, 15, 102, 18);
-    transparent_color_swatch = picture(QRect(6, 34, 41, 21), transparent_color_frame, 2);
-    pick_color_toggle = new QPushButton(transparent_color_frame);
-    pick_color_toggle->setGeometry(50, 36, 51, 18);
-    pick_color_toggle->setCheckable(true);
-    working_icon = picture(QRect(44, 67, 16, 16), transparent_color_frame);
-    working_icon->setMouseTracking(true);
-    working_icon->installEventFilter(this);
+    transparent_color_frame_ = new EtchedFrame(QRect(228, 66, 110, 94), preview_frame_);
+    transparent_color_caption_ = new QLabel(transparent_color_frame_);
+    transparent_color_caption_->setGeometry(5, 15, 102, 18);
+    transparent_color_swatch_ = picture(QRect(6, 34, 41, 21), transparent_color_frame_, 2);
+    pick_color_toggle_ = new QPushButton(transparent_color_frame_);
+    pick_color_toggle_->setGeometry(50, 36, 51, 18);
+    pick_color_toggle_->setCheckable(true);
+    working_icon_ = picture(QRect(44, 67, 16, 16), transparent_color_frame_);
+    working_icon_->setMouseTracking(true);
+    working_icon_->installEventFilter(this);
 
-    cancel_button = new QPushButton(this);
-    cancel_button->setGeometry(228, 251, 73, 23);
-    save_button = new QPushButton(this);
-    save_button->setGeometry(302, 251, 73, 23);
+    cancel_button_ = new QPushButton(this);
+    cancel_button_->setGeometry(228, 251, 73, 23);
+    save_button_ = new QPushButton(this);
+    save_button_->setGeometry(302, 251, 73, 23);
 
     // Hidden pictures: the default icon, the user's picture and the icon with its
     // colour replaced.
-    default_icon = picture(QRect(0, 0, 16, 16), this);
-    default_icon->surface() = panel_icon::default_icon();
-    user_picture = picture(QRect(0, 0, 16, 16), this);
-    keyed_icon = picture(QRect(0, 0, 16, 16), this);
-    for (PictureBox* hidden : {default_icon, user_picture, keyed_icon})
+    default_icon_ = picture(QRect(0, 0, 16, 16), this);
+    default_icon_->surface() = panel_icon::default_icon();
+    user_picture_ = picture(QRect(0, 0, 16, 16), this);
+    keyed_icon_ = picture(QRect(0, 0, 16, 16), this);
+    for (PictureBox* hidden : {default_icon_, user_picture_, keyed_icon_})
         hidden->hide();
 
     // Every opening starts from Default, Opaque, no file and the toggle up.
-    default_icon_option->setChecked(true);
-    picture_path->setEnabled(false);
-    browse_button->setEnabled(false);
-    opaque_option->setChecked(true);
-    transparent_color_frame->setEnabled(false);
+    default_icon_option_->setChecked(true);
+    picture_path_->setEnabled(false);
+    browse_button_->setEnabled(false);
+    opaque_option_->setChecked(true);
+    transparent_color_frame_->setEnabled(false);
     set_transparent_color(PackedRgb(76) | PackedRgb(88) << 8 | PackedRgb(68) << 16);
 
-    connect(default_icon_option, &QRadioButton::clicked, this, [this] { icon_source_chosen(false); });
-    connect(opaque_option, &QRadioButton::clicked, this, [this] { transparency_mode_chosen(false); });
-    connect(custom_icon_option, &QRadioButton::clicked, this, [this] { icon_source_chosen(true); });
-    connect(transparent_option, &QRadioButton::clicked, this, [this] { transparency_mode_chosen(true); });
-    connect(browse_button, &QPushButton::clicked, this, &PanelIconDialog::browse_for_picture);
-    connect(cancel_button, &QPushButton::clicked, this, &PanelIconDialog::cancel);
-    connect(save_button, &QPushButton::clicked, this, &PanelIconDialog::save_icon);
+    connect(default_icon_option_, &QRadioButton::clicked, this, [this] { icon_source_chosen(false); });
+    connect(opaque_option_, &QRadioButton::clicked, this, [this] { transparency_mode_chosen(false); });
+    connect(custom_icon_option_, &QRadioButton::clicked, this, [this] { icon_source_chosen(true); });
+    connect(transparent_option_, &QRadioButton::clicked, this, [this] { transparency_mode_chosen(true); });
+    connect(browse_button_, &QPushButton::clicked, this, &PanelIconDialog::browse_for_picture);
+    connect(cancel_button_, &QPushButton::clicked, this, &PanelIconDialog::cancel);
+    connect(save_button_, &QPushButton::clicked, this, &PanelIconDialog::save_icon);
 
     set_texts();
     take_default_icon();
@@ -144,14 +144,14 @@ PanelIconDialog::PanelIconDialog(SchemeSession& session, QWidget& main_window, s
 
 void PanelIconDialog::set_texts() {
     setWindowTitle(session_.text("Change Panels Icon", "Cambiar El Icono Del Panel"));
-    default_icon_option->setText(session_.text("Default", "Predeterminado"));
-    custom_icon_option->setText(session_.text("Custom", "Personal"));
-    opaque_option->setText(QStringLiteral("Opaque"));
-    transparent_option->setText(session_.text("Transparent", "Transparente"));
-    transparent_color_caption->setText(session_.text("Transparent Color", "Color Transparente"));
-    pick_color_toggle->setText(session_.text("PICK", "ELEJIR"));
-    cancel_button->setText(session_.text("Cancel", "Cancelar"));
-    save_button->setText(session_.text("Save", "Guardar"));
+    default_icon_option_->setText(session_.text("Default", "Predeterminado"));
+    custom_icon_option_->setText(session_.text("Custom", "Personal"));
+    opaque_option_->setText(QStringLiteral("Opaque"));
+    transparent_option_->setText(session_.text("Transparent", "Transparente"));
+    transparent_color_caption_->setText(session_.text("Transparent Color", "Color Transparente"));
+    pick_color_toggle_->setText(session_.text("PICK", "ELEJIR"));
+    cancel_button_->setText(session_.text("Cancel", "Cancelar"));
+    save_button_->setText(session_.text("Save", "Guardar"));
 }
 
 void PanelIconDialog::show_for(const QImage& background, const PreviewPanel& menu_panel) {
@@ -159,55 +159,55 @@ void PanelIconDialog::show_for(const QImage& background, const PreviewPanel& men
 
     // Both panels stand on the same part of the game's background: the dialog's
     // at (67, 52) of its copy, the preview's at (109, 52).
-    background_copy->clear();
+    background_copy_->clear();
     {
-        QPainter painter(&background_copy->surface());
+        QPainter painter(&background_copy_->surface());
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QPoint(0, 0), background, QRect(42, 0, 186, 153));
     }
-    background_copy->update();
+    background_copy_->update();
 
-    preview_panel->set_back_color(menu_panel.back_color());
-    preview_panel->set_fore_color(menu_panel.fore_color());
-    preview_panel->setFont(menu_panel.font());
-    preview_panel->set_border_dark(menu_panel.border_dark());
-    preview_panel->set_border_bright(menu_panel.border_bright());
-    preview_panel->set_drop_shadow(menu_panel.drop_shadow());
+    preview_panel_->set_back_color(menu_panel.back_color());
+    preview_panel_->set_fore_color(menu_panel.fore_color());
+    preview_panel_->setFont(menu_panel.font());
+    preview_panel_->set_border_dark(menu_panel.border_dark());
+    preview_panel_->set_border_bright(menu_panel.border_bright());
+    preview_panel_->set_drop_shadow(menu_panel.drop_shadow());
     refresh_preview();
 }
 
 const PictureBox& PanelIconDialog::icon_source() const {
-    return transparent_option->isChecked() ? *keyed_icon : *working_icon;
+    return transparent_option_->isChecked() ? *keyed_icon_ : *working_icon_;
 }
 
 void PanelIconDialog::set_transparent_color(PackedRgb color) {
     transparent_ = color;
-    transparent_color_swatch->set_back_color(QColor(to_rgb(color)));
-    transparent_color_swatch->clear();
+    transparent_color_swatch_->set_back_color(QColor(to_rgb(color)));
+    transparent_color_swatch_->clear();
 }
 
 void PanelIconDialog::take_default_icon() {
-    working_icon->surface() = default_icon->surface().copy();
-    working_icon->update();
-    set_transparent_color(from_qcolor(working_icon->surface().pixel(0, 0)));
+    working_icon_->surface() = default_icon_->surface().copy();
+    working_icon_->update();
+    set_transparent_color(from_qcolor(working_icon_->surface().pixel(0, 0)));
     refresh_preview();
 }
 
 void PanelIconDialog::take_user_picture() {
-    working_icon->surface() = panel_icon::shrink_to_icon(user_picture->surface());
-    working_icon->update();
-    set_transparent_color(from_qcolor(working_icon->surface().pixel(0, 0)));
+    working_icon_->surface() = panel_icon::shrink_to_icon(user_picture_->surface());
+    working_icon_->update();
+    set_transparent_color(from_qcolor(working_icon_->surface().pixel(0, 0)));
     refresh_preview();
 }
 
 void PanelIconDialog::refresh_preview() {
-    if (transparent_option->isChecked()) {
-        keyed_icon->surface() = panel_icon::replace_colour(working_icon->surface(), to_rgb(transparent_),
-                                                           panel_back(*preview_panel));
-        keyed_icon->update();
+    if (transparent_option_->isChecked()) {
+        keyed_icon_->surface() = panel_icon::replace_colour(working_icon_->surface(), to_rgb(transparent_),
+                                                            panel_back(*preview_panel_));
+        keyed_icon_->update();
     }
     const PictureBox& source = icon_source();
-    preview_panel->set_icon(SurfaceRef(&source, &source.surface()));
+    preview_panel_->set_icon(SurfaceRef(&source, &source.surface()));
 }
 
 bool PanelIconDialog::load_picture(const QString& path) {
@@ -215,7 +215,7 @@ bool PanelIconDialog::load_picture(const QString& path) {
     // allocation limit keeps a picture that claims an enormous size from taking
     // all memory. The bytes come through the platform's reader, which reads
     // regular files only.
-    const std::optional<QByteArray> bytes = session_.platform.read_bytes(path);
+    const std::optional<QByteArray> bytes = session_.platform().read_bytes(path);
     QImage image;
     if (bytes) {
         QBuffer buffer;
@@ -232,30 +232,30 @@ bool PanelIconDialog::load_picture(const QString& path) {
                                   .arg(path));
         return false;
     }
-    user_picture->set_outer_size(image.size());
-    QPainter painter(&user_picture->surface());
+    user_picture_->set_outer_size(image.size());
+    QPainter painter(&user_picture_->surface());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(user_picture->surface().rect(),
-                     user_picture->back_color()); // under see-through parts
+    painter.fillRect(user_picture_->surface().rect(),
+                     user_picture_->back_color()); // under see-through parts
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(QPoint(0, 0), image);
     return true;
 }
 
 void PanelIconDialog::icon_source_chosen(bool custom) {
-    picture_path->setEnabled(custom);
-    browse_button->setEnabled(custom);
+    picture_path_->setEnabled(custom);
+    browse_button_->setEnabled(custom);
     if (!custom) {
         take_default_icon();
         return;
     }
-    const QString name = picture_path->text().trimmed();
-    if (!name.isEmpty() && session_.platform.file_exists(name) && load_picture(name))
+    const QString name = picture_path_->text().trimmed();
+    if (!name.isEmpty() && session_.platform().file_exists(name) && load_picture(name))
         take_user_picture();
 }
 
 void PanelIconDialog::browse_for_picture() {
-    const QString chosen = session_.platform.open_file_dialog(
+    const QString chosen = session_.platform().open_file_dialog(
         session_.text("Pick Any Picture You Like", "Seleccione La Imagen Que Desee"),
         QStringLiteral("Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico"));
     if (chosen.isEmpty())
@@ -268,28 +268,28 @@ void PanelIconDialog::browse_for_picture() {
                           "Archivo Inválido. Debe Seleccionar Un Archivo De Imagen Válido."));
         return;
     }
-    picture_path->setText(chosen);
+    picture_path_->setText(chosen);
     if (load_picture(chosen.trimmed()))
         take_user_picture();
 }
 
 void PanelIconDialog::transparency_mode_chosen(bool transparent) {
-    transparent_color_frame->setEnabled(transparent);
+    transparent_color_frame_->setEnabled(transparent);
     refresh_preview();
 }
 
 bool PanelIconDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != working_icon || !pick_color_toggle->isChecked())
+    if (watched != working_icon_ || !pick_color_toggle_->isChecked())
         return QWidget::eventFilter(watched, event);
     if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonPress)
         return QWidget::eventFilter(watched, event);
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    const QImage& icon = working_icon->surface();
+    const QImage& icon = working_icon_->surface();
     if (icon.rect().contains(at))
         set_transparent_color(from_qcolor(icon.pixel(at)));
     if (event->type() == QEvent::MouseButtonPress) {
         // The press fixes the colour under the pointer and lets the toggle up.
-        pick_color_toggle->setChecked(false);
+        pick_color_toggle_->setChecked(false);
         refresh_preview();
     }
     return true;
@@ -301,7 +301,7 @@ void PanelIconDialog::cancel() {
 }
 
 void PanelIconDialog::save_icon() {
-    Platform& platform = session_.platform;
+    Platform& platform = session_.platform();
     const QString game = game_folder(session_.settings().game_executable);
     if (!panel_icon::write_game_icon(platform, game, icon_source().surface())) {
         session_.show_message(session_

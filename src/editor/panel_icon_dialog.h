@@ -41,30 +41,29 @@ public:
     const PictureBox& icon_source() const;
 
     // Where the icon comes from: the program's default icon or a picture file.
-    QWidget* icon_source_frame = nullptr;
-    QRadioButton* default_icon_option = nullptr;
-    QRadioButton* custom_icon_option = nullptr;
-    QLineEdit* picture_path = nullptr;
-    QPushButton* browse_button = nullptr; // "..."
+    QWidget* icon_source_frame() const { return icon_source_frame_; }
+    QRadioButton* default_icon_option() const { return default_icon_option_; }
+    QRadioButton* custom_icon_option() const { return custom_icon_option_; }
+    QLineEdit* picture_path() const { return picture_path_; }
+    QPushButton* browse_button() const { return browse_button_; } // "..."
     // How the icon looks on a panel: a copy of the preview's background with a small panel on it.
-    QWidget* preview_frame = nullptr;
-    PictureBox* background_copy = nullptr;
-    PreviewPanel* preview_panel = nullptr;
-    QRadioButton* opaque_option = nullptr;
-    QRadioButton* transparent_option = nullptr;
+    QWidget* preview_frame() const { return preview_frame_; }
+    PictureBox* background_copy() const { return background_copy_; }
+    PreviewPanel* preview_panel() const { return preview_panel_; }
+    QRadioButton* opaque_option() const { return opaque_option_; }
+    QRadioButton* transparent_option() const { return transparent_option_; }
     // The colour that shows the panel's background instead, picked from the working icon.
-    QWidget* transparent_color_frame = nullptr;
-    QLabel* transparent_color_caption = nullptr;
-    PictureBox* transparent_color_swatch = nullptr;
-    QPushButton* pick_color_toggle = nullptr; // a button that stays down while picking
-    PictureBox* working_icon = nullptr;
-    QPushButton* cancel_button = nullptr;
-    QPushButton* save_button = nullptr;
-    // Hidden 16x16 pictures: the default icon, the user's picture at full size and the working
-    // icon with the transparent colour replaced.
-    PictureBox* default_icon = nullptr;
-    PictureBox* user_picture = nullptr;
-    PictureBox* keyed_icon = nullptr;
+    QWidget* transparent_color_frame() const { return transparent_color_frame_; }
+    QLabel* transparent_color_caption() const { return transparent_color_caption_; }
+    PictureBox* transparent_color_swatch() const { return transparent_color_swatch_; }
+    QPushButton* pick_color_toggle() const {
+        return pick_color_toggle_;
+    } // a button that stays down while picking
+    PictureBox* working_icon() const { return working_icon_; }
+    QPushButton* cancel_button() const { return cancel_button_; }
+    QPushButton* save_button() const { return save_button_; }
+    // The user's picture at full size (hidden).
+    PictureBox* user_picture() const { return user_picture_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,4 +86,27 @@ private:
     QWidget& main_window_;
     std::function<void()> on_saved_;
     PackedRgb transparent_ = 0;
+
+    QWidget* icon_source_frame_ = nullptr;
+    QRadioButton* default_icon_option_ = nullptr;
+    QRadioButton* custom_icon_option_ = nullptr;
+    QLineEdit* picture_path_ = nullptr;
+    QPushButton* browse_button_ = nullptr;
+    QWidget* preview_frame_ = nullptr;
+    PictureBox* background_copy_ = nullptr;
+    PreviewPanel* preview_panel_ = nullptr;
+    QRadioButton* opaque_option_ = nullptr;
+    QRadioButton* transparent_option_ = nullptr;
+    QWidget* transparent_color_frame_ = nullptr;
+    QLabel* transparent_color_caption_ = nullptr;
+    PictureBox* transparent_color_swatch_ = nullptr;
+    QPushButton* pick_color_toggle_ = nullptr;
+    PictureBox* working_icon_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
+    QPushButton* save_button_ = nullptr;
+    // Hidden 16x16 pictures: the default icon, the user's picture at full size and the working
+    // icon with the transparent colour replaced.
+    PictureBox* default_icon_ = nullptr;
+    PictureBox* user_picture_ = nullptr;
+    PictureBox* keyed_icon_ = nullptr;
 };

@@ -79,19 +79,19 @@ void PreviewPane::repaint_colors(const SchemeModel& model) {
     const auto tracker = [&model](const char* name) { return preview_color(model, name, true); };
     const auto client = [&model](const char* name) { return preview_color(model, name, false); };
 
-    PreviewPanel& panel = *menu.panel;
-    PreviewFrame& frame = *menu.frame;
-    PreviewButton& button = *menu.button;
-    PreviewCheckBox& check = *menu.check_box;
-    PreviewRadioButton& radio = *menu.radio_button;
-    PreviewTextBox& text_box = *menu.text_box;
-    PreviewComboBox& combo = *menu.combo_box;
-    PreviewProgressBar& progress = *menu.progress_bar;
-    PreviewSlider& slider = *menu.slider;
-    PreviewDivider& divider = *menu.divider;
-    PreviewListBox& list = *menu.list_box;
-    PreviewLabel* const labels[] = {menu.text_box_caption, menu.combo_box_caption, menu.progress_bar_caption,
-                                    menu.slider_caption, menu.list_caption};
+    PreviewPanel& panel = *menu.panel();
+    PreviewFrame& frame = *menu.frame();
+    PreviewButton& button = *menu.button();
+    PreviewCheckBox& check = *menu.check_box();
+    PreviewRadioButton& radio = *menu.radio_button();
+    PreviewTextBox& text_box = *menu.text_box();
+    PreviewComboBox& combo = *menu.combo_box();
+    PreviewProgressBar& progress = *menu.progress_bar();
+    PreviewSlider& slider = *menu.slider();
+    PreviewDivider& divider = *menu.divider();
+    PreviewListBox& list = *menu.list_box();
+    PreviewLabel* const labels[] = {menu.text_box_caption(), menu.combo_box_caption(),
+                                    menu.progress_bar_caption(), menu.slider_caption(), menu.list_caption()};
 
     // Borders.
     const PackedRgb border_dark = tracker("BorderDark").color;
@@ -197,31 +197,31 @@ void PreviewPane::repaint_colors(const SchemeModel& model) {
 
     // The main-menu entries; the hover colour shows only under the mouse.
     menu_entry_color_ = tracker("MenuColor").color;
-    for (PlainLabel* entry : menu.main_menu_entries)
+    for (PlainLabel* entry : menu.main_menu_entries())
         entry->set_fore_color(to_qcolor(menu_entry_color_)); // also ends a hover look
     menu_entry_hover_color_ = tracker("ArmedMenuColor").color;
 
     // The in-game mock-ups, painted even while hidden so that showing them needs no repaint;
     // each highlighted strip sees through to its mock-up as just painted.
     InGameScene& game = *in_game_scene_;
-    paint_backdrop(*game.command_menu, game.picture(), client("Menu/BgColor"), 1);
-    paint_backdrop(*game.scoreboard, game.picture(), client("ListBG"), 1);
-    paint_backdrop(*game.command_menu_selection, game.command_menu->surface(), client("SelectionBG"), 0);
-    paint_backdrop(*game.scoreboard_selection, game.scoreboard->surface(), client("SelectionBG2"), 0);
+    paint_backdrop(*game.command_menu(), game.picture(), client("Menu/BgColor"), 1);
+    paint_backdrop(*game.scoreboard(), game.picture(), client("ListBG"), 1);
+    paint_backdrop(*game.command_menu_selection(), game.command_menu()->surface(), client("SelectionBG"), 0);
+    paint_backdrop(*game.scoreboard_selection(), game.scoreboard()->surface(), client("SelectionBG2"), 0);
 
     // Outlines and texts of the mock-ups; the team rows keep their own colours.
     const QColor borders_color = client("BorderBright").qcolor();
-    game.scoreboard_outline->set_border_color(borders_color);
-    game.command_menu_outline->set_border_color(borders_color);
-    game.scoreboard_header_rule->set_border_color(borders_color);
+    game.scoreboard_outline()->set_border_color(borders_color);
+    game.command_menu_outline()->set_border_color(borders_color);
+    game.scoreboard_header_rule()->set_border_color(borders_color);
 
     const QColor menu_text = client("DimBaseText").qcolor();
-    for (PlainLabel* entry : game.command_entries)
+    for (PlainLabel* entry : game.command_entries())
         set_text_color(*entry, menu_text);
-    set_text_color(*game.command_menu_title, menu_text);
-    set_text_color(*game.selected_command_entry, client("BrightBaseText").qcolor());
+    set_text_color(*game.command_menu_title(), menu_text);
+    set_text_color(*game.selected_command_entry(), client("BrightBaseText").qcolor());
 
     const QColor scores_title = client("BrightControlText").qcolor();
-    set_text_color(*game.scoreboard_title, scores_title);
-    set_text_color(*game.scoreboard_column_header, scores_title);
+    set_text_color(*game.scoreboard_title(), scores_title);
+    set_text_color(*game.scoreboard_column_header(), scores_title);
 }

@@ -68,22 +68,22 @@ void PreviewPane::repaint_fonts(const SchemeModel& model) {
     if (const FontItem* font = item("Default")) {
         const int points = point_size(font->tall);
         for (CaptionedControl* control :
-             {static_cast<CaptionedControl*>(menu.panel), static_cast<CaptionedControl*>(menu.button),
-              static_cast<CaptionedControl*>(menu.check_box),
-              static_cast<CaptionedControl*>(menu.radio_button)})
+             {static_cast<CaptionedControl*>(menu.panel()), static_cast<CaptionedControl*>(menu.button()),
+              static_cast<CaptionedControl*>(menu.check_box()),
+              static_cast<CaptionedControl*>(menu.radio_button())})
             set_font_and_shadow(*control, *font, points);
-        set_font(*menu.text_box, *font, points);
-        for (CaptionedControl* control : {static_cast<CaptionedControl*>(menu.combo_box),
-                                          static_cast<CaptionedControl*>(menu.text_box_caption),
-                                          static_cast<CaptionedControl*>(menu.combo_box_caption),
-                                          static_cast<CaptionedControl*>(menu.progress_bar_caption),
-                                          static_cast<CaptionedControl*>(menu.slider_caption),
-                                          static_cast<CaptionedControl*>(menu.list_caption)})
+        set_font(*menu.text_box(), *font, points);
+        for (CaptionedControl* control : {static_cast<CaptionedControl*>(menu.combo_box()),
+                                          static_cast<CaptionedControl*>(menu.text_box_caption()),
+                                          static_cast<CaptionedControl*>(menu.combo_box_caption()),
+                                          static_cast<CaptionedControl*>(menu.progress_bar_caption()),
+                                          static_cast<CaptionedControl*>(menu.slider_caption()),
+                                          static_cast<CaptionedControl*>(menu.list_caption())})
             set_font_and_shadow(*control, *font, points);
     }
 
     if (const FontItem* font = item("DefaultSmall")) {
-        PreviewListBox& list = *menu.list_box;
+        PreviewListBox& list = *menu.list_box();
         set_font(list, *font, point_size(font->tall));
         // A font change snaps the list to whole rows of the new font, from its current height;
         // starting again from the preview's height keeps it from shrinking step by step.
@@ -91,13 +91,13 @@ void PreviewPane::repaint_fonts(const SchemeModel& model) {
     }
 
     if (const FontItem* font = item("DefaultVerySmall"))
-        set_font(*menu.slider, *font, point_size(font->tall));
+        set_font(*menu.slider(), *font, point_size(font->tall));
 
     if (const FontItem* font = item("MenuLarge")) {
         // Each main-menu entry is sized to its caption, measured in the entry's new font. The
         // width is rounded up so that a word-wrapping entry never breaks its one line.
         const int points = point_size(font->tall);
-        for (PlainLabel* entry : menu.main_menu_entries) {
+        for (PlainLabel* entry : menu.main_menu_entries()) {
             entry->setFont(item_font(entry->font(), *font, points));
             const QFontMetricsF metrics(entry->font());
             entry->resize(int(std::ceil(metrics.horizontalAdvance(entry->text()))),

@@ -32,8 +32,8 @@ void PreviewPane::show_menu_scene() {
 void PreviewPane::show_in_game_scene(InGameMockups mockups) {
     set_shown(*menu_scene_, false);
     set_shown(*in_game_scene_, true);
-    set_shown(*in_game_scene_->command_menu, mockups.command_menu);
-    set_shown(*in_game_scene_->scoreboard, mockups.scoreboard);
+    set_shown(*in_game_scene_->command_menu(), mockups.command_menu);
+    set_shown(*in_game_scene_->scoreboard(), mockups.scoreboard);
 }
 
 std::optional<QRgb> PreviewPane::pixel_at(QPoint global) const {
@@ -55,5 +55,5 @@ void PreviewPane::set_background(const QImage& picture) {
 
 void PreviewPane::load_panel_icon(Platform& platform, const QString& game_folder) {
     panel_icon::load_game_icon(platform, game_folder, *panel_icon_);
-    menu_scene_->panel->set_icon(SurfaceRef(panel_icon_.get(), &panel_icon_->surface()));
+    menu_scene_->panel()->set_icon(SurfaceRef(panel_icon_.get(), &panel_icon_->surface()));
 }

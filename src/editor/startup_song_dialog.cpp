@@ -167,7 +167,7 @@ StartupSongDialog::StartupSongDialog(Platform& platform, Language language, cons
 
 StartupSongDialog::~StartupSongDialog() {
     clock_timer_->stop();
-    player_.close_all();
+    player_.close();
 }
 
 void StartupSongDialog::open_over(QWidget& main_window) {
@@ -215,11 +215,11 @@ void StartupSongDialog::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-// However the dialog goes away, the preview lets go of every song file.
+// However the dialog goes away, the preview lets go of the song file.
 void StartupSongDialog::leave() {
     clock_timer_->stop();
     song_open_ = false;
-    player_.close_all();
+    player_.close();
 }
 
 // ---- preparing a song -------------------------------------------------------------------------
@@ -264,10 +264,9 @@ void StartupSongDialog::load_custom_song() {
 
 void StartupSongDialog::open_for_preview(const QString& path) {
     song_open_ = true;
-    player_.close(QString::fromLatin1(kPreviewAlias));
-    // A file the player cannot open reads as length -1: the clock then shows 00:00:00.
-    player_.open(QString::fromLatin1(kPreviewAlias), path);
-    const qint32 length = player_.length_ms(QString::fromLatin1(kPreviewAlias));
+    // A file the player cannot open has no length: the clock then shows 00:00:00.
+    player_.open(path);
+    const qint32 length = player_.length_ms().value_or(0);
 
     elapsed_label_->setText(seconds_to_time(0));
     length_label_->setText(clock_text(length));
@@ -283,7 +282,7 @@ void StartupSongDialog::open_for_preview(const QString& path) {
 void StartupSongDialog::close_preview() {
     clock_timer_->stop();
     song_open_ = false;
-    player_.close(QString::fromLatin1(kPreviewAlias));
+    player_.close();
     reset_display();
 }
 
@@ -316,7 +315,8 @@ void StartupSongDialog::set_player_enabled(bool enabled) {
 void StartupSongDialog::tick() {
     if (!song_open_)
         return;
-    const qint32 position = player_.position_ms(QString::fromLatin1(kPreviewAlias));
+    // A song the player cannot follow reads as standing at its start.
+    const qint32 position = player_.position_ms().value_or(0);
     elapsed_label_->setText(clock_text(position));
     const qint64 second = floor_div(position, 1000);
     if (second <= position_slider_->maximum())
@@ -352,12 +352,12 @@ void StartupSongDialog::browse_clicked() {
 }
 
 void StartupSongDialog::play_clicked() {
-    player_.play(QString::fromLatin1(kPreviewAlias), 0);
+    player_.play(0);
 }
 
 void StartupSongDialog::stop_clicked() {
-    player_.seek_and_play(QString::fromLatin1(kPreviewAlias), 0);
-    player_.pause(QString::fromLatin1(kPreviewAlias));
+    player_.seek_and_play(0);
+    player_.pause();
 }
 
 void StartupSongDialog::copy_over_game_song(const QString& from) {
@@ -373,7 +373,7 @@ void StartupSongDialog::save_clicked() {
     // The preview lets go of its file first, so that any song can be copied.
     clock_timer_->stop();
     song_open_ = false;
-    player_.close_all();
+    player_.close();
 
     const QString media_folder = native_path(media_folder_text());
     const QString folder_message =

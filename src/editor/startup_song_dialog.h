@@ -21,7 +21,7 @@ class QTimer;
 // the program folder; "Default" means that backup. Either song can be listened to before Save.
 //
 // One dialog per opening: the opener creates it, calls open_over() and keeps it until the next
-// opening. Closing it in any way (Save, Cancel, Escape, being hidden or destroyed) closes every
+// opening. Closing it in any way (Save, Cancel, Escape, being hidden or destroyed) closes the
 // song it opened and gives the main window back.
 class StartupSongDialog : public QWidget {
     Q_OBJECT
@@ -44,10 +44,8 @@ public:
     // Prepares the file named in the custom song box for preview (Custom).
     void load_custom_song();
 
-    SongPlayer& player() { return player_; }
+    const SongPlayer& player() const { return player_; }
     bool song_open() const { return song_open_; }
-
-    static constexpr const char* kPreviewAlias = "Mp3Song";
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -12,7 +12,7 @@
 namespace {
 
 void offer_panel_icon(SchemeSession& session, const ThemeFile& icon_file) {
-    const auto answer = session.platform.message_box(
+    const auto answer = session.platform().message_box(
         session
             .text("The Theme Holds A Panel Icon (%1).\rDo You Want To Use It As Your Panel Icon As Well?",
                   "El Tema Trae Un Icono De Panel (%1).\rDesea Usarlo Tambien Como Icono Del Panel?")
@@ -29,19 +29,19 @@ void offer_panel_icon(SchemeSession& session, const ThemeFile& icon_file) {
         return;
     }
     const QString game = game_folder(session.settings().game_executable);
-    if (!panel_icon::write_game_icon(session.platform, game, *icon.image)) {
+    if (!panel_icon::write_game_icon(session.platform(), game, *icon.image)) {
         session.show_message(
             session.text("Unable To Save The Panel Icon In:\r%1", "No Se Pudo Guardar El Icono Del Panel En:\r%1")
                 .arg(native_path(panel_icon::folder_text(game))));
         return;
     }
-    session.view.load_panel_icon();
+    session.view().load_panel_icon();
 }
 
 } // namespace
 
 bool import_theme(SchemeSession& session, const QString& path) {
-    const ThemeContents contents = read_theme(session.platform, path);
+    const ThemeContents contents = read_theme(session.platform(), path);
     if (!contents.ok()) {
         session.show_message(
             session.text("Unable To Import The Theme:\r%1\rNothing Was Changed.",

@@ -4,64 +4,61 @@
 #include <QObject>
 #include <QString>
 
-#include <map>
-#include <memory>
 #include <optional>
 
 class QMediaPlayer;
 
-// Sound files played under names (aliases): a file is opened under an alias, then played,
-// sought, stopped and closed by that name, and its position and length are read in
-// milliseconds. Playback runs in Qt's media layer (QMediaPlayer with the system's default
-// audio output); every call returns at once and none waits for the sound.
+// One mp3 song to listen to: a file is opened, then played, sought, stopped and closed, and its
+// position and length are read in milliseconds. Playback runs in Qt's media layer (QMediaPlayer
+// with the system's default audio output); every call returns at once and none waits for the
+// sound.
 //
-// The commands answer "Success" or the text of what went wrong; the status queries answer -1
-// when they fail (e.g. the alias is not open). Aliases are matched without regard to case.
-// Lengths come from the file's frames (mp3_length_ms), so they are exact as soon as the file is
-// open; positions come from the player.
+// The length comes from the file's frames (mp3_length_ms), so it is exact as soon as the song is
+// open; the position comes from the player.
 class SongPlayer : public QObject {
     Q_OBJECT
 public:
+    enum class Result {
+        Done,
+        NotOpen,    // no song is open
+        NoFile,     // the file cannot be found or read
+        NotMp3,     // the file is no mp3 file, or a damaged one
+        CannotPlay, // the media layer failed on the song
+        OutOfRange, // a position outside the song
+    };
+
     explicit SongPlayer(QObject* parent = nullptr);
     ~SongPlayer() override;
 
-    static QString success() { return QStringLiteral("Success"); }
-
-    // Opens the mp3 file `path` under `alias`. The alias must not be in use.
-    QString open(const QString& alias, const QString& path);
-    QString close(const QString& alias);
-    // Closes every open alias; always "Success".
-    QString close_all();
-    // Plays from `from_ms` to `to_ms` (no end: to the end of the file, length_ms). Playback
+    // Opens the mp3 file `path` in place of the song open before, which is closed first.
+    Result open(const QString& path);
+    // Closes the song, letting go of its file; nothing happens when none is open.
+    void close();
+    // Plays from `from_ms` to `to_ms` (no end: to the end of the song, length_ms). Playback
     // pauses at the end position, keeping it. Positions outside 0..length are refused.
-    QString play(const QString& alias, qint32 from_ms = 0, std::optional<qint32> to_ms = std::nullopt);
-    // Seeks to `position_ms` and plays on from there; the answer is that of the seek.
-    QString seek_and_play(const QString& alias, qint32 position_ms);
+    Result play(qint32 from_ms = 0, std::optional<qint32> to_ms = std::nullopt);
+    // Seeks to `position_ms` and plays on from there; the result is that of the seek.
+    Result seek_and_play(qint32 position_ms);
     // Stops playback where it is; the position is kept.
-    QString pause(const QString& alias);
+    Result pause();
 
-    qint32 position_ms(const QString& alias) const;
-    qint32 length_ms(const QString& alias) const;
+    // Where playback stands; nothing when no song is open or the media layer failed on it.
+    std::optional<qint32> position_ms() const;
+    // The song's length; nothing when no song is open.
+    std::optional<qint32> length_ms() const;
 
-    bool is_open(const QString& alias) const;
-    bool is_playing(const QString& alias) const;
+    bool is_open() const { return player_ != nullptr; }
+    bool is_playing() const;
 
 private:
-    struct Media {
-        QMediaPlayer* player = nullptr; // owned; deleted by close
-        qint64 length_ms = 0;
-        std::optional<qint64> pause_at; // end position of a play that stops before the file's end
-        qint64 sought_to = -1;          // the last seek's position, while it is recent
-        QElapsedTimer since_seek;
-        QString error; // the player's last error, reported by later commands
-    };
+    Result seek(qint64 position_ms);
 
-    Media* find(const QString& alias);
-    const Media* find(const QString& alias) const;
-    QString seek(Media& media, qint64 position_ms);
-    static void release(Media& media);
-
-    std::map<QString, std::unique_ptr<Media>> open_; // by alias in lower case
+    QMediaPlayer* player_ = nullptr; // the open song's player (owned); null when none is open
+    qint64 length_ms_ = 0;
+    std::optional<qint64> pause_at_; // end position of a play that stops before the song's end
+    qint64 sought_to_ = -1;          // the last seek's position, while it is recent
+    QElapsedTimer since_seek_;
+    bool failed_ = false; // the media layer reported an error on the song
 };
 
 // "hh:mm:ss" for a number of seconds, each part at least two digits. Empty when the hours need

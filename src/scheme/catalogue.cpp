@@ -134,12 +134,12 @@ void SchemeSession::complete_font_item(int slot) {
         return;
     if (item.typeface.isEmpty()) {
         const QString font_name = QString::fromLatin1(entry->font_name);
-        if (installed_fonts.contains(font_name) || installed_fonts.isEmpty())
+        if (installed_fonts_.contains(font_name) || installed_fonts_.isEmpty())
             item.typeface = font_name;
-        else if (installed_fonts.contains(QStringLiteral("Tahoma")))
+        else if (installed_fonts_.contains(QStringLiteral("Tahoma")))
             item.typeface = QStringLiteral("Tahoma");
         else
-            item.typeface = installed_fonts.first();
+            item.typeface = installed_fonts_.first();
     }
     if (item.tall == 0)
         item.tall = entry->tall;
@@ -195,29 +195,29 @@ bool SchemeSession::add_missing_fonts() {
 // ---- the editor's lists -------------------------------------------------------------------------------
 
 void SchemeSession::rebuild_color_labels() {
-    color_labels.clear();
+    color_labels_.clear();
     for (int slot = 0; slot < kItemSlots && !model_.color_items[slot].name.isEmpty(); ++slot) {
         label_color_item(slot); // brings the label into the current language
-        insert_sorted(color_labels, model_.color_items[slot].label);
+        insert_sorted(color_labels_, model_.color_items[slot].label);
     }
-    if (!color_labels.isEmpty())
-        view.color_list_filled();
+    if (!color_labels_.isEmpty())
+        view_.color_list_filled();
 }
 
 void SchemeSession::rebuild_font_labels() {
-    font_labels.clear();
+    font_labels_.clear();
     for (int slot = 0; slot < kItemSlots && !model_.font_items[slot].name.isEmpty(); ++slot) {
         label_font_item(slot);
-        insert_sorted(font_labels, model_.font_items[slot].label);
+        insert_sorted(font_labels_, model_.font_items[slot].label);
     }
-    if (!font_labels.isEmpty())
-        view.font_list_filled();
+    if (!font_labels_.isEmpty())
+        view_.font_list_filled();
 }
 
 void SchemeSession::load_installed_fonts() {
-    installed_fonts.clear();
-    for (const QString& font : platform.installed_fonts())
-        insert_sorted(installed_fonts, font);
+    installed_fonts_.clear();
+    for (const QString& font : platform_.installed_fonts())
+        insert_sorted(installed_fonts_, font);
 }
 
 // ---- lookups ------------------------------------------------------------------------------------------
@@ -226,14 +226,14 @@ int SchemeSession::color_list_index(const QString& name, bool in_tracker) const 
     const int slot = model_.color_items.find(name, in_tracker);
     if (slot < 0)
         return 0;
-    return std::max(0, static_cast<int>(color_labels.indexOf(model_.color_items[slot].label)));
+    return std::max(0, static_cast<int>(color_labels_.indexOf(model_.color_items[slot].label)));
 }
 
 int SchemeSession::font_list_index(const QString& name, bool in_tracker) const {
     const int slot = model_.font_items.find(name, in_tracker);
     if (slot < 0)
         return 0;
-    return std::max(0, static_cast<int>(font_labels.indexOf(model_.font_items[slot].label)));
+    return std::max(0, static_cast<int>(font_labels_.indexOf(model_.font_items[slot].label)));
 }
 
 int find_line_with_prefix(const LineList& list, const QString& prefix) {

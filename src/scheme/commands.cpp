@@ -22,9 +22,9 @@ void SchemeSession::read_game_scheme() {
     read_scheme_file(settings_.resource_folder + kTrackerFile, model_.tracker_lines);
     read_scheme_file(settings_.resource_folder + kClientFile, model_.client_lines);
     model_.modified = false;
-    view.repaint_preview_colors();
-    view.repaint_preview_fonts();
-    view.load_panel_icon();
+    view_.repaint_preview_colors();
+    view_.repaint_preview_fonts();
+    view_.load_panel_icon();
 }
 
 bool SchemeSession::save_scheme() {
@@ -45,8 +45,8 @@ void SchemeSession::restore_factory_scheme() {
     model_.restore_factory_lines(SchemeFile::Client);
     parse_scheme(model_.tracker_lines);
     parse_scheme(model_.client_lines);
-    view.repaint_preview_colors();
-    view.repaint_preview_fonts();
+    view_.repaint_preview_colors();
+    view_.repaint_preview_fonts();
     record_edit({EditKind::FactoryDefault}, before);
 }
 
@@ -80,7 +80,7 @@ GameLaunch game_launch(Platform& platform, const QString& hl_path, const QString
 
 void SchemeSession::run_game() {
     if (model_.modified) {
-        const auto answer = platform.message_box(
+        const auto answer = platform_.message_box(
             text("The Scheme Has Been Modified.\rDo You Want To Save Changes Before Running The Game?",
                  "El Scheme Fue Modificado.\rDesea Guardar Los Cambios Antes De Ejecutar El Juego?"),
             Platform::Buttons::YesNo, text("Attention !!!", "Atencion !!!"));
@@ -90,14 +90,16 @@ void SchemeSession::run_game() {
         }
     }
 
-    const QString parameters = platform.input_box(QStringLiteral("Game Parameters:"), QStringLiteral("Launch Cs"),
-                                                  QStringLiteral("-game cstrike"));
+    const QString parameters = platform_.input_box(
+        QStringLiteral("Game Parameters:"), QStringLiteral("Launch Cs"), QStringLiteral("-game cstrike"));
 
-    const GameLaunch launch = game_launch(platform, settings_.game_executable, parameters);
+    const GameLaunch launch = game_launch(platform_, settings_.game_executable, parameters);
     // The game's own folder as working folder, where it finds its files.
-    if (launch.program.isEmpty() || !platform.start_program(launch.program, launch.arguments,
-                                                            native_path(game_folder(settings_.game_executable)))) {
-        show_message(text("Unable To Start The Game:\r%1", "No Se Pudo Iniciar El Juego:\r%1")
-                         .arg(launch.program.isEmpty() ? native_path(settings_.game_executable) : launch.program));
+    if (launch.program.isEmpty() ||
+        !platform_.start_program(launch.program, launch.arguments,
+                                 native_path(game_folder(settings_.game_executable)))) {
+        show_message(
+            text("Unable To Start The Game:\r%1", "No Se Pudo Iniciar El Juego:\r%1")
+                .arg(launch.program.isEmpty() ? native_path(settings_.game_executable) : launch.program));
     }
 }

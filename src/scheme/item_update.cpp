@@ -37,7 +37,7 @@ void SchemeSession::set_color_item(int slot, int16_t red, int16_t green, int16_t
     if (slot < 0 || slot >= kItemSlots || model_.color_items[slot].name.isEmpty())
         return;
     ColorItem& item = model_.color_items[slot];
-    view.paint_swatch(pack_rgb(red, green, blue));
+    view_.paint_swatch(pack_rgb(red, green, blue));
     item.red = red;
     item.green = green;
     item.blue = blue;
@@ -150,8 +150,8 @@ void SchemeSession::apply_all_items() {
     for (int slot = 0; slot < kItemSlots && !model_.font_items[slot].name.isEmpty(); ++slot)
         rewrite_font_block(slot);
     // The swatch shows the colour selected in the editor, the first of the colour list.
-    const int shown = color_labels.isEmpty() ? -1 : model_.color_items.find_by_label(color_labels.first());
+    const int shown = color_labels_.isEmpty() ? -1 : model_.color_items.find_by_label(color_labels_.first());
     if (shown >= 0)
-        view.paint_swatch(
-            pack_rgb(model_.color_items[shown].red, model_.color_items[shown].green, model_.color_items[shown].blue));
+        view_.paint_swatch(pack_rgb(model_.color_items[shown].red, model_.color_items[shown].green,
+                                    model_.color_items[shown].blue));
 }

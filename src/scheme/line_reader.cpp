@@ -37,7 +37,7 @@ SchemeTextFault take_scheme_lines(const std::optional<QStringList>& raw_lines, Q
 void SchemeSession::read_scheme_file(const QString& path, LineList& list) {
     const QString file_name = list.file_name();
     const SchemeTextFault fault = take_scheme_lines(
-        read_text_lines(platform, native_path(path), TextEncoding::Latin1, kMaxSchemeFileBytes), list.lines);
+        read_text_lines(platform_, native_path(path), TextEncoding::Latin1, kMaxSchemeFileBytes), list.lines);
 
     switch (fault) {
     case SchemeTextFault::Unreadable:

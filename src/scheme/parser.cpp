@@ -205,8 +205,10 @@ bool parse_pass(SchemeSession& session, LineList& list, SchemeSession::ParseFaul
                                        "Error Inesperado En Archivo %1\rSe Usara El Scheme Predeterminado.")
                                  .arg(file_name));
 
-    std::fill(session.model().color_items.begin() + colors_before, session.model().color_items.end(), ColorItem{});
-    std::fill(session.model().font_items.begin() + fonts_before, session.model().font_items.end(), FontItem{});
+    std::fill(session.model().color_items.begin() + colors_before, session.model().color_items.end(),
+              ColorItem{});
+    std::fill(session.model().font_items.begin() + fonts_before, session.model().font_items.end(),
+              FontItem{});
     return false;
 }
 
@@ -325,12 +327,12 @@ SchemeSession::LineParse SchemeSession::parse_font_block(const LineList& list, F
 
         if (key == QLatin1String("name")) {
             // A typeface this system lacks is shown, and written back, as one it has.
-            if (installed_fonts.contains(value) || installed_fonts.isEmpty())
+            if (installed_fonts_.contains(value) || installed_fonts_.isEmpty())
                 item.typeface = value;
-            else if (installed_fonts.contains(QStringLiteral("Tahoma")))
+            else if (installed_fonts_.contains(QStringLiteral("Tahoma")))
                 item.typeface = QStringLiteral("Tahoma");
             else
-                item.typeface = installed_fonts.first();
+                item.typeface = installed_fonts_.first();
         } else if (key == QLatin1String("tall")) {
             item.tall = static_cast<float>(std::clamp(read_scheme_number(value), 12.0, 24.0));
         } else if (key == QLatin1String("weight")) {

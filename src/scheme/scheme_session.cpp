@@ -6,7 +6,7 @@
 #include "scheme/scheme_view.h"
 
 SchemeSession::SchemeSession(Platform& platform_services, SchemeView& editor_view)
-    : platform(platform_services), view(editor_view),
+    : platform_(platform_services), view_(editor_view),
       history_([this](const SchemeSnapshot& state, const EditStep& step) { restore(state, step); }) {
     // Stepping back onto the saved state leaves nothing to save; stepping away from it does.
     QObject::connect(&history_, &SchemeHistory::changed, [this] { model_.modified = !history_.is_clean(); });
@@ -17,11 +17,11 @@ QString SchemeSession::text(const char* english, const char* spanish) const {
 }
 
 void SchemeSession::show_message(const QString& message) {
-    platform.message_box(message, Platform::Buttons::Ok);
+    platform_.message_box(message, Platform::Buttons::Ok);
 }
 
 bool SchemeSession::save_settings() {
-    return settings_.save(platform, settings_.game_executable);
+    return settings_.save(platform_, settings_.game_executable);
 }
 
 // ---- undo and redo -----------------------------------------------------------------------------
@@ -56,7 +56,7 @@ void SchemeSession::restore(const SchemeSnapshot& state, const EditStep& step) {
         label_color_item(slot);
     for (int slot = 0; slot < kItemSlots && !model_.font_items[slot].name.isEmpty(); ++slot)
         label_font_item(slot);
-    view.show_edited_item(step);
-    view.repaint_preview_colors();
-    view.repaint_preview_fonts();
+    view_.show_edited_item(step);
+    view_.repaint_preview_colors();
+    view_.repaint_preview_fonts();
 }

@@ -32,8 +32,9 @@ class SchemeSession {
 public:
     SchemeSession(Platform& platform, SchemeView& view);
 
-    Platform& platform;
-    SchemeView& view;
+    // The services the session talks to the user through, and the editor it reports to.
+    Platform& platform() const { return platform_; }
+    SchemeView& view() const { return view_; }
 
     // The scheme being edited, and which game it belongs to with the interface language.
     SchemeModel& model() { return model_; }
@@ -56,7 +57,13 @@ public:
 
     // The labels of the colour and the font items and the installed font names, as the editor
     // lists them; each kept sorted alphabetically without regard to case (see insert_sorted).
-    QStringList color_labels, font_labels, installed_fonts;
+    const QStringList& color_labels() const { return color_labels_; }
+    const QStringList& font_labels() const { return font_labels_; }
+    const QStringList& installed_fonts() const { return installed_fonts_; }
+    // Replaces a label list as it is, without touching the items (rebuild_color_labels and
+    // rebuild_font_labels make the lists from the items).
+    void set_color_labels(const QStringList& labels) { color_labels_ = labels; }
+    void set_font_labels(const QStringList& labels) { font_labels_ = labels; }
 
     // The text of the current language.
     QString text(const char* english, const char* spanish) const;
@@ -177,8 +184,11 @@ public:
     void run_game();
 
 private:
+    Platform& platform_;
+    SchemeView& view_;
     SchemeModel model_;
     GameSettings settings_;
+    QStringList color_labels_, font_labels_, installed_fonts_;
     SchemeHistory history_;
 
     // Reads and parses both scheme files of the game into the model and repaints.
@@ -207,4 +217,3 @@ SchemeTextFault take_scheme_lines(const std::optional<QStringList>& raw_lines, Q
 int find_line_with_prefix(const LineList& list, const QString& prefix);
 // Inserts `text` after every entry that sorts before or equal to it without regard to case.
 void insert_sorted(QStringList& list, const QString& text);
-

@@ -6,8 +6,8 @@
 #include "scheme/scheme_text.h"
 
 bool SchemeSession::write_scheme_file(const QString& path, const LineList& list) {
-    return write_text_lines(platform, native_path(path), scheme_file_lines(list.lines, platform.short_date()),
-                            TextEncoding::Latin1);
+    return write_text_lines(platform_, native_path(path),
+                            scheme_file_lines(list.lines, platform_.short_date()), TextEncoding::Latin1);
 }
 
 bool SchemeSession::write_scheme_file_reporting(const QString& file_name, const LineList& list) {
@@ -31,8 +31,10 @@ void SchemeSession::report_unwritten_scheme_file(const QString& file_name, const
 bool SchemeSession::save_both_files() {
     // Both files are attempted even when the first fails, so that one good file is not held back;
     // the failures are reported once both were tried.
-    const bool tracker_written = write_scheme_file(settings_.resource_folder + kTrackerFile, model_.tracker_lines);
-    const bool client_written = write_scheme_file(settings_.resource_folder + kClientFile, model_.client_lines);
+    const bool tracker_written =
+        write_scheme_file(settings_.resource_folder + kTrackerFile, model_.tracker_lines);
+    const bool client_written =
+        write_scheme_file(settings_.resource_folder + kClientFile, model_.client_lines);
     if (!tracker_written)
         report_unwritten_scheme_file(kTrackerFile, client_written ? kClientFile : QString());
     if (!client_written)

@@ -8,10 +8,10 @@
 #include <QDir>
 
 SchemeSession::Start SchemeSession::start() {
-    const QSize desktop = platform.desktop_size();
+    const QSize desktop = platform_.desktop_size();
     if (desktop.height() < 768 || desktop.width() < 1024) {
         // The language still holds its start value here, so this is always the English text.
-        platform.message_box(
+        platform_.message_box(
             text("Your Desktop Resolution Is Too Low (%1x%2).\rYou Must Have At Least (1024x768) To Use "
                  "This Program.",
                  "La Resolución De Su Escritorio Es Muy Baja (%1x%2).\rDeberia Ser Al Menos (1024x768) "
@@ -40,11 +40,12 @@ SchemeSession::Start SchemeSession::first_activation() {
         return Start::Quit;
     };
 
-    settings_.game_executable = settings_.load(platform);
-    platform.set_dialog_language(settings_.language);
-    if (!settings_.game_executable.isEmpty() && platform.file_exists(native_path(settings_.game_executable))) {
+    settings_.game_executable = settings_.load(platform_);
+    platform_.set_dialog_language(settings_.language);
+    if (!settings_.game_executable.isEmpty() &&
+        platform_.file_exists(native_path(settings_.game_executable))) {
         settings_.resource_folder = resource_dir_of(settings_.game_executable);
-        if (!platform.folder_exists(native_path(settings_.resource_folder))) {
+        if (!platform_.folder_exists(native_path(settings_.resource_folder))) {
             // config.dat is left as it is: every later start says the same until it is fixed.
             settings_.game_executable.clear();
             return missing_resource_folder();
@@ -57,19 +58,19 @@ SchemeSession::Start SchemeSession::first_activation() {
             return Start::Quit;
         }
         settings_.resource_folder = resource_dir_of(chosen);
-        if (!platform.folder_exists(native_path(settings_.resource_folder)))
+        if (!platform_.folder_exists(native_path(settings_.resource_folder)))
             return missing_resource_folder();
         settings_.game_executable = chosen;
         save_located_game();
     }
 
     open_game_files();
-    view.apply_language_texts();
+    view_.apply_language_texts();
     return Start::Go;
 }
 
 QString SchemeSession::locate_game() {
-    const QList<GameInstall> installs = find_game_installs(platform.steam_folders());
+    const QList<GameInstall> installs = find_game_installs(platform_.steam_folders());
     // One install: taken as if the player had picked it, without a question.
     if (installs.size() == 1)
         return installs.first().hl_path;
@@ -83,13 +84,13 @@ QString SchemeSession::locate_game() {
         choice.ok_text = text("Ok", "Aceptar");
         choice.cancel_text = text("Cancel", "Cancelar");
         choice.extra_text = text("Browse...", "Examinar...");
-        const int answer = platform.choose_from_list(choice);
+        const int answer = platform_.choose_from_list(choice);
         if (answer >= 0 && answer < installs.size())
             return installs.at(answer).hl_path;
         if (answer != Platform::kChoiceExtra)
             return QString();
     }
-    return platform.open_file_dialog(QStringLiteral("Locate hl.exe"), game_executable_filter());
+    return platform_.open_file_dialog(QStringLiteral("Locate hl.exe"), game_executable_filter());
 }
 
 void SchemeSession::save_located_game() {
@@ -98,7 +99,7 @@ void SchemeSession::save_located_game() {
             text("Unable To Save The Game Location In:\r%1\rIt Will Be Asked For Again At Next Start.",
                  "No Se Pudo Guardar La Ubicacion Del Juego En:\r%1\rSe Preguntara De Nuevo Al "
                  "Proximo Inicio.")
-                .arg(GameSettings::config_path(platform)));
+                .arg(GameSettings::config_path(platform_)));
 }
 
 void SchemeSession::open_game_files() {
@@ -107,14 +108,14 @@ void SchemeSession::open_game_files() {
 
     // A missing scheme file is written from the factory lines, Tracker first.
     for (LineList* list : {&model_.tracker_lines, &model_.client_lines}) {
-        if (platform.file_exists(native_path(settings_.resource_folder + list->file_name())))
+        if (platform_.file_exists(native_path(settings_.resource_folder + list->file_name())))
             continue;
         model_.restore_factory_lines(list->file);
         parse_scheme(*list);
         write_scheme_file_reporting(list->file_name(), *list);
     }
 
-    view.show_background_loader();
+    view_.show_background_loader();
     read_game_scheme();
     // The history belongs to one game: a newly opened game starts without steps, unmodified.
     history_.clear();
@@ -127,7 +128,7 @@ bool SchemeSession::change_game(const QString& hl_path) {
     const QString resource_dir = resource_dir_of(hl_path);
     if (same_folder(native_path(game_folder(hl_path)), native_path(game_folder(settings_.game_executable))))
         return false;
-    if (!platform.folder_exists(native_path(resource_dir))) {
+    if (!platform_.folder_exists(native_path(resource_dir))) {
         // Unlike at the first start the editor goes on, with the game it has.
         show_message(
             text("Missing \\cstrike\\resource\\ directory.", "Falta La Carpeta \\cstrike\\resource\\"));
@@ -135,9 +136,9 @@ bool SchemeSession::change_game(const QString& hl_path) {
     }
     if (model_.modified) {
         const auto answer =
-            platform.message_box(text("The Scheme Has Been Modified.\rDo You Want To Save Changes?",
-                                      "El Scheme Ha Sido Modificado.\rDesea Guardar Los Cambios?"),
-                                 Platform::Buttons::YesNo, text("Attention !!!", "Atención !!!"));
+            platform_.message_box(text("The Scheme Has Been Modified.\rDo You Want To Save Changes?",
+                                       "El Scheme Ha Sido Modificado.\rDesea Guardar Los Cambios?"),
+                                  Platform::Buttons::YesNo, text("Attention !!!", "Atención !!!"));
         // A failed save keeps the game and its changes, so nothing is lost.
         if (answer == Platform::Answer::Yes && !save_both_files())
             return false;
@@ -151,7 +152,7 @@ bool SchemeSession::change_game(const QString& hl_path) {
 
 void SchemeSession::browse_for_game() {
     const QString chosen =
-        platform.open_file_dialog(QStringLiteral("Locate hl.exe"), game_executable_filter());
+        platform_.open_file_dialog(QStringLiteral("Locate hl.exe"), game_executable_filter());
     if (!chosen.isEmpty())
         change_game(chosen);
 }
@@ -160,9 +161,9 @@ void SchemeSession::closing() {
     if (!model_.modified)
         return;
     const auto answer =
-        platform.message_box(text("The Scheme Has Been Modified.\rDo You Want To Save Changes?",
-                                  "El Scheme Ha Sido Modificado.\rDesea Guardar Los Cambios?"),
-                             Platform::Buttons::YesNo, text("Attention !!!", "Atención !!!"));
+        platform_.message_box(text("The Scheme Has Been Modified.\rDo You Want To Save Changes?",
+                                   "El Scheme Ha Sido Modificado.\rDesea Guardar Los Cambios?"),
+                              Platform::Buttons::YesNo, text("Attention !!!", "Atención !!!"));
     if (answer == Platform::Answer::Yes)
         save_both_files();
 }

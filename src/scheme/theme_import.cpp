@@ -59,8 +59,8 @@ QString SchemeSession::import_scheme_files(const QList<ImportedFile>& files) {
         return refusal(name, fault.line > 0 ? text("Error In Line %1.", "Error En Linea %1.").arg(fault.line)
                                             : text("Unknown Processing Error.", "Error Inesperado."));
     }
-    view.repaint_preview_colors();
-    view.repaint_preview_fonts();
+    view_.repaint_preview_colors();
+    view_.repaint_preview_fonts();
     record_edit({EditKind::Import}, before);
     return QString();
 }

@@ -1,6 +1,6 @@
+#include "editor/about_dialog.h"
 #include "editor/frame_box.h"
 #include "editor/label_fit.h"
-#include "editor/about_dialog.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,14 +12,14 @@ namespace {
 // The credits label shows its whole text: the height its lines need fits in it, and it sits
 // inside the frame's etched edge, above the notes.
 void expect_whole_credits_shown(const AboutDialog& notes) {
-    const QLabel& credits = *notes.credits_label;
+    const QLabel& credits = *notes.credits_label();
     EXPECT_LE(credits.heightForWidth(credits.width()), credits.height());
-    EXPECT_LE(credits.geometry().bottom(), notes.credits_frame->height() - 3);
-    EXPECT_GT(notes.english_notes->geometry().top(), notes.credits_frame->geometry().bottom());
-    EXPECT_EQ(notes.english_notes->geometry(), notes.spanish_notes->geometry());
+    EXPECT_LE(credits.geometry().bottom(), notes.credits_frame()->height() - 3);
+    EXPECT_GT(notes.english_notes()->geometry().top(), notes.credits_frame()->geometry().bottom());
+    EXPECT_EQ(notes.english_notes()->geometry(), notes.spanish_notes()->geometry());
     // The window and the bottom of the notes stay where they are.
     EXPECT_EQ(notes.size(), QSize(455, 512));
-    EXPECT_EQ(notes.english_notes->geometry().bottom(), 110 + 392 - 1);
+    EXPECT_EQ(notes.english_notes()->geometry().bottom(), 110 + 392 - 1);
 }
 
 } // namespace
@@ -28,11 +28,11 @@ TEST(AboutCredits, ShowTheVersionAndAllFiveLinesInBothLanguages) {
     for (const Language language : {Language::English, Language::Spanish}) {
         SCOPED_TRACE(int(language));
         AboutDialog notes(language);
-        const QStringList lines = notes.credits_label->text().split('\n');
+        const QStringList lines = notes.credits_label()->text().split('\n');
         ASSERT_EQ(lines.size(), 5);
         EXPECT_EQ(lines[0], "Paletrix v3.0 Final");
-        EXPECT_EQ(lines[4],
-                  language == Language::English ? "Free to use, copy and share" : "Libre para usar, copiar y compartir");
+        EXPECT_EQ(lines[4], language == Language::English ? "Free to use, copy and share"
+                                                          : "Libre para usar, copiar y compartir");
         expect_whole_credits_shown(notes);
     }
 }
@@ -41,23 +41,25 @@ TEST(AboutCredits, ShowTheVersionAndAllFiveLinesInBothLanguages) {
 // give up as much, so nothing is cut off and the window keeps its size.
 TEST(AboutCredits, TallerLinesGrowTheFrameInsteadOfCuttingTheLastLine) {
     AboutDialog notes(Language::Spanish);
-    const QRect frame_before = notes.credits_frame->geometry();
-    const QRect label_before = notes.credits_label->geometry();
-    const QRect notes_before = notes.english_notes->geometry();
-    QFont tall = notes.credits_label->font();
+    const QRect frame_before = notes.credits_frame()->geometry();
+    const QRect label_before = notes.credits_label()->geometry();
+    const QRect notes_before = notes.english_notes()->geometry();
+    QFont tall = notes.credits_label()->font();
     tall.setPixelSize(22);
-    notes.credits_label->setFont(tall);
-    const int needed = notes.credits_label->heightForWidth(notes.credits_label->width());
+    notes.credits_label()->setFont(tall);
+    const int needed = notes.credits_label()->heightForWidth(notes.credits_label()->width());
     ASSERT_GT(needed, label_before.height());
 
-    fit_label_in_frame(*notes.credits_label, *notes.credits_frame, {notes.english_notes, notes.spanish_notes});
+    fit_label_in_frame(*notes.credits_label(), *notes.credits_frame(),
+                       {notes.english_notes(), notes.spanish_notes()});
     const int grown = needed - label_before.height();
-    EXPECT_EQ(notes.credits_label->geometry(), label_before.adjusted(0, 0, 0, grown));
-    EXPECT_EQ(notes.credits_frame->geometry(), frame_before.adjusted(0, 0, 0, grown));
-    EXPECT_EQ(notes.english_notes->geometry(), notes_before.adjusted(0, grown, 0, 0));
+    EXPECT_EQ(notes.credits_label()->geometry(), label_before.adjusted(0, 0, 0, grown));
+    EXPECT_EQ(notes.credits_frame()->geometry(), frame_before.adjusted(0, 0, 0, grown));
+    EXPECT_EQ(notes.english_notes()->geometry(), notes_before.adjusted(0, grown, 0, 0));
     expect_whole_credits_shown(notes);
 
     // Fitting again changes nothing.
-    fit_label_in_frame(*notes.credits_label, *notes.credits_frame, {notes.english_notes, notes.spanish_notes});
-    EXPECT_EQ(notes.credits_frame->geometry(), frame_before.adjusted(0, 0, 0, grown));
+    fit_label_in_frame(*notes.credits_label(), *notes.credits_frame(),
+                       {notes.english_notes(), notes.spanish_notes()});
+    EXPECT_EQ(notes.credits_frame()->geometry(), frame_before.adjusted(0, 0, 0, grown));
 }

@@ -62,8 +62,8 @@ protected:
         });
         EXPECT_TRUE(main.isEnabled());
         EXPECT_FALSE(window.isVisible());
-        progress_max = window.progress_bar->maximum();
-        progress_value = window.progress_bar->value();
+        progress_max = window.progress_bar()->maximum();
+        progress_value = window.progress_bar()->value();
         return background;
     }
 
@@ -300,14 +300,14 @@ TEST_F(BackgroundTest, ProgressWindowLayoutInBothLanguages) {
         BackgroundProgressWindow window(session);
         EXPECT_EQ(window.size(), QSize(306, 60));
         EXPECT_EQ(window.parent(), nullptr);
-        EXPECT_EQ(window.message_label->geometry(), QRect(30, 8, 248, 22));
-        EXPECT_EQ(window.message_label->text(), language == Language::Spanish
-                                                    ? QStringLiteral("Cargando Fondo...")
-                                                    : QStringLiteral("Loading Background..."));
-        EXPECT_TRUE(window.message_label->font().bold());
-        EXPECT_EQ(window.progress_bar->geometry(), QRect(12, 34, 281, 15));
-        EXPECT_EQ(window.layout_lines, background_layout::factory_layout());
-        window.progress_bar->setValue(40);
+        EXPECT_EQ(window.message_label()->geometry(), QRect(30, 8, 248, 22));
+        EXPECT_EQ(window.message_label()->text(), language == Language::Spanish
+                                                      ? QStringLiteral("Cargando Fondo...")
+                                                      : QStringLiteral("Loading Background..."));
+        EXPECT_TRUE(window.message_label()->font().bold());
+        EXPECT_EQ(window.progress_bar()->geometry(), QRect(12, 34, 281, 15));
+        EXPECT_EQ(window.layout_lines(), background_layout::factory_layout());
+        window.progress_bar()->setValue(40);
         const QImage shot = window.grab().toImage();
         EXPECT_EQ(shot.pixel(1, 1), 0xFF000000); // the frame line
         EXPECT_EQ(shot.pixel(305, 59), 0xFF000000);

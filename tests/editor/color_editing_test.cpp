@@ -61,13 +61,15 @@ struct ColorStripTest : ::testing::Test {
     ColorStrip& colors = *window.color_strip();
     TransparencyStrip& transparency = *window.transparency_strip();
 
-    int slot_of(const char* name, bool in_tracker) { return session.model().color_items.find(name, in_tracker); }
+    int slot_of(const char* name, bool in_tracker) {
+        return session.model().color_items.find(name, in_tracker);
+    }
     const ColorItem& item(const char* name, bool in_tracker) {
         return session.model().color_items[slot_of(name, in_tracker)];
     }
     void choose(const char* name, bool in_tracker) {
         window.select_color_item(session.color_list_index(QString::fromLatin1(name), in_tracker));
-        ASSERT_EQ(colors.item_list->currentText(), item(name, in_tracker).label);
+        ASSERT_EQ(colors.item_list()->currentText(), item(name, in_tracker).label);
     }
     // The item's line in its working list.
     QString line(const char* name, bool in_tracker) {
@@ -76,21 +78,21 @@ struct ColorStripTest : ::testing::Test {
         return at < 0 ? QString() : list.lines.at(at);
     }
     void release_slider_at(int value) {
-        transparency.slider->setValue(value);
+        transparency.slider()->setValue(value);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(50, 9),
-                            transparency.slider->mapToGlobal(QPointF(50, 9)), Qt::LeftButton, Qt::NoButton,
+                            transparency.slider()->mapToGlobal(QPointF(50, 9)), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
-        QCoreApplication::sendEvent(transparency.slider, &release);
+        QCoreApplication::sendEvent(transparency.slider(), &release);
     }
     void click_swatch() {
         const QPointF at(10, 10);
-        const QPointF global = colors.swatch->mapToGlobal(at);
+        const QPointF global = colors.swatch()->mapToGlobal(at);
         QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
-        QCoreApplication::sendEvent(colors.swatch, &press);
-        QCoreApplication::sendEvent(colors.swatch, &release);
+        QCoreApplication::sendEvent(colors.swatch(), &press);
+        QCoreApplication::sendEvent(colors.swatch(), &release);
     }
     static bool shown(const QWidget& w) {
         return w.isVisibleTo(w.parentWidget()) && w.isEnabledTo(w.parentWidget());
@@ -106,10 +108,10 @@ ColorPicker* open_palette() {
 }
 
 TEST_F(ColorStripTest, TheFilledListShowsItsFirstItem) {
-    EXPECT_EQ(colors.item_list->currentIndex(), 0);
-    EXPECT_EQ(colors.item_list->currentText(), "Base Text");
-    EXPECT_EQ(colors.swatch->back_color(), QColor(216, 222, 211));
-    EXPECT_FALSE(transparency.slider->isEnabled());
+    EXPECT_EQ(colors.item_list()->currentIndex(), 0);
+    EXPECT_EQ(colors.item_list()->currentText(), "Base Text");
+    EXPECT_EQ(colors.swatch()->back_color(), QColor(216, 222, 211));
+    EXPECT_FALSE(transparency.slider()->isEnabled());
     EXPECT_EQ(transparency.toolTip(), "Cant Edit Transparency For This Item.");
     EXPECT_TRUE(shown(*window.menu_scene()));
 }
@@ -134,22 +136,22 @@ TEST_F(ColorStripTest, ChoosingAnItemShowsItsColourTransparencyAndScene) {
         SCOPED_TRACE(std::string(c.name) + (c.in_tracker ? " (Tracker)" : " (Client)"));
         choose(c.name, c.in_tracker);
         const ColorItem& chosen = item(c.name, c.in_tracker);
-        EXPECT_EQ(colors.swatch->back_color(), QColor(chosen.red, chosen.green, chosen.blue));
-        EXPECT_EQ(colors.swatch->surface().pixelColor(5, 5), QColor(chosen.red, chosen.green, chosen.blue));
+        EXPECT_EQ(colors.swatch()->back_color(), QColor(chosen.red, chosen.green, chosen.blue));
+        EXPECT_EQ(colors.swatch()->surface().pixelColor(5, 5), QColor(chosen.red, chosen.green, chosen.blue));
 
-        EXPECT_EQ(transparency.slider->value(), 255 - chosen.alpha);
-        EXPECT_EQ(transparency.percent_label->text(), c.percent);
+        EXPECT_EQ(transparency.slider()->value(), 255 - chosen.alpha);
+        EXPECT_EQ(transparency.percent_label()->text(), c.percent);
         for (const QWidget* control :
-             {static_cast<QWidget*>(transparency.slider), static_cast<QWidget*>(transparency.caption),
-              static_cast<QWidget*>(transparency.percent_label)})
+             {static_cast<QWidget*>(transparency.slider()), static_cast<QWidget*>(transparency.caption()),
+              static_cast<QWidget*>(transparency.percent_label())})
             EXPECT_EQ(control->isEnabled(), c.editable) << control->objectName().toStdString();
         EXPECT_EQ(transparency.toolTip(), c.editable ? "" : "Cant Edit Transparency For This Item.");
 
         EXPECT_EQ(shown(*window.menu_scene()), c.in_tracker);
         EXPECT_EQ(shown(*window.in_game_scene()), !c.in_tracker);
         if (!c.in_tracker) {
-            EXPECT_EQ(shown(*window.in_game_scene()->command_menu), c.command_menu);
-            EXPECT_EQ(shown(*window.in_game_scene()->scoreboard), c.scoreboard);
+            EXPECT_EQ(shown(*window.in_game_scene()->command_menu()), c.command_menu);
+            EXPECT_EQ(shown(*window.in_game_scene()->scoreboard()), c.scoreboard);
         }
     }
     // Choosing changes nothing in the scheme.
@@ -161,12 +163,12 @@ TEST_F(ColorStripTest, ThePlayersChoiceInTheListRunsTheSameHandling) {
     ASSERT_FALSE(shown(*window.menu_scene()));
     // The list is sorted by label: "Selection Background" (Tracker) follows "Scores Title Text".
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QCoreApplication::sendEvent(colors.item_list, &down);
-    EXPECT_EQ(colors.item_list->currentText(), "Selection Background");
+    QCoreApplication::sendEvent(colors.item_list(), &down);
+    EXPECT_EQ(colors.item_list()->currentText(), "Selection Background");
     EXPECT_TRUE(shown(*window.menu_scene()));
     EXPECT_FALSE(shown(*window.in_game_scene()));
     const ColorItem& selection = item("SelectionBG", true);
-    EXPECT_EQ(colors.swatch->back_color(), QColor(selection.red, selection.green, selection.blue));
+    EXPECT_EQ(colors.swatch()->back_color(), QColor(selection.red, selection.green, selection.blue));
 }
 
 TEST_F(ColorStripTest, TheSliderWritesAKeyMoveAtOnceAndADragOnRelease) {
@@ -175,23 +177,23 @@ TEST_F(ColorStripTest, TheSliderWritesAKeyMoveAtOnceAndADragOnRelease) {
     ASSERT_EQ(before, "\"ControlBG\" \"76 88 68 255\"");
 
     // A value set by the program is shown, not applied.
-    transparency.slider->setValue(40);
-    EXPECT_EQ(transparency.percent_label->text(), "15 %");
+    transparency.slider()->setValue(40);
+    EXPECT_EQ(transparency.percent_label()->text(), "15 %");
     EXPECT_EQ(line("ControlBG", true), before);
     EXPECT_FALSE(session.model().modified);
 
     // A move with the keyboard is written at once.
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
-    QCoreApplication::sendEvent(transparency.slider, &end);
-    EXPECT_EQ(transparency.slider->value(), 255);
-    EXPECT_EQ(transparency.percent_label->text(), "100 %");
+    QCoreApplication::sendEvent(transparency.slider(), &end);
+    EXPECT_EQ(transparency.slider()->value(), 255);
+    EXPECT_EQ(transparency.percent_label()->text(), "100 %");
     EXPECT_EQ(line("ControlBG", true), "\"ControlBG\" \"76 88 68 0\"");
     EXPECT_EQ(item("ControlBG", true).alpha, 0);
     EXPECT_TRUE(session.model().modified);
 
     // Releasing the mouse on the slider writes 255 - value as the alpha.
     release_slider_at(128);
-    EXPECT_EQ(transparency.percent_label->text(), "50 %");
+    EXPECT_EQ(transparency.percent_label()->text(), "50 %");
     EXPECT_EQ(line("ControlBG", true), "\"ControlBG\" \"76 88 68 127\"");
     EXPECT_EQ(item("ControlBG", true).alpha, 127);
 }
@@ -200,18 +202,18 @@ TEST_F(ColorStripTest, FactoryColourKeepsTheCurrentTransparency) {
     // Client SelectionBG edited to (1,2,3) at 40 % transparency (alpha 153, slider 102).
     session.set_color_item(slot_of("SelectionBG", false), 1, 2, 3, 153);
     choose("SelectionBG", false);
-    ASSERT_EQ(transparency.percent_label->text(), "40 %");
+    ASSERT_EQ(transparency.percent_label()->text(), "40 %");
 
-    colors.factory_color_button->click();
+    colors.factory_color_button()->click();
     EXPECT_EQ(line("SelectionBG", false), "\"SelectionBG\" \"255 176 0 153\""); // factory alpha is 100
-    EXPECT_EQ(colors.swatch->back_color(), QColor(255, 176, 0));
-    EXPECT_EQ(transparency.percent_label->text(), "40 %");
+    EXPECT_EQ(colors.swatch()->back_color(), QColor(255, 176, 0));
+    EXPECT_EQ(transparency.percent_label()->text(), "40 %");
     EXPECT_TRUE(session.model().modified);
 
     // An item of the other file takes its factory colour from that file's factory lines.
     session.set_color_item(slot_of("BorderBright", true), 9, 9, 9, 255);
     choose("BorderBright", true);
-    colors.factory_color_button->click();
+    colors.factory_color_button()->click();
     EXPECT_EQ(line("BorderBright", true), "\"BorderBright\" \"136 145 128 255\"");
 }
 
@@ -265,7 +267,7 @@ TEST_F(ColorStripTest, ThePaletteWritesItsChoiceWithTheSlidersTransparency) {
         session.set_color_item(slot_of("ControlBG", true), 76, 88, 68, 255);
         session.model().modified = false;
         choose("ControlBG", true);
-        transparency.slider->setValue(128); // shown, not yet applied
+        transparency.slider()->setValue(128); // shown, not yet applied
 
         QString opened_with;
         bool main_disabled = false;
@@ -291,7 +293,7 @@ TEST_F(ColorStripTest, ThePaletteWritesItsChoiceWithTheSlidersTransparency) {
         EXPECT_EQ(line("ControlBG", true), c.expected_line);
         EXPECT_EQ(session.model().modified, c.modified);
         const ColorItem& edited = item("ControlBG", true);
-        EXPECT_EQ(colors.swatch->back_color(), QColor(edited.red, edited.green, edited.blue));
+        EXPECT_EQ(colors.swatch()->back_color(), QColor(edited.red, edited.green, edited.blue));
     }
 }
 
@@ -300,7 +302,7 @@ TEST(ColorStripSpanish, TheTransparencyTooltipStaysEnglish) {
     MainWindow& window = *editor.window;
     SchemeSession& session = editor.session();
     window.select_color_item(session.color_list_index("BaseText", true));
-    ASSERT_EQ(window.color_strip()->item_list->currentText(), "Texto Base");
+    ASSERT_EQ(window.color_strip()->item_list()->currentText(), "Texto Base");
     EXPECT_EQ(window.transparency_strip()->toolTip(), "Cant Edit Transparency For This Item.");
 }
 

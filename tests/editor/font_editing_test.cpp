@@ -38,15 +38,16 @@ struct FontStripTest : ::testing::Test {
     const FontItem& item(const char* name) { return session.model().font_items[slot_of(name)]; }
     void choose(const char* name) {
         window.select_font_item(session.font_list_index(QString::fromLatin1(name), true));
-        ASSERT_EQ(fonts.item_list->currentText(), item(name).label);
+        ASSERT_EQ(fonts.item_list()->currentText(), item(name).label);
     }
     // The key lines of the font's first size block in the Tracker working list.
     QStringList block(const char* name) {
-        const int at =
-            find_line_with_prefix(session.model().tracker_lines, QStringLiteral("\"%1\"").arg(QLatin1String(name)));
+        const int at = find_line_with_prefix(session.model().tracker_lines,
+                                             QStringLiteral("\"%1\"").arg(QLatin1String(name)));
         QStringList lines;
-        for (qsizetype i = at + 4;
-             at >= 0 && i < session.model().tracker_lines.lines.size() && session.model().tracker_lines.lines[i] != "}"; ++i)
+        for (qsizetype i = at + 4; at >= 0 && i < session.model().tracker_lines.lines.size() &&
+                                   session.model().tracker_lines.lines[i] != "}";
+             ++i)
             lines << session.model().tracker_lines.lines[i];
         return lines;
     }
@@ -80,10 +81,10 @@ struct FontStripTest : ::testing::Test {
 };
 
 TEST_F(FontStripTest, TheFilledListShowsItsFirstItem) {
-    EXPECT_EQ(fonts.item_list->currentIndex(), 0);
-    EXPECT_EQ(fonts.item_list->currentText(), "Controls Default");
-    EXPECT_EQ(fonts.typeface_list->currentText(), "Tahoma");
-    EXPECT_EQ(fonts.size_list->currentText(), "16");
+    EXPECT_EQ(fonts.item_list()->currentIndex(), 0);
+    EXPECT_EQ(fonts.item_list()->currentText(), "Controls Default");
+    EXPECT_EQ(fonts.typeface_list()->currentText(), "Tahoma");
+    EXPECT_EQ(fonts.size_list()->currentText(), "16");
     EXPECT_FALSE(session.model().modified);
 }
 
@@ -97,16 +98,16 @@ TEST_F(FontStripTest, ChoosingAFontItemShowsItsValuesInTheMenuScene) {
     choose("MenuLarge");
     EXPECT_TRUE(shown(*window.menu_scene()));
     EXPECT_FALSE(shown(*window.in_game_scene()));
-    EXPECT_EQ(fonts.typeface_list->currentText(), "Arial");
-    EXPECT_EQ(fonts.size_list->currentText(), "21");
-    EXPECT_FALSE(fonts.antialias_toggle->isChecked());
-    EXPECT_TRUE(fonts.italic_toggle->isChecked());
-    EXPECT_FALSE(fonts.underline_toggle->isChecked());
-    EXPECT_TRUE(fonts.drop_shadow_toggle->isChecked());
+    EXPECT_EQ(fonts.typeface_list()->currentText(), "Arial");
+    EXPECT_EQ(fonts.size_list()->currentText(), "21");
+    EXPECT_FALSE(fonts.antialias_toggle()->isChecked());
+    EXPECT_TRUE(fonts.italic_toggle()->isChecked());
+    EXPECT_FALSE(fonts.underline_toggle()->isChecked());
+    EXPECT_TRUE(fonts.drop_shadow_toggle()->isChecked());
     for (const QWidget* control :
-         {static_cast<QWidget*>(fonts.typeface_list), static_cast<QWidget*>(fonts.size_list),
-          static_cast<QWidget*>(fonts.antialias_toggle), static_cast<QWidget*>(fonts.italic_toggle),
-          static_cast<QWidget*>(fonts.underline_toggle), static_cast<QWidget*>(fonts.drop_shadow_toggle)})
+         {static_cast<QWidget*>(fonts.typeface_list()), static_cast<QWidget*>(fonts.size_list()),
+          static_cast<QWidget*>(fonts.antialias_toggle()), static_cast<QWidget*>(fonts.italic_toggle()),
+          static_cast<QWidget*>(fonts.underline_toggle()), static_cast<QWidget*>(fonts.drop_shadow_toggle())})
         EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
 }
 
@@ -114,7 +115,7 @@ TEST_F(FontStripTest, ChoosingAnItemWhoseFlagsDifferMarksTheSchemeModified) {
     load_with_block("MenuLarge", {"\"name\" \"Verdana\"", "\"tall\" \"18\"", "\"weight\" \"1000\"",
                                   "\"underline\" \"1\"", "\"italic\" \"1\"", "\"dropshadow\" \"1\""});
     // The first item (Default, no flags) is selected after the load.
-    ASSERT_EQ(fonts.item_list->currentText(), "Controls Default");
+    ASSERT_EQ(fonts.item_list()->currentText(), "Controls Default");
     const QStringList small_block = block("DefaultSmall");
 
     choose("DefaultSmall"); // the same flags as Default
@@ -140,17 +141,17 @@ TEST_F(FontStripTest, ChoosingAnItemWhoseFlagsDifferMarksTheSchemeModified) {
 
 TEST_F(FontStripTest, AChoiceInTheOpenedListIsAppliedAKeyboardChoiceInTheClosedListIsNot) {
     choose("Default");
-    ASSERT_EQ(fonts.size_list->currentText(), "16");
+    ASSERT_EQ(fonts.size_list()->currentText(), "16");
 
     // Arrow keys in the closed size list: shown, not applied.
-    key(fonts.size_list, Qt::Key_Down);
-    EXPECT_EQ(fonts.size_list->currentText(), "17");
+    key(fonts.size_list(), Qt::Key_Down);
+    EXPECT_EQ(fonts.size_list()->currentText(), "17");
     EXPECT_FLOAT_EQ(item("Default").tall, 16);
     EXPECT_FALSE(session.model().modified);
 
     // Opened and chosen: applied.
-    choose_in_opened_list(*fonts.size_list, "20");
-    EXPECT_EQ(fonts.size_list->currentText(), "20");
+    choose_in_opened_list(*fonts.size_list(), "20");
+    EXPECT_EQ(fonts.size_list()->currentText(), "20");
     EXPECT_FLOAT_EQ(item("Default").tall, 20);
     EXPECT_TRUE(block("Default").contains("\"tall\" \"20\""));
     EXPECT_TRUE(session.model().modified);
@@ -158,11 +159,11 @@ TEST_F(FontStripTest, AChoiceInTheOpenedListIsAppliedAKeyboardChoiceInTheClosedL
 
     // The same for the typeface.
     session.model().modified = false;
-    key(fonts.typeface_list, Qt::Key_Up); // "Tahoma" -> "Arial"
-    EXPECT_EQ(fonts.typeface_list->currentText(), "Arial");
+    key(fonts.typeface_list(), Qt::Key_Up); // "Tahoma" -> "Arial"
+    EXPECT_EQ(fonts.typeface_list()->currentText(), "Arial");
     EXPECT_EQ(item("Default").typeface, "Tahoma");
     EXPECT_FALSE(session.model().modified);
-    choose_in_opened_list(*fonts.typeface_list, "Verdana");
+    choose_in_opened_list(*fonts.typeface_list(), "Verdana");
     EXPECT_EQ(item("Default").typeface, "Verdana");
     EXPECT_EQ(block("Default").first(), "\"name\" \"Verdana\"");
     EXPECT_TRUE(session.model().modified);
@@ -174,14 +175,14 @@ TEST_F(FontStripTest, AStyleToggleWritesTheWholeStripIntoTheItem) {
     window.select_color_item(session.color_list_index("SelectionBG", false));
     ASSERT_TRUE(shown(*window.in_game_scene()));
 
-    fonts.italic_toggle->click();           // italic on
+    fonts.italic_toggle()->click();           // italic on
     EXPECT_TRUE(shown(*window.menu_scene())); // back to the menu scene
     EXPECT_TRUE(session.model().modified);
     EXPECT_TRUE(item("DefaultSmall").italic);
     EXPECT_EQ(block("DefaultSmall"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"13\"",
                                                   "\"weight\" \"0\"", "\"italic\" \"1\""}));
-    fonts.drop_shadow_toggle->click(); // drop shadow on
-    fonts.italic_toggle->click();      // italic off
+    fonts.drop_shadow_toggle()->click(); // drop shadow on
+    fonts.italic_toggle()->click();      // italic off
     EXPECT_EQ(block("DefaultSmall"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"13\"",
                                                   "\"weight\" \"0\"", "\"dropshadow\" \"1\""}));
 }
@@ -191,14 +192,15 @@ TEST_F(FontStripTest, ASymbolFontLeavesOnlyTheDropShadowEditable) {
                     {"\"name\" \"Tahoma\"", "\"tall\" \"12\"", "\"weight\" \"0\"", "\"symbol\" \"1\"",
                      "\"underline\" \"1\"", "\"italic\" \"1\"", "\"antialias\" \"1\""});
     choose("DefaultVerySmall");
-    for (const QPushButton* toggle : {fonts.antialias_toggle, fonts.italic_toggle, fonts.underline_toggle})
+    for (const QPushButton* toggle :
+         {fonts.antialias_toggle(), fonts.italic_toggle(), fonts.underline_toggle()})
         EXPECT_FALSE(toggle->isChecked()) << toggle->objectName().toStdString();
     for (const QWidget* control :
-         {static_cast<QWidget*>(fonts.typeface_list), static_cast<QWidget*>(fonts.size_list),
-          static_cast<QWidget*>(fonts.antialias_toggle), static_cast<QWidget*>(fonts.italic_toggle),
-          static_cast<QWidget*>(fonts.underline_toggle)})
+         {static_cast<QWidget*>(fonts.typeface_list()), static_cast<QWidget*>(fonts.size_list()),
+          static_cast<QWidget*>(fonts.antialias_toggle()), static_cast<QWidget*>(fonts.italic_toggle()),
+          static_cast<QWidget*>(fonts.underline_toggle())})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-    EXPECT_TRUE(fonts.drop_shadow_toggle->isEnabled());
+    EXPECT_TRUE(fonts.drop_shadow_toggle()->isEnabled());
     // Antialias, italic and underline were written off; the symbol flag stays.
     EXPECT_EQ(block("DefaultVerySmall"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"12\"",
                                                       "\"weight\" \"0\"", "\"symbol\" \"1\""}));
@@ -207,17 +209,17 @@ TEST_F(FontStripTest, ASymbolFontLeavesOnlyTheDropShadowEditable) {
     // A font that is not a symbol font makes them editable again.
     choose("Default");
     for (const QWidget* control :
-         {static_cast<QWidget*>(fonts.typeface_list), static_cast<QWidget*>(fonts.size_list),
-          static_cast<QWidget*>(fonts.antialias_toggle), static_cast<QWidget*>(fonts.italic_toggle),
-          static_cast<QWidget*>(fonts.underline_toggle)})
+         {static_cast<QWidget*>(fonts.typeface_list()), static_cast<QWidget*>(fonts.size_list()),
+          static_cast<QWidget*>(fonts.antialias_toggle()), static_cast<QWidget*>(fonts.italic_toggle()),
+          static_cast<QWidget*>(fonts.underline_toggle())})
         EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
 }
 
 TEST_F(FontStripTest, AFractionalSizeSurvivesAStyleChange) {
     load_with_block("Default", {"\"name\" \"Tahoma\"", "\"tall\" \"12.5\"", "\"weight\" \"0\""});
     choose("Default");
-    EXPECT_EQ(fonts.size_list->currentIndex(), -1); // no size entry for 12.5
-    fonts.antialias_toggle->click();
+    EXPECT_EQ(fonts.size_list()->currentIndex(), -1); // no size entry for 12.5
+    fonts.antialias_toggle()->click();
     EXPECT_FLOAT_EQ(item("Default").tall, 12.5f);
     EXPECT_EQ(block("Default"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"12.5\"", "\"weight\" \"0\"",
                                              "\"antialias\" \"1\""}));
@@ -228,8 +230,8 @@ TEST_F(FontStripTest, AFontThatIsNotInstalledIsReportedAndTheStripStaysAsItWas) 
         SCOPED_TRACE(language_name(language));
         session.settings().language = language;
         choose("Default");
-        const QString shown_font = fonts.typeface_list->currentText();
-        const QString shown_size = fonts.size_list->currentText();
+        const QString shown_font = fonts.typeface_list()->currentText();
+        const QString shown_size = fonts.size_list()->currentText();
         session.model().font_items[slot_of("DefaultSmall")].typeface = "Not Installed";
         session.model().font_items[slot_of("DefaultSmall")].italic = true;
         editor.platform.messages.clear();
@@ -241,9 +243,9 @@ TEST_F(FontStripTest, AFontThatIsNotInstalledIsReportedAndTheStripStaysAsItWas) 
                                                         ? "Font Not Found.\rSetting Default Font."
                                                         : "No Se Encuentra La Fuente.\rSe Usara La Fuente "
                                                           "Predeterminada.");
-        EXPECT_EQ(fonts.typeface_list->currentText(), shown_font);
-        EXPECT_EQ(fonts.size_list->currentText(), shown_size);
-        EXPECT_FALSE(fonts.italic_toggle->isChecked());
+        EXPECT_EQ(fonts.typeface_list()->currentText(), shown_font);
+        EXPECT_EQ(fonts.size_list()->currentText(), shown_size);
+        EXPECT_FALSE(fonts.italic_toggle()->isChecked());
         EXPECT_EQ(item("DefaultSmall").typeface, "Not Installed");
         EXPECT_TRUE(item("DefaultSmall").italic);
     }

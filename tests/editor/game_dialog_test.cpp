@@ -116,7 +116,7 @@ TEST_F(EditorWithSteam, ChoosingAnotherInstallLoadsIt) {
     const QString resource = other.left(other.lastIndexOf('/')) + "/cstrike/resource/";
     EXPECT_TRUE(QFile::exists(resource + "TrackerScheme.res"));
     EXPECT_TRUE(QFile::exists(resource + "ClientScheme.res"));
-    EXPECT_GT(window().color_strip()->item_list->count(), 20);
+    EXPECT_GT(window().color_strip()->item_list()->count(), 20);
     EXPECT_FALSE(editor->session().model().modified);
 }
 

@@ -1,9 +1,9 @@
 #include "controls/preview_panel.h"
 #include "editor/main_window.h"
 #include "editor/menu_scene.h"
+#include "editor/panel_icon_dialog.h"
 #include "images/codec/tga_codec.h"
 #include "images/panel_icon.h"
-#include "editor/panel_icon_dialog.h"
 #include "images/picture_box.h"
 
 #include "editor_fixture.h"
@@ -68,7 +68,9 @@ TEST(BackgroundStartup, AMissingTileIsReportedAndTheSceneStaysBlack) {
 namespace {
 
 QImage shown_icon(MainWindow& window) {
-    return window.menu_scene()->panel->icon_ref()
+    return window.menu_scene()
+        ->panel()
+        ->icon_ref()
         .image()
         ->copy(0, 0, 16, 16)
         .convertToFormat(QImage::Format_RGB32);
@@ -127,11 +129,11 @@ TEST(PanelIconInEditor, TheButtonAndThePanelsIconOpenTheDialogOnlyWhenTheGameHas
         ASSERT_NE(window.panel_icon_dialog(), nullptr);
         EXPECT_TRUE(window.panel_icon_dialog()->isVisible());
         EXPECT_FALSE(window.isEnabled());
-        window.panel_icon_dialog()->cancel_button->click();
+        window.panel_icon_dialog()->cancel_button()->click();
         EXPECT_TRUE(window.isEnabled());
 
         // A press on the preview panel's icon does the same.
-        emit window.menu_scene()->panel->icon_pressed({Qt::LeftButton, Qt::NoModifier, QPoint(3, 3)});
+        emit window.menu_scene()->panel()->icon_pressed({Qt::LeftButton, Qt::NoModifier, QPoint(3, 3)});
         ASSERT_NE(window.panel_icon_dialog(), nullptr);
         EXPECT_TRUE(window.panel_icon_dialog()->isVisible());
         window.panel_icon_dialog()->close();
@@ -142,12 +144,12 @@ TEST(PanelIconInEditor, TheButtonAndThePanelsIconOpenTheDialogOnlyWhenTheGameHas
 TEST(PanelIconInEditor, SavingInTheDialogShowsTheNewIconOnThePreview) {
     StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
-    window.menu_scene()->panel->set_back_color(0x102030); // red 0x30, green 0x20, blue 0x10
+    window.menu_scene()->panel()->set_back_color(0x102030); // red 0x30, green 0x20, blue 0x10
     window.panel_icon_button()->click();
     PanelIconDialog& dialog = *window.panel_icon_dialog();
-    EXPECT_EQ(dialog.preview_panel->back_color(), 0x102030u);
-    dialog.transparent_option->click();
-    dialog.save_button->click();
+    EXPECT_EQ(dialog.preview_panel()->back_color(), 0x102030u);
+    dialog.transparent_option()->click();
+    dialog.save_button()->click();
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(dialog.isVisible());
     const QByteArray file = TempGame::read(icon_path(editor.game));

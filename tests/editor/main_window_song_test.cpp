@@ -32,12 +32,12 @@ TEST(MainWindowSong, BackgroundMusicOpensTheSongDialog) {
         EXPECT_EQ(dialog->size(), QSize(380, 171));
         // Its first activation made the backup and opened it.
         EXPECT_EQ(TempGame::read(editor.game.program_folder() + "/music_backup.mp3"), TempGame::read(tune));
-        EXPECT_EQ(dialog->player().length_ms(StartupSongDialog::kPreviewAlias), 1000);
+        EXPECT_EQ(dialog->player().length_ms(), 1000);
 
         dialog->findChild<QPushButton*>("cancel_button")->click(); // Cancel
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_TRUE(window.isEnabled());
-        EXPECT_FALSE(dialog->player().is_open(StartupSongDialog::kPreviewAlias));
+        EXPECT_FALSE(dialog->player().is_open());
 
         // Each opening is a new dialog in Default mode.
         window.song_button()->click();
@@ -45,7 +45,7 @@ TEST(MainWindowSong, BackgroundMusicOpensTheSongDialog) {
         EXPECT_TRUE(window.song_dialog()->isVisible());
         window.close(); // closing the main window takes the dialog with it
         EXPECT_FALSE(window.song_dialog()->isVisible());
-        EXPECT_FALSE(window.song_dialog()->player().is_open(StartupSongDialog::kPreviewAlias));
+        EXPECT_FALSE(window.song_dialog()->player().is_open());
     }
 }
 

@@ -56,19 +56,20 @@ TEST(MenuSceneControls, PlacedByNameInStackingOrder) {
         EXPECT_EQ(controls[i]->objectName(), QString::fromLatin1(expected[i].name));
         EXPECT_EQ(controls[i]->geometry(), expected[i].geometry) << expected[i].name;
     }
-    EXPECT_EQ(scene.panel->objectName(), QStringLiteral("panel"));
-    EXPECT_EQ(scene.list_box->objectName(), QStringLiteral("list_box"));
+    EXPECT_EQ(scene.panel()->objectName(), QStringLiteral("panel"));
+    EXPECT_EQ(scene.list_box()->objectName(), QStringLiteral("list_box"));
 }
 
 TEST(MenuSceneControls, CaptionsFontsShadowsAndSampleContents) {
     register_bundled_fonts();
     MenuScene scene;
-    EXPECT_EQ(scene.panel->title(), QStringLiteral("Panel"));
-    EXPECT_TRUE(scene.panel->drop_shadow());
-    EXPECT_EQ(scene.check_box->caption(), QStringLiteral(" CheckBox"));
-    EXPECT_EQ(scene.radio_button->caption(), QStringLiteral("RadioButton"));
-    const PreviewLabel* labels[] = {scene.text_box_caption, scene.combo_box_caption,
-                                    scene.progress_bar_caption, scene.slider_caption, scene.list_caption};
+    EXPECT_EQ(scene.panel()->title(), QStringLiteral("Panel"));
+    EXPECT_TRUE(scene.panel()->drop_shadow());
+    EXPECT_EQ(scene.check_box()->caption(), QStringLiteral(" CheckBox"));
+    EXPECT_EQ(scene.radio_button()->caption(), QStringLiteral("RadioButton"));
+    const PreviewLabel* labels[] = {scene.text_box_caption(), scene.combo_box_caption(),
+                                    scene.progress_bar_caption(), scene.slider_caption(),
+                                    scene.list_caption()};
     const char* captions[] = {"TextBox", "ComboBox", "ProgressBar", "Slider", "List"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(labels[i]->caption(), QString::fromLatin1(captions[i]));
@@ -76,19 +77,19 @@ TEST(MenuSceneControls, CaptionsFontsShadowsAndSampleContents) {
         EXPECT_EQ(labels[i]->font().family(), QStringLiteral("Tahoma"));
         EXPECT_FLOAT_EQ(labels[i]->font().pointSizeF(), 9.75f);
     }
-    EXPECT_EQ(scene.button->caption(), QStringLiteral("Button"));
-    EXPECT_TRUE(scene.button->drop_shadow());
-    EXPECT_EQ(scene.text_box->text(), QStringLiteral("Text"));
-    EXPECT_FLOAT_EQ(scene.combo_box->font().pointSizeF(), 6.f);
-    EXPECT_TRUE(scene.combo_box->drop_shadow());
-    EXPECT_TRUE(scene.combo_box->text().isEmpty()); // the box shows no item
-    EXPECT_FLOAT_EQ(scene.list_box->font().pointSizeF(), 8.25f);
-    ASSERT_EQ(scene.list_box->count(), 5);
-    EXPECT_EQ(scene.list_box->item(4), QStringLiteral("Item5"));
-    EXPECT_EQ(scene.list_box->current_index(), 0);
-    EXPECT_EQ(scene.list_box->visible_rows(), 11);
-    EXPECT_EQ(scene.progress_bar->value(), 4);
-    EXPECT_EQ(scene.slider->tick_count(), 20);
+    EXPECT_EQ(scene.button()->caption(), QStringLiteral("Button"));
+    EXPECT_TRUE(scene.button()->drop_shadow());
+    EXPECT_EQ(scene.text_box()->text(), QStringLiteral("Text"));
+    EXPECT_FLOAT_EQ(scene.combo_box()->font().pointSizeF(), 6.f);
+    EXPECT_TRUE(scene.combo_box()->drop_shadow());
+    EXPECT_TRUE(scene.combo_box()->text().isEmpty()); // the box shows no item
+    EXPECT_FLOAT_EQ(scene.list_box()->font().pointSizeF(), 8.25f);
+    ASSERT_EQ(scene.list_box()->count(), 5);
+    EXPECT_EQ(scene.list_box()->item(4), QStringLiteral("Item5"));
+    EXPECT_EQ(scene.list_box()->current_index(), 0);
+    EXPECT_EQ(scene.list_box()->visible_rows(), 11);
+    EXPECT_EQ(scene.progress_bar()->value(), 4);
+    EXPECT_EQ(scene.slider()->tick_count(), 20);
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 #include "controls/preview_list_box.h"
 #include "editor/in_game_scene.h"
 #include "editor/main_window.h"
-#include "editor/preview_pane.h"
 #include "editor/menu_scene.h"
 #include "editor/mockup_shapes.h"
 #include "editor/plain_label.h"
+#include "editor/preview_pane.h"
 
 #include "editor_fixture.h"
 
@@ -58,8 +58,8 @@ protected:
     QImage in_game_shot() {
         set_shown(*window.menu_scene(), false);
         set_shown(*window.in_game_scene(), true);
-        set_shown(*window.in_game_scene()->command_menu, true);
-        set_shown(*window.in_game_scene()->scoreboard, true);
+        set_shown(*window.in_game_scene()->command_menu(), true);
+        set_shown(*window.in_game_scene()->scoreboard(), true);
         return window.in_game_scene()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 };
@@ -173,16 +173,16 @@ TEST_F(PreviewColors, TrackerAndClientSelectionBackgroundsColourDifferentThings)
 
     // The list's selected first row, beside its text.
     const QImage menu = menu_shot();
-    ASSERT_EQ(window.menu_scene()->list_box->current_index(), 0);
+    ASSERT_EQ(window.menu_scene()->list_box()->current_index(), 0);
     EXPECT_TRUE(near(menu.pixel(428, 272), tracker_red));
 
     // The highlighted command-menu entry, away from its text.
     const QImage game = in_game_shot();
-    const QPoint strip = window.in_game_scene()->command_menu->pos() +
-                         window.in_game_scene()->command_menu_selection->pos() + QPoint(140, 2);
+    const QPoint strip = window.in_game_scene()->command_menu()->pos() +
+                         window.in_game_scene()->command_menu_selection()->pos() + QPoint(140, 2);
     EXPECT_TRUE(near(game.pixel(strip), client_blue));
     // The mock-ups are painted also while hidden: nothing was repainted when they were shown.
-    EXPECT_TRUE(near(window.in_game_scene()->command_menu_selection->surface().pixel(140, 2), client_blue));
+    EXPECT_TRUE(near(window.in_game_scene()->command_menu_selection()->surface().pixel(140, 2), client_blue));
 }
 
 TEST_F(PreviewColors, ClientBorderBrightRecoloursOutlinesAndHeaderLineButNotTheTeamLines) {
@@ -191,8 +191,8 @@ TEST_F(PreviewColors, ClientBorderBrightRecoloursOutlinesAndHeaderLineButNotTheT
     window.repaint_preview_colors();
     const QImage game = in_game_shot();
 
-    const QPoint scores = window.in_game_scene()->scoreboard->pos(),
-                 menu = window.in_game_scene()->command_menu->pos();
+    const QPoint scores = window.in_game_scene()->scoreboard()->pos(),
+                 menu = window.in_game_scene()->command_menu()->pos();
     const struct {
         const char* what;
         QPoint at;
@@ -219,8 +219,8 @@ TEST_F(PreviewColors, MockupsSeeThroughToThePictureAndTheirStripsToTheMockup) {
 
     InGameScene& scene = *window.in_game_scene();
     const QImage& picture = scene.picture();
-    const QImage& menu = scene.command_menu->surface();
-    const QImage& strip = scene.command_menu_selection->surface();
+    const QImage& menu = scene.command_menu()->surface();
+    const QImage& strip = scene.command_menu_selection()->surface();
     const auto mix = [](QRgb behind, QRgb colour, int amount) {
         const auto channel = [&](int s, int c) { return (s * amount + c * (255 - amount) + 127) / 255; };
         return qRgb(channel(qRed(behind), qRed(colour)), channel(qGreen(behind), qGreen(colour)),
@@ -229,11 +229,11 @@ TEST_F(PreviewColors, MockupsSeeThroughToThePictureAndTheirStripsToTheMockup) {
     // Inset 1 on the mock-up: its pixel (1 + u, 1 + v) shows the picture at its position + (u, v).
     const QPoint at(60, 120);
     EXPECT_TRUE(near(menu.pixel(at),
-                     mix(picture.pixel(scene.command_menu->pos() + at - QPoint(1, 1)), menu_bg, 200), 1));
+                     mix(picture.pixel(scene.command_menu()->pos() + at - QPoint(1, 1)), menu_bg, 200), 1));
     // Inset 0 on the strip: its pixel (u, v) shows the mock-up at the strip's position + (u, v).
     const QPoint in_strip(100, 10);
     EXPECT_TRUE(near(strip.pixel(in_strip),
-                     mix(menu.pixel(scene.command_menu_selection->pos() + in_strip), selection, 60), 1));
+                     mix(menu.pixel(scene.command_menu_selection()->pos() + in_strip), selection, 60), 1));
 }
 
 // Load repaints the preview from what the scheme files say.
@@ -251,7 +251,8 @@ TEST_F(PreviewColors, LoadShowsTheFilesColoursOnBothScenes) {
 
     EXPECT_TRUE(near(menu_shot().pixel(115, 470), qRgb(10, 20, 30)));
     const QImage game = in_game_shot();
-    EXPECT_TRUE(near(game.pixel(window.in_game_scene()->scoreboard->pos() + QPoint(300, 0)), qRgb(40, 50, 60)));
+    EXPECT_TRUE(
+        near(game.pixel(window.in_game_scene()->scoreboard()->pos() + QPoint(300, 0)), qRgb(40, 50, 60)));
 }
 
 TEST_F(PreviewColors, MenuEntriesTakeTheMenuColourAndTheArmedColourIsKept) {
@@ -260,7 +261,7 @@ TEST_F(PreviewColors, MenuEntriesTakeTheMenuColourAndTheArmedColourIsKept) {
     window.repaint_preview_colors();
     EXPECT_EQ(window.preview()->menu_entry_color(), pack_rgb(1, 2, 3));
     EXPECT_EQ(window.preview()->menu_entry_hover_color(), pack_rgb(4, 5, 6));
-    for (const PlainLabel* entry : window.menu_scene()->main_menu_entries)
+    for (const PlainLabel* entry : window.menu_scene()->main_menu_entries())
         EXPECT_EQ(entry->fore_color(), QColor(1, 2, 3)) << entry->text().toStdString();
 }
 

@@ -33,8 +33,8 @@ protected:
     PreviewFonts() {
         // The strip as after choosing a font item: an item, a typeface and a size selected.
         FontStrip& strip = *window.font_strip();
-        for (QComboBox* combo : {strip.item_list, static_cast<QComboBox*>(strip.typeface_list),
-                                 static_cast<QComboBox*>(strip.size_list)})
+        for (QComboBox* combo : {strip.item_list(), static_cast<QComboBox*>(strip.typeface_list()),
+                                 static_cast<QComboBox*>(strip.size_list())})
             if (combo->currentIndex() < 0)
                 combo->setCurrentIndex(0);
     }
@@ -47,17 +47,17 @@ protected:
 
     // The controls that show the Default font, with whether they cast a shadow.
     std::vector<PreviewControl*> default_controls() const {
-        return {menu.panel,
-                menu.button,
-                menu.check_box,
-                menu.radio_button,
-                menu.text_box,
-                menu.combo_box,
-                menu.text_box_caption,
-                menu.combo_box_caption,
-                menu.progress_bar_caption,
-                menu.slider_caption,
-                menu.list_caption};
+        return {menu.panel(),
+                menu.button(),
+                menu.check_box(),
+                menu.radio_button(),
+                menu.text_box(),
+                menu.combo_box(),
+                menu.text_box_caption(),
+                menu.combo_box_caption(),
+                menu.progress_bar_caption(),
+                menu.slider_caption(),
+                menu.list_caption()};
     }
 };
 
@@ -85,7 +85,7 @@ TEST_F(PreviewFonts, EveryTallHasItsPointSize) {
     for (const auto& row : table) {
         item("DefaultVerySmall").tall = row.tall;
         window.repaint_preview_fonts();
-        EXPECT_EQ(menu.slider->font().pointSizeF(), row.points) << row.tall;
+        EXPECT_EQ(menu.slider()->font().pointSizeF(), row.points) << row.tall;
     }
 }
 
@@ -109,13 +109,13 @@ TEST_F(PreviewFonts, DefaultGoesOntoThePanelTitleLabelsButtonAndBoxes) {
         }
     }
     // The other fonts' controls keep theirs.
-    EXPECT_NE(menu.list_box->font().family(), QStringLiteral("Verdana"));
-    EXPECT_NE(menu.slider->font().family(), QStringLiteral("Verdana"));
+    EXPECT_NE(menu.list_box()->font().family(), QStringLiteral("Verdana"));
+    EXPECT_NE(menu.slider()->font().family(), QStringLiteral("Verdana"));
 
     font.drop_shadow = true;
     window.repaint_preview_fonts();
-    EXPECT_TRUE(menu.panel->drop_shadow());
-    EXPECT_TRUE(menu.list_caption->drop_shadow());
+    EXPECT_TRUE(menu.panel()->drop_shadow());
+    EXPECT_TRUE(menu.list_caption()->drop_shadow());
 }
 
 TEST_F(PreviewFonts, ListTakesDefaultSmallAndGoesBackToItsHeightInWholeRows) {
@@ -126,12 +126,12 @@ TEST_F(PreviewFonts, ListTakesDefaultSmallAndGoesBackToItsHeightInWholeRows) {
     for (const float tall : {24.0f, 12.0f}) {
         font.tall = tall;
         window.repaint_preview_fonts();
-        PreviewListBox& list = *menu.list_box;
+        PreviewListBox& list = *menu.list_box();
         EXPECT_EQ(list.font().family(), QStringLiteral("Arial"));
         const int rows = 165 / list.row_height();
         EXPECT_EQ(list.height(), rows * list.row_height()) << tall;
     }
-    EXPECT_EQ(menu.list_box->font().pointSizeF(), 7.0f);
+    EXPECT_EQ(menu.list_box()->font().pointSizeF(), 7.0f);
 }
 
 TEST_F(PreviewFonts, MenuLargeSizesTheMenuEntriesToTheirCaptions) {
@@ -142,7 +142,7 @@ TEST_F(PreviewFonts, MenuLargeSizesTheMenuEntriesToTheirCaptions) {
 
     const char* const captions[] = {"New Game", "Find Servers", "Options", "Quit"};
     for (int i = 0; i < 4; ++i) {
-        const PlainLabel& entry = *menu.main_menu_entries[i];
+        const PlainLabel& entry = *menu.main_menu_entries()[i];
         EXPECT_EQ(entry.text(), QString::fromLatin1(captions[i]));
         EXPECT_EQ(entry.font().family(), QStringLiteral("Tahoma"));
         EXPECT_EQ(entry.font().pointSizeF(), 11.0);
@@ -159,16 +159,16 @@ TEST_F(PreviewFonts, MenuLargeSizesTheMenuEntriesToTheirCaptions) {
 TEST_F(PreviewFonts, NothingChangesWithoutASelectionInEachOfTheThreeLists) {
     FontStrip& strip = *window.font_strip();
     item("Default").tall = 24;
-    for (QComboBox* combo : {strip.item_list, static_cast<QComboBox*>(strip.typeface_list),
-                             static_cast<QComboBox*>(strip.size_list)}) {
+    for (QComboBox* combo : {strip.item_list(), static_cast<QComboBox*>(strip.typeface_list()),
+                             static_cast<QComboBox*>(strip.size_list())}) {
         const int selected = combo->currentIndex();
         combo->setCurrentIndex(-1);
         window.repaint_preview_fonts();
-        EXPECT_NE(menu.panel->font().pointSizeF(), 15.0f) << combo->objectName().toStdString();
+        EXPECT_NE(menu.panel()->font().pointSizeF(), 15.0f) << combo->objectName().toStdString();
         combo->setCurrentIndex(selected);
     }
     window.repaint_preview_fonts();
-    EXPECT_EQ(menu.panel->font().pointSizeF(), 15.0f);
+    EXPECT_EQ(menu.panel()->font().pointSizeF(), 15.0f);
 }
 
 } // namespace

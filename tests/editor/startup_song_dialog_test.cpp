@@ -27,13 +27,18 @@ namespace {
 constexpr int kRate = 32000;                      // quicker to encode than 44100 Hz, and as exact
 constexpr qint64 kGameSong = qint64(3.5 * kRate); // shows 00:00:04 (3.5 s, halves to even)
 constexpr qint64 kCustomSong = qint64(61.5 * kRate);
-const QString kSong = QString::fromLatin1(StartupSongDialog::kPreviewAlias);
 
 QString song(qint64 samples) {
     QString error;
     const QString path = shared_tone_mp3(samples, kRate, &error);
     EXPECT_FALSE(path.isEmpty()) << error.toStdString();
     return path;
+}
+
+// The player knows where the song is, and it is before `ms`.
+bool position_before(const SongPlayer& player, qint32 ms) {
+    const std::optional<qint32> at = player.position_ms();
+    return at && *at < ms;
 }
 
 struct SongDialog : ::testing::Test {
@@ -80,7 +85,7 @@ struct SongDialog : ::testing::Test {
     void expect_closed() {
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_TRUE(main_window.isEnabled());
-        EXPECT_FALSE(dialog->player().is_open(kSong));
+        EXPECT_FALSE(dialog->player().is_open());
     }
 };
 
@@ -91,8 +96,8 @@ TEST_F(SongDialog, FirstOpeningBacksUpTheGameSongAndPlaysIt) {
     open();
     EXPECT_FALSE(main_window.isEnabled());
     EXPECT_EQ(TempGame::read(backup()), TempGame::read(game_song()));
-    EXPECT_TRUE(dialog->player().is_open(kSong));
-    EXPECT_EQ(dialog->player().length_ms(kSong), 3500);
+    EXPECT_TRUE(dialog->player().is_open());
+    EXPECT_EQ(dialog->player().length_ms(), 3500);
     EXPECT_EQ(label("elapsed_label"), "00:00:00");
     EXPECT_EQ(label("length_label"), "00:00:04");
     EXPECT_EQ(child<QSlider>("position_slider").maximum(), 3);
@@ -108,24 +113,24 @@ TEST_F(SongDialog, FirstOpeningBacksUpTheGameSongAndPlaysIt) {
     EXPECT_TRUE(clock.isActive());
     EXPECT_EQ(clock.interval(), 1000);
     click("play_button");
-    EXPECT_TRUE(process_events_until([&] { return dialog->player().is_playing(kSong); }, 5000));
+    EXPECT_TRUE(process_events_until([&] { return dialog->player().is_playing(); }, 5000));
     ASSERT_TRUE(process_events_until([&] { return label("elapsed_label") == "00:00:02"; }, 5000))
         << label("elapsed_label").toStdString();
     EXPECT_GE(child<QSlider>("position_slider").value(), 1);
 
     // Play while playing starts over.
     click("play_button");
-    EXPECT_TRUE(process_events_until([&] { return dialog->player().position_ms(kSong) < 1000; }, 3000))
-        << dialog->player().position_ms(kSong);
-    EXPECT_TRUE(dialog->player().is_playing(kSong));
+    EXPECT_TRUE(process_events_until([&] { return position_before(dialog->player(), 1000); }, 3000))
+        << dialog->player().position_ms().value_or(-1);
+    EXPECT_TRUE(dialog->player().is_playing());
 
     // Stop leaves it stopped at its beginning.
     click("stop_button");
-    EXPECT_TRUE(process_events_until([&] { return !dialog->player().is_playing(kSong); }, 2000));
+    EXPECT_TRUE(process_events_until([&] { return !dialog->player().is_playing(); }, 2000));
     // The seek settles in the player's own threads.
-    EXPECT_TRUE(process_events_until([&] { return dialog->player().position_ms(kSong) < 100; }, 3000))
-        << dialog->player().position_ms(kSong);
-    EXPECT_FALSE(dialog->player().is_playing(kSong));
+    EXPECT_TRUE(process_events_until([&] { return position_before(dialog->player(), 100); }, 3000))
+        << dialog->player().position_ms().value_or(-1);
+    EXPECT_FALSE(dialog->player().is_playing());
 }
 
 TEST_F(SongDialog, TheBackupStaysTheGameSongAfterACustomSaveAndDefaultRestoresIt) {
@@ -171,7 +176,7 @@ TEST_F(SongDialog, OnlyMp3FilesCanBeChosen) {
     EXPECT_EQ(platform.file_dialog_titles.value(0), "Pick Any Mp3 You Like");
     EXPECT_EQ(platform.file_dialog_filters.value(0), "Mp3 Files (*.mp3)|*.mp3");
     EXPECT_EQ(child<QLineEdit>("custom_song_path").text(), upper);
-    EXPECT_EQ(dialog->player().length_ms(kSong), 3500);
+    EXPECT_EQ(dialog->player().length_ms(), 3500);
 
     platform.file_dialog_answers.enqueue(game.root() + "/tune.wav");
     click("browse_button");
@@ -181,7 +186,7 @@ TEST_F(SongDialog, OnlyMp3FilesCanBeChosen) {
     click("browse_button"); // cancelled: nothing changes
     EXPECT_EQ(platform.messages.size(), 1);
     EXPECT_EQ(child<QLineEdit>("custom_song_path").text(), upper);
-    EXPECT_TRUE(dialog->player().is_open(kSong));
+    EXPECT_TRUE(dialog->player().is_open());
 }
 
 TEST_F(SongDialog, CustomWithNothingChosenSavesNothingAndCloses) {
@@ -189,7 +194,7 @@ TEST_F(SongDialog, CustomWithNothingChosenSavesNothingAndCloses) {
     const QByteArray own_song = TempGame::read(game_song());
     open();
     click("custom_song_option");
-    EXPECT_FALSE(dialog->player().is_open(kSong));
+    EXPECT_FALSE(dialog->player().is_open());
     EXPECT_FALSE(child<QPushButton>("play_button").isEnabled());
     EXPECT_EQ(label("length_label"), "00:00:00");
     click("save_button");
@@ -202,16 +207,16 @@ TEST_F(SongDialog, SwitchingBackToDefaultClosesTheCustomSongAndReopensTheBackup)
     put_game_song(kGameSong);
     open();
     choose_custom(song(kCustomSong));
-    EXPECT_EQ(dialog->player().length_ms(kSong), 61500);
+    EXPECT_EQ(dialog->player().length_ms(), 61500);
     click("default_song_option");
-    EXPECT_EQ(dialog->player().length_ms(kSong), 3500);
+    EXPECT_EQ(dialog->player().length_ms(), 3500);
     EXPECT_EQ(label("length_label"), "00:00:04");
     EXPECT_FALSE(child<QLineEdit>("custom_song_path").isEnabled());
     EXPECT_FALSE(child<QPushButton>("browse_button").isEnabled());
 
     // Back to Custom: the chosen file is opened again.
     click("custom_song_option");
-    EXPECT_EQ(dialog->player().length_ms(kSong), 61500);
+    EXPECT_EQ(dialog->player().length_ms(), 61500);
 }
 
 TEST_F(SongDialog, WithoutBackupOrGameSongTheFileIsMarkedMissing) {
@@ -219,7 +224,7 @@ TEST_F(SongDialog, WithoutBackupOrGameSongTheFileIsMarkedMissing) {
     EXPECT_TRUE(QFileInfo(media_folder()).isDir()); // made for the song to come
     EXPECT_TRUE(child<QLabel>("missing_file_label").isVisibleTo(dialog.get()));
     EXPECT_TRUE(child<QLabel>("missing_file_label").isEnabled());
-    EXPECT_FALSE(dialog->player().is_open(kSong));
+    EXPECT_FALSE(dialog->player().is_open());
     EXPECT_FALSE(child<QPushButton>("play_button").isEnabled());
     EXPECT_FALSE(child<QSlider>("position_slider").isEnabled());
     EXPECT_EQ(child<QSlider>("position_slider").maximum(), 10);
@@ -245,7 +250,7 @@ TEST_F(SongDialog, ABackupThatCannotBeMadeIsReported) {
                              : QStringLiteral("No Se Pudo Hacer Una Copia De La Musica Del Juego En:\r")) +
                         backup()});
         EXPECT_TRUE(child<QLabel>("missing_file_label").isVisibleTo(dialog.get()));
-        EXPECT_FALSE(dialog->player().is_open(kSong));
+        EXPECT_FALSE(dialog->player().is_open());
         click("cancel_button");
     }
 }
@@ -254,7 +259,7 @@ TEST_F(SongDialog, AMissingMediaFolderIsReported) {
     TempGame::write(backup(), TempGame::read(song(kGameSong)));
     TempGame::write(media_folder(), "a file where the folder should be");
     open();
-    EXPECT_TRUE(dialog->player().is_open(kSong)); // the backup can still be heard
+    EXPECT_TRUE(dialog->player().is_open()); // the backup can still be heard
     click("save_button");
     EXPECT_EQ(platform.message_texts(), QStringList{"Cant Find Folder " + media_folder() + "/"});
     expect_closed();
@@ -306,7 +311,7 @@ TEST_F(SongDialog, EveryWayOfLeavingClosesTheSongAndCopiesNothing) {
         open();
         choose_custom(song(kCustomSong));
         click("play_button");
-        ASSERT_TRUE(dialog->player().is_open(kSong));
+        ASSERT_TRUE(dialog->player().is_open());
         c.leave(*this);
         expect_closed();
         EXPECT_FALSE(child<QTimer>("clock_timer").isActive());

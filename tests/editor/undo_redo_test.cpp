@@ -36,7 +36,7 @@ struct UndoTest : ::testing::Test {
     SchemeSession& session = editor.session();
     ColorStrip& colors = *window.color_strip();
     FontStrip& fonts = *window.font_strip();
-    TrackBar& slider = *window.transparency_strip()->slider;
+    TrackBar& slider = *window.transparency_strip()->slider();
 
     struct Lines {
         QStringList tracker, client;
@@ -56,8 +56,8 @@ struct UndoTest : ::testing::Test {
     }
     void choose_font_item(const char* name) {
         const int slot = session.model().font_items.find(QString::fromLatin1(name), true);
-        fonts.item_list->setCurrentText(session.model().font_items[slot].label);
-        window.select_font_item(fonts.item_list->currentIndex());
+        fonts.item_list()->setCurrentText(session.model().font_items[slot].label);
+        window.select_font_item(fonts.item_list()->currentIndex());
     }
     // A choice made in the opened list of `combo`.
     static void choose_in_opened_list(QComboBox& combo, const QString& entry) {
@@ -83,12 +83,12 @@ struct UndoTest : ::testing::Test {
     }
     void click_swatch() {
         const QPointF at(10, 10);
-        QMouseEvent press(QEvent::MouseButtonPress, at, colors.swatch->mapToGlobal(at), Qt::LeftButton,
+        QMouseEvent press(QEvent::MouseButtonPress, at, colors.swatch()->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, colors.swatch->mapToGlobal(at), Qt::LeftButton,
+        QMouseEvent release(QEvent::MouseButtonRelease, at, colors.swatch()->mapToGlobal(at), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(colors.swatch, &press);
-        QCoreApplication::sendEvent(colors.swatch, &release);
+        QCoreApplication::sendEvent(colors.swatch(), &press);
+        QCoreApplication::sendEvent(colors.swatch(), &release);
     }
     // Opens the palette from the swatch and runs `act` on it once it waits.
     void with_palette(const std::function<void(ColorPicker&)>& act) {
@@ -117,7 +117,7 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesToTheSchemeReachedByHand) {
         p.findChild<QPushButton*>("ok_button")->click();
     });
     step_done();
-    colors.factory_color_button->click();
+    colors.factory_color_button()->click();
     step_done();
     choose_color_item("ControlBG", true);
     drag_slider({10, 60, 200});
@@ -126,13 +126,13 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesToTheSchemeReachedByHand) {
         QTest::keyClick(&slider, Qt::Key_Left); // a run of key presses: one step
     step_done();
     choose_font_item("Default");
-    choose_in_opened_list(*fonts.typeface_list, "Verdana");
+    choose_in_opened_list(*fonts.typeface_list(), "Verdana");
     step_done();
-    choose_in_opened_list(*fonts.size_list, "20");
+    choose_in_opened_list(*fonts.size_list(), "20");
     step_done();
-    fonts.italic_toggle->click();
+    fonts.italic_toggle()->click();
     step_done();
-    fonts.drop_shadow_toggle->click();
+    fonts.drop_shadow_toggle()->click();
     step_done();
     window.factory_default_button()->click();
     step_done();
@@ -165,8 +165,8 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesToTheSchemeReachedByHand) {
     EXPECT_TRUE(window.redo_button()->isEnabled());
     EXPECT_EQ(window.redo_button()->toolTip(), "Redo Colour Of Base Text");
     // Undo shows the item it took back: the palette step was on Base Text.
-    EXPECT_EQ(colors.item_list->currentText(), "Base Text");
-    EXPECT_EQ(colors.swatch->back_color(), QColor(216, 222, 211));
+    EXPECT_EQ(colors.item_list()->currentText(), "Base Text");
+    EXPECT_EQ(colors.swatch()->back_color(), QColor(216, 222, 211));
 
     for (size_t i = 1; i < states.size(); ++i) {
         window.redo_button()->click();
@@ -214,7 +214,7 @@ TEST_F(UndoTest, TheSliderDragShowsEveryValueAndWritesOneStepOnRelease) {
 TEST_F(UndoTest, TheSavedStepIsCleanWhereverTheHistoryGoes) {
     choose_color_item("ControlBG", true);
     EXPECT_FALSE(session.model().modified);
-    colors.factory_color_button->click(); // the item's factory colour is its own: lines the same
+    colors.factory_color_button()->click(); // the item's factory colour is its own: lines the same
     QTest::keyClick(&slider, Qt::Key_End);
     EXPECT_TRUE(session.model().modified);
 
@@ -337,11 +337,11 @@ TEST(UndoButtons, SitBetweenMusicAndGameWithUnclippedCaptionsInBothLanguages) {
 
         // A step names its item in the window's language.
         window.select_color_item(editor.session().color_list_index("BaseText", true));
-        window.color_strip()->factory_color_button->click();
+        window.color_strip()->factory_color_button()->click();
         EXPECT_EQ(undo->toolTip(),
                   language == Language::English ? "Undo Colour Of Base Text" : "Deshacer Color De Texto Base");
         window.select_color_item(editor.session().color_list_index("ControlBG", true));
-        QTest::keyClick(window.transparency_strip()->slider, Qt::Key_Right);
+        QTest::keyClick(window.transparency_strip()->slider(), Qt::Key_Right);
         EXPECT_EQ(undo->toolTip(), language == Language::English ? "Undo Transparency Of Controls Background"
                                                                  : "Deshacer Transparencia De Fondo De Controles");
     }

@@ -15,13 +15,19 @@
 namespace {
 
 constexpr int kRate = 44100;
-const QString kSong = QStringLiteral("Mp3Song");
+using Result = SongPlayer::Result;
 
 QString song(qint64 samples) {
     QString error;
     const QString path = shared_tone_mp3(samples, kRate, &error);
     EXPECT_FALSE(path.isEmpty()) << error.toStdString();
     return path;
+}
+
+// The player knows where the song is, and it is before `ms`.
+bool position_before(const SongPlayer& player, qint32 ms) {
+    const std::optional<qint32> at = player.position_ms();
+    return at && *at < ms;
 }
 
 TEST(SecondsToTime, WritesHoursMinutesAndSecondsWithTwoDigitsEach) {
@@ -66,9 +72,9 @@ TEST(SongLength, OfAnOpenSongIsKnownAtOnce) {
     for (const double seconds : {3.5, 61.5}) {
         SCOPED_TRACE(seconds);
         SongPlayer player;
-        ASSERT_EQ(player.open(kSong, song(qint64(seconds * kRate))), SongPlayer::success());
-        EXPECT_EQ(player.length_ms(kSong), qRound(seconds * 1000));
-        EXPECT_EQ(player.position_ms(kSong), 0);
+        ASSERT_EQ(player.open(song(qint64(seconds * kRate))), Result::Done);
+        EXPECT_EQ(player.length_ms(), qRound(seconds * 1000));
+        EXPECT_EQ(player.position_ms(), 0);
     }
 }
 
@@ -84,44 +90,49 @@ TEST(SongLength, RefusesWhatIsNoMp3) {
     EXPECT_FALSE(mp3_length_ms(dir.path()).has_value());
 
     SongPlayer player;
-    for (const QString& path : {text_file, dir.filePath(QStringLiteral("none.mp3")), dir.path()}) {
-        EXPECT_NE(player.open(kSong, path), SongPlayer::success()) << path.toStdString();
-        EXPECT_FALSE(player.is_open(kSong));
+    EXPECT_EQ(player.open(text_file), Result::NotMp3);
+    EXPECT_FALSE(player.is_open());
+    for (const QString& path : {dir.filePath(QStringLiteral("none.mp3")), dir.path()}) {
+        EXPECT_EQ(player.open(path), Result::NoFile) << path.toStdString();
+        EXPECT_FALSE(player.is_open());
     }
 }
 
-TEST(PlayerCommands, AnAliasThatIsNotOpenFailsEveryCommand) {
+TEST(PlayerCommands, WithNoSongOpenEveryCommandFails) {
     SongPlayer player;
-    EXPECT_EQ(player.length_ms(kSong), -1);
-    EXPECT_EQ(player.position_ms(kSong), -1);
-    EXPECT_FALSE(player.is_playing(kSong));
-    for (const QString& result :
-         {player.play(kSong, 0), player.seek_and_play(kSong, 0), player.pause(kSong), player.close(kSong)}) {
-        EXPECT_NE(result, SongPlayer::success());
-        EXPECT_FALSE(result.isEmpty());
-    }
-    EXPECT_EQ(player.close_all(), SongPlayer::success());
+    EXPECT_FALSE(player.is_open());
+    EXPECT_EQ(player.length_ms(), std::nullopt);
+    EXPECT_EQ(player.position_ms(), std::nullopt);
+    EXPECT_FALSE(player.is_playing());
+    EXPECT_EQ(player.play(0), Result::NotOpen);
+    EXPECT_EQ(player.seek_and_play(0), Result::NotOpen);
+    EXPECT_EQ(player.pause(), Result::NotOpen);
+    player.close(); // closing no song is harmless
+    EXPECT_FALSE(player.is_open());
 }
 
-TEST(PlayerCommands, AliasesNameOpenSongsUntilClosed) {
-    const QString path = song(qint64(0.5 * kRate));
+TEST(PlayerCommands, HoldsOneSongUntilClosedOrReplaced) {
+    const QString short_song = song(qint64(0.5 * kRate));
+    const QString long_song = song(qint64(3.5 * kRate));
     SongPlayer player;
-    ASSERT_EQ(player.open(kSong, path), SongPlayer::success());
-    // Names are matched without regard to case, and one name holds one song.
-    EXPECT_EQ(player.length_ms(QStringLiteral("mp3song")), 500);
-    EXPECT_NE(player.open(QStringLiteral("MP3SONG"), path), SongPlayer::success());
-    ASSERT_EQ(player.open(QStringLiteral("Other"), path), SongPlayer::success());
+    ASSERT_EQ(player.open(short_song), Result::Done);
+    EXPECT_TRUE(player.is_open());
+    EXPECT_EQ(player.length_ms(), 500);
 
-    EXPECT_EQ(player.close(kSong), SongPlayer::success());
-    EXPECT_FALSE(player.is_open(kSong));
-    EXPECT_TRUE(player.is_open(QStringLiteral("Other")));
-    EXPECT_NE(player.close(kSong), SongPlayer::success());
+    // Opening another song replaces the first.
+    ASSERT_EQ(player.open(long_song), Result::Done);
+    EXPECT_EQ(player.length_ms(), 3500);
 
-    ASSERT_EQ(player.open(kSong, path), SongPlayer::success());
-    EXPECT_EQ(player.close_all(), SongPlayer::success());
-    EXPECT_FALSE(player.is_open(kSong));
-    EXPECT_FALSE(player.is_open(QStringLiteral("Other")));
-    EXPECT_EQ(player.length_ms(QStringLiteral("Other")), -1);
+    player.close();
+    EXPECT_FALSE(player.is_open());
+    EXPECT_EQ(player.length_ms(), std::nullopt);
+    EXPECT_EQ(player.play(0), Result::NotOpen);
+
+    // A failed opening leaves no song open, not the one before.
+    ASSERT_EQ(player.open(short_song), Result::Done);
+    QTemporaryDir dir;
+    EXPECT_EQ(player.open(dir.filePath(QStringLiteral("none.mp3"))), Result::NoFile);
+    EXPECT_FALSE(player.is_open());
 }
 
 // The path reaches the player as a file URL: spaces, quotes and words that look like commands are
@@ -134,72 +145,73 @@ TEST(PlayerCommands, OpensPathsWithSpacesAndQuotes) {
     ASSERT_TRUE(QFile::copy(song(qint64(0.5 * kRate)), path));
 
     SongPlayer player;
-    ASSERT_EQ(player.open(kSong, path), SongPlayer::success());
-    EXPECT_EQ(player.length_ms(kSong), 500);
-    EXPECT_EQ(player.play(kSong, 0), SongPlayer::success());
-    EXPECT_TRUE(process_events_until([&] { return player.position_ms(kSong) > 0; }, 5000));
+    ASSERT_EQ(player.open(path), Result::Done);
+    EXPECT_EQ(player.length_ms(), 500);
+    EXPECT_EQ(player.play(0), Result::Done);
+    EXPECT_TRUE(process_events_until([&] { return player.position_ms() > 0; }, 5000));
 }
 
 TEST(PlayerCommands, PlayRefusesPositionsOutsideTheSong) {
     SongPlayer player;
-    ASSERT_EQ(player.open(kSong, song(qint64(0.5 * kRate))), SongPlayer::success());
+    ASSERT_EQ(player.open(song(qint64(0.5 * kRate))), Result::Done);
     const struct {
         qint32 from;
         std::optional<qint32> to;
     } refused[] = {{-1, std::nullopt}, {501, std::nullopt}, {0, 501}, {0, -1}, {300, 200}};
     for (const auto& c : refused) {
-        EXPECT_NE(player.play(kSong, c.from, c.to), SongPlayer::success())
-            << c.from << " to " << c.to.value_or(-2);
-        EXPECT_FALSE(player.is_playing(kSong));
+        EXPECT_EQ(player.play(c.from, c.to), Result::OutOfRange) << c.from << " to " << c.to.value_or(-2);
+        EXPECT_FALSE(player.is_playing());
     }
-    EXPECT_NE(player.seek_and_play(kSong, 501), SongPlayer::success());
-    EXPECT_NE(player.seek_and_play(kSong, -1), SongPlayer::success());
+    EXPECT_EQ(player.seek_and_play(501), Result::OutOfRange);
+    EXPECT_EQ(player.seek_and_play(-1), Result::OutOfRange);
 }
 
 // No sound device is needed: the default player backend discards the sound and time still runs.
 TEST(PlayerCommands, PlaysToTheEndAndStops) {
     SongPlayer player;
-    ASSERT_EQ(player.open(kSong, song(qint64(0.5 * kRate))), SongPlayer::success());
-    ASSERT_EQ(player.play(kSong, 0), SongPlayer::success());
-    EXPECT_TRUE(process_events_until([&] { return player.is_playing(kSong); }, 5000));
-    EXPECT_TRUE(process_events_until([&] { return player.position_ms(kSong) >= 200; }, 5000));
-    ASSERT_TRUE(process_events_until([&] { return !player.is_playing(kSong); }, 5000));
-    EXPECT_GE(player.position_ms(kSong), 400);
-    EXPECT_LE(player.position_ms(kSong), 500);
+    ASSERT_EQ(player.open(song(qint64(0.5 * kRate))), Result::Done);
+    ASSERT_EQ(player.play(0), Result::Done);
+    EXPECT_TRUE(process_events_until([&] { return player.is_playing(); }, 5000));
+    EXPECT_TRUE(process_events_until([&] { return player.position_ms() >= 200; }, 5000));
+    ASSERT_TRUE(process_events_until([&] { return !player.is_playing(); }, 5000));
+    ASSERT_TRUE(player.position_ms().has_value());
+    EXPECT_GE(*player.position_ms(), 400);
+    EXPECT_LE(*player.position_ms(), 500);
 
     // Played again, it starts from the beginning.
-    ASSERT_EQ(player.play(kSong, 0), SongPlayer::success());
-    EXPECT_TRUE(process_events_until([&] { return player.is_playing(kSong); }, 5000));
-    EXPECT_LT(player.position_ms(kSong), 300);
-    ASSERT_TRUE(process_events_until([&] { return !player.is_playing(kSong); }, 5000));
+    ASSERT_EQ(player.play(0), Result::Done);
+    EXPECT_TRUE(process_events_until([&] { return player.is_playing(); }, 5000));
+    EXPECT_TRUE(position_before(player, 300));
+    ASSERT_TRUE(process_events_until([&] { return !player.is_playing(); }, 5000));
 }
 
 TEST(PlayerCommands, PlayToAPositionPausesThere) {
     SongPlayer player;
-    ASSERT_EQ(player.open(kSong, song(qint64(3.5 * kRate))), SongPlayer::success());
-    ASSERT_EQ(player.play(kSong, 1000, 1300), SongPlayer::success());
-    ASSERT_TRUE(process_events_until([&] { return player.position_ms(kSong) >= 1300; }, 5000));
-    EXPECT_TRUE(process_events_until([&] { return !player.is_playing(kSong); }, 2000));
-    const qint32 paused_at = player.position_ms(kSong);
-    EXPECT_GE(paused_at, 1300);
-    EXPECT_LT(paused_at, 1800);
+    ASSERT_EQ(player.open(song(qint64(3.5 * kRate))), Result::Done);
+    ASSERT_EQ(player.play(1000, 1300), Result::Done);
+    ASSERT_TRUE(process_events_until([&] { return player.position_ms() >= 1300; }, 5000));
+    EXPECT_TRUE(process_events_until([&] { return !player.is_playing(); }, 2000));
+    const std::optional<qint32> paused_at = player.position_ms();
+    ASSERT_TRUE(paused_at.has_value());
+    EXPECT_GE(*paused_at, 1300);
+    EXPECT_LT(*paused_at, 1800);
 }
 
 // The song dialog's Stop: seek to the start and play, then stop there.
 TEST(PlayerCommands, RewindThenStopLeavesTheSongStoppedAtItsStart) {
     SongPlayer player;
-    ASSERT_EQ(player.open(kSong, song(qint64(3.5 * kRate))), SongPlayer::success());
-    ASSERT_EQ(player.play(kSong, 0), SongPlayer::success());
-    ASSERT_TRUE(process_events_until([&] { return player.position_ms(kSong) >= 400; }, 5000));
-    EXPECT_EQ(player.seek_and_play(kSong, 0), SongPlayer::success());
-    EXPECT_EQ(player.pause(kSong), SongPlayer::success());
-    EXPECT_TRUE(process_events_until([&] { return !player.is_playing(kSong); }, 2000));
+    ASSERT_EQ(player.open(song(qint64(3.5 * kRate))), Result::Done);
+    ASSERT_EQ(player.play(0), Result::Done);
+    ASSERT_TRUE(process_events_until([&] { return player.position_ms() >= 400; }, 5000));
+    EXPECT_EQ(player.seek_and_play(0), Result::Done);
+    EXPECT_EQ(player.pause(), Result::Done);
+    EXPECT_TRUE(process_events_until([&] { return !player.is_playing(); }, 2000));
     // The seek settles in the player's own threads; the song must then stay there.
-    EXPECT_TRUE(process_events_until([&] { return player.position_ms(kSong) < 100; }, 3000))
-        << player.position_ms(kSong);
+    EXPECT_TRUE(process_events_until([&] { return position_before(player, 100); }, 3000))
+        << player.position_ms().value_or(-1);
     process_events_until([] { return false; }, 300);
-    EXPECT_FALSE(player.is_playing(kSong));
-    EXPECT_LT(player.position_ms(kSong), 100);
+    EXPECT_FALSE(player.is_playing());
+    EXPECT_TRUE(position_before(player, 100)) << player.position_ms().value_or(-1);
 }
 
 } // namespace

@@ -128,7 +128,7 @@ TEST_F(SchemeModelTest, ClearingEmptiesEverySlot) {
 TEST_F(SchemeModelTest, LabelListsAreSortedWithoutRegardToCase) {
     platform.fonts = {"verdana", "Arial", "tahoma", "Courier New", "arial"};
     session.load_installed_fonts();
-    EXPECT_EQ(session.installed_fonts, (QStringList{"Arial", "arial", "Courier New", "tahoma", "verdana"}));
+    EXPECT_EQ(session.installed_fonts(), (QStringList{"Arial", "arial", "Courier New", "tahoma", "verdana"}));
 
     QStringList combo{"b", "B", "c"};
     insert_sorted(combo, "b");
@@ -139,7 +139,7 @@ TEST_F(SchemeModelTest, LabelListsAreSortedWithoutRegardToCase) {
     // An empty table leaves the list empty and selects nothing.
     session.rebuild_color_labels();
     session.rebuild_font_labels();
-    EXPECT_TRUE(session.color_labels.isEmpty());
+    EXPECT_TRUE(session.color_labels().isEmpty());
     EXPECT_TRUE(view.calls.isEmpty());
 }
 
@@ -155,13 +155,16 @@ TEST_F(SchemeModelTest, LookupsFindTheFirstMatchOrNothing) {
     EXPECT_EQ(session.model().color_items.find("TitleBG", true), -1);
     EXPECT_EQ(session.model().color_items.find("Menu/BgColor", true), -1);
     EXPECT_EQ(session.model().font_items.find("Default", false), -1);
-    EXPECT_EQ(session.model().font_items.find_by_label("List Items"), session.model().font_items.find("DefaultSmall", true));
+    EXPECT_EQ(session.model().font_items.find_by_label("List Items"),
+              session.model().font_items.find("DefaultSmall", true));
 
-    EXPECT_EQ(session.color_labels.at(session.color_list_index("ListBG", false)), "Scores Background");
-    EXPECT_EQ(session.font_labels.at(session.font_list_index("MenuLarge", true)), "Desktop Menu");
+    EXPECT_EQ(session.color_labels().at(session.color_list_index("ListBG", false)), "Scores Background");
+    EXPECT_EQ(session.font_labels().at(session.font_list_index("MenuLarge", true)), "Desktop Menu");
     EXPECT_EQ(session.color_list_index("TitleBG", true), 0);
     EXPECT_EQ(session.font_list_index("Marlett", true), 0);
-    session.color_labels.removeAll("Scores Background");
+    QStringList labels = session.color_labels();
+    labels.removeAll("Scores Background");
+    session.set_color_labels(labels);
     EXPECT_EQ(session.color_list_index("ListBG", false), 0);
 
     // The label and font lookups take the first of equal entries and tell letter case apart.

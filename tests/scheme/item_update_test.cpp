@@ -151,10 +151,10 @@ TEST_F(ItemUpdateTest, DamagedFontDefinitionsAreReportedAndLeftAlone) {
 
     QStringList no_block_1 = session.model().tracker_lines.lines;
     no_block_1[position_of(no_block_1, "\"Default\"") + 2] = "\"2\"";
-    QStringList unclosed =
-        session.model().tracker_lines.lines.mid(0, position_of(session.model().tracker_lines.lines, "\"Default\"") + 6);
-    QStringList cut_short =
-        session.model().tracker_lines.lines.mid(0, position_of(session.model().tracker_lines.lines, "\"Default\"") + 3);
+    QStringList unclosed = session.model().tracker_lines.lines.mid(
+        0, position_of(session.model().tracker_lines.lines, "\"Default\"") + 6);
+    QStringList cut_short = session.model().tracker_lines.lines.mid(
+        0, position_of(session.model().tracker_lines.lines, "\"Default\"") + 3);
     QStringList client_no_block_1 = session.model().client_lines.lines;
     client_no_block_1[position_of(client_no_block_1, "\"Title\"") + 2] = "\"2\"";
 
@@ -176,8 +176,8 @@ TEST_F(ItemUpdateTest, DamagedFontDefinitionsAreReportedAndLeftAlone) {
         {"block 1 never closed", tracker_slot, unclosed, session.model().client_lines.lines,
          "Unrecognized Error002 Updating Font On List1", "Error002 Actualizando Lista1"},
         {"Client definition missing", client_slot, session.model().tracker_lines.lines,
-         removed(session.model().client_lines.lines, "\"Title\""), "Unrecognized Error001 Updating Font On List3",
-         "Error001 Actualizando Lista3"},
+         removed(session.model().client_lines.lines, "\"Title\""),
+         "Unrecognized Error001 Updating Font On List3", "Error001 Actualizando Lista3"},
         {"Client without block 1", client_slot, session.model().tracker_lines.lines, client_no_block_1,
          "Unrecognized Error002 Updating Font On List3", "Error002 Actualizando Lista3"},
     };
@@ -215,7 +215,7 @@ TEST_F(ItemUpdateTest, ApplyingAllItemsWritesEveryValueAndShowsTheSelectedSwatch
               replaced(client_after_load(), "\"SelectionBG2\" \"", "\"SelectionBG2\" \"255 255 255 99\""));
     EXPECT_EQ(view.swatches, QVector<PackedRgb>{pack_rgb(1, 222, 211)});
 
-    session.color_labels.clear(); // nothing selected: no swatch
+    session.set_color_labels({}); // nothing selected: no swatch
     session.apply_all_items();
     EXPECT_EQ(view.swatches.size(), 1);
 }

@@ -96,8 +96,8 @@ TEST_F(SchemeModelTest, FactoryTextsGiveTheWholeCatalogue) {
                                     "Slider Track",
                                     "Title Text",
                                     "Windows Background"};
-    EXPECT_EQ(session.color_labels, sorted_labels);
-    EXPECT_EQ(session.font_labels,
+    EXPECT_EQ(session.color_labels(), sorted_labels);
+    EXPECT_EQ(session.font_labels(),
               (QStringList{"Controls Default", "Desktop Menu", "List Items", "Slider Ticks"}));
     // Each list was filled once, and the editor saw it complete.
     EXPECT_EQ(view.color_lists, QVector<QStringList>{sorted_labels});
@@ -154,7 +154,7 @@ TEST_F(SchemeModelTest, DuplicateColoursGiveTwoItemsAndLabelLookupsFindTheFirst)
     parse_pair(tracker, factory_client_lines());
 
     EXPECT_EQ(color_count(), 27);
-    EXPECT_EQ(session.color_labels.count("Base Text"), 2);
+    EXPECT_EQ(session.color_labels().count("Base Text"), 2);
     const int first = session.model().color_items.find_by_label("Base Text");
     EXPECT_EQ(session.model().color_items[first].red, 216);
     EXPECT_EQ(session.model().color_items[first + 1].red, 1);
@@ -231,7 +231,7 @@ TEST_F(SchemeModelTest, DamagedTrackerListsFallBackToTheFactoryScheme) {
         EXPECT_EQ(platform.message_texts(), QStringList{c.message});
         EXPECT_EQ(color_count(), 26);
         EXPECT_EQ(font_count(), 4);
-        EXPECT_EQ(session.color_labels.size(), 26);
+        EXPECT_EQ(session.color_labels().size(), 26);
         EXPECT_EQ(session.model().tracker_lines.lines, tracker_after_load());
         EXPECT_EQ(color("BaseText", true).red, 216);
     }
@@ -316,7 +316,7 @@ TEST_F(SchemeModelTest, CrowdedTablesEndInTheWholeFactoryScheme) {
     EXPECT_EQ(platform.message_texts(), QStringList(2, processing_error("ClientScheme.res")));
     EXPECT_EQ(color_count(), 26);
     EXPECT_EQ(font_count(), 4);
-    EXPECT_EQ(session.color_labels.size(), 26);
+    EXPECT_EQ(session.color_labels().size(), 26);
     EXPECT_EQ(session.model().tracker_lines.lines, tracker_after_load());
     EXPECT_EQ(session.model().client_lines.lines, client_after_load());
 }
@@ -411,11 +411,11 @@ TEST_F(SchemeModelTest, RelabelsInTheCurrentLanguage) {
     session.rebuild_font_labels();
 
     EXPECT_EQ(color("ControlBG", true).label, "Fondo De Controles");
-    EXPECT_TRUE(session.color_labels.contains(QString::fromUtf8("Selección En Puntajes")));
-    EXPECT_FALSE(session.color_labels.contains("Controls Background"));
-    EXPECT_EQ(session.font_labels,
+    EXPECT_TRUE(session.color_labels().contains(QString::fromUtf8("Selección En Puntajes")));
+    EXPECT_FALSE(session.color_labels().contains("Controls Background"));
+    EXPECT_EQ(session.font_labels(),
               (QStringList{"Controles", "Items De Lista", "Menu Del Escritorio", "Ticks Del Slider"}));
-    EXPECT_EQ(view.color_lists.last(), session.color_labels);
+    EXPECT_EQ(view.color_lists.last(), session.color_labels());
 }
 
 // Load and Save through the scheme files: the working lists are the factory text with the

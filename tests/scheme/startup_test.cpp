@@ -50,16 +50,17 @@ TEST_F(StartupTest, DesktopMustBeAtLeast1024x768) {
         EXPECT_EQ(result == SchemeSession::Start::Go, c.accepted) << c.size.width() << "x" << c.size.height();
         if (c.accepted) {
             EXPECT_TRUE(platform.messages.isEmpty());
-            EXPECT_EQ(session.installed_fonts, (QStringList{"Arial", "Tahoma", "Verdana"}));
+            EXPECT_EQ(session.installed_fonts(), (QStringList{"Arial", "Tahoma", "Verdana"}));
             continue;
         }
         ASSERT_EQ(platform.messages.size(), 1);
         EXPECT_EQ(platform.messages[0].title, "Error");
-        EXPECT_EQ(platform.messages[0].text,
-                  QString("Your Desktop Resolution Is Too Low (%1x%2).\rYou Must Have At Least (1024x768) To Use "
-                          "This Program.")
-                      .arg(c.size.width())
-                      .arg(c.size.height()));
+        EXPECT_EQ(
+            platform.messages[0].text,
+            QString("Your Desktop Resolution Is Too Low (%1x%2).\rYou Must Have At Least (1024x768) To Use "
+                    "This Program.")
+                .arg(c.size.width())
+                .arg(c.size.height()));
     }
 }
 
@@ -180,7 +181,8 @@ TEST_F(StartupTest, UnwritableSchemeFolderIsReportedAndTheEditorStillStarts) {
     EXPECT_TRUE(messages[1].startsWith("Unable To Write ClientScheme.res File:\r"));
     EXPECT_FALSE(QFile::exists(game.resource_file(kTrackerFile)));
     // Load then reports the missing files and falls back to the factory scheme.
-    EXPECT_TRUE(messages.contains("(I/O Error) Unable To Read TrackerScheme.res File.\rSetting Default Color Scheme."));
+    EXPECT_TRUE(messages.contains(
+        "(I/O Error) Unable To Read TrackerScheme.res File.\rSetting Default Color Scheme."));
     EXPECT_EQ(session.model().tracker_lines.lines, tracker_after_load());
 }
 
@@ -251,11 +253,12 @@ TEST_F(StartupTest, FifosAtGameFilesReadAsUnreadableWithoutBlocking) {
         const int result = run_in_child(
             [&] {
                 const bool started = start_and_activate() == SchemeSession::Start::Go;
-                const bool as_expected = *c.expected_message
-                                             ? platform.message_texts().contains(c.expected_message)
-                                             : platform.file_dialog_titles == QVector<QString>{"Locate hl.exe"};
+                const bool as_expected =
+                    *c.expected_message ? platform.message_texts().contains(c.expected_message)
+                                        : platform.file_dialog_titles == QVector<QString>{"Locate hl.exe"};
                 if (!as_expected)
-                    fprintf(stderr, "%s: messages: %s\n", c.name, qPrintable(platform.message_texts().join(" | ")));
+                    fprintf(stderr, "%s: messages: %s\n", c.name,
+                            qPrintable(platform.message_texts().join(" | ")));
                 return (started ? 0 : 1) | (as_expected ? 0 : 2);
             },
             10000);

@@ -3,13 +3,13 @@
 void RecordingView::color_list_filled() {
     calls << QStringLiteral("color_list_filled");
     if (session)
-        color_lists.append(session->color_labels);
+        color_lists.append(session->color_labels());
 }
 
 void RecordingView::font_list_filled() {
     calls << QStringLiteral("font_list_filled");
     if (session)
-        font_lists.append(session->font_labels);
+        font_lists.append(session->font_labels());
 }
 
 void RecordingView::paint_swatch(PackedRgb color) {
