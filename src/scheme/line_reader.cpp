@@ -15,14 +15,22 @@ constexpr qint64 kMaxSchemeFileBytes = 64LL * 1024 * 1024;
 } // namespace
 
 void SchemeSession::read_scheme_file(const QString& path, LineList& list) {
+    read_scheme_bytes(platform.read_bytes(native_path(path), kMaxSchemeFileBytes), list);
+}
+
+void SchemeSession::read_scheme_bytes(const std::optional<QByteArray>& bytes, LineList& list) {
     const QString file_name = list.file_name();
     list.lines.clear();
 
     enum class Outcome { Read, TooManyLines, ReadError };
     Outcome outcome = Outcome::Read;
 
-    // An empty file counts as unreadable: there is not even a first line to read.
-    const auto raw_lines = read_text_lines(platform, native_path(path), TextEncoding::Latin1, kMaxSchemeFileBytes);
+    // An empty file counts as unreadable: there is not even a first line to read. Scheme files are
+    // Latin-1, byte for byte.
+    const std::optional<QStringList> raw_lines =
+        bytes && bytes->size() <= kMaxSchemeFileBytes
+            ? std::optional(split_text_lines(QString::fromLatin1(*bytes)))
+            : std::nullopt;
     if (!raw_lines || raw_lines->isEmpty()) {
         outcome = Outcome::ReadError;
     } else {
