@@ -162,6 +162,13 @@ TEST(ThemeArchive, RefusesWhatIsNotAUsableTheme) {
          ArchiveBuilder().add("readme.txt", "hello").bytes(),
          ThemeProblem::NoSchemeFile,
          {}},
+        {"a panel icon without a scheme file",
+         ArchiveBuilder()
+             .add("platform/resource/icon_steam.tga", "icon")
+             .add("TrackerScheme.txt", kTracker)
+             .bytes(),
+         ThemeProblem::NoSchemeFile,
+         {}},
         {"not an archive", QByteArray("Scheme\r\n{\r\n}\r\n"), ThemeProblem::NotAnArchive, {}},
         {"empty bytes", QByteArray(), ThemeProblem::NotAnArchive, {}},
     };
@@ -169,7 +176,7 @@ TEST(ThemeArchive, RefusesWhatIsNotAUsableTheme) {
         const ThemeContents theme = read_theme_archive(c.archive);
         EXPECT_EQ(int(theme.problem), int(c.problem)) << c.what;
         EXPECT_EQ(theme.problem_names, c.names) << c.what;
-        EXPECT_FALSE(theme.tracker || theme.client) << c.what;
+        EXPECT_FALSE(theme.tracker || theme.client || theme.panel_icon) << c.what;
         EXPECT_FALSE(theme_problem_text(theme, false).isEmpty()) << c.what;
         EXPECT_FALSE(theme_problem_text(theme, true).isEmpty()) << c.what;
     }
