@@ -53,7 +53,7 @@ public:
     CommandOutcome run();
 
 private:
-    // Each step returns false after fail() or leaves its result in the members.
+    // The steps: each returns false once it failed (after fail()), or keeps what it found.
     bool choose_game();
     bool read_scheme();
     QImage game_background();
@@ -169,7 +169,6 @@ bool SchemeCommand::read_scheme() {
     model.modified = false;
     session_.settings().language =
         command_.language == QLatin1String("es") ? Language::Spanish : Language::English;
-    platform_.set_dialog_language(session_.settings().language);
     return true;
 }
 
