@@ -167,8 +167,9 @@ TEST(RenderCommand, DrawsBothScenesExactlyAsTheEditorShowsThem) {
         ASSERT_EQ(rendered.size(), QSize(800, 600)) << scene;
         EXPECT_TRUE(rendered == editor_scene(*window, QString::fromLatin1(scene))) << scene;
     }
-    // The scheme, background and icon are the game's: the list shows through its own colour, and
-    // the panel carries the game's icon.
+    // The background and the icon are the game's: the last tile's red fills the bottom-right
+    // corner, and the panel carries the game's icon.
+    EXPECT_EQ(qRed(QImage(out.filePath("menu.png")).pixel(790, 590)), 220);
     EXPECT_NE(window->preview()->panel_icon(), panel_icon::default_icon());
 }
 
