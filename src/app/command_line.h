@@ -7,7 +7,16 @@
 // so --help, --version and a wrong command line work without a display. Its texts are English:
 // the interface language is known only once config.dat has been read.
 struct CommandLine {
-    enum class Action { RunEditor, PrintHelp, PrintVersion, Fail };
+    enum class Action {
+        RunEditor,
+        PrintHelp,
+        PrintVersion,
+        Fail,
+        // "paletrix export": write a theme archive, without any window.
+        Export,
+        // "paletrix render": draw one preview scene into a PNG file, without any window.
+        Render
+    };
     Action action = Action::RunEditor;
     // --screenshot FILE: once start-up has finished, save a PNG of the editor, print its path and
     // quit. Empty when not asked for.
@@ -19,11 +28,36 @@ struct CommandLine {
     QString show = QStringLiteral("main");
     // The help or version text to print, or the error message for Fail.
     QString text;
+
+    // ---- export and render ---------------------------------------------------------------------
+    // --game DIR: the folder holding the game's executable and cstrike/; empty: the game named by
+    // config.dat.
+    QString game;
+    // --scheme PATH: a theme (zip archive, folder, or one scheme file) used instead of the game's
+    // scheme files; empty: the game's own.
+    QString scheme;
+    // -o FILE: the archive or picture to write.
+    QString output;
+    // render --scene: one of kSceneChoices.
+    QString scene = QStringLiteral("menu");
+    // render --lang: one of kLanguageChoices.
+    QString language = QStringLiteral("en");
+    // Whether the window system was chosen on the command line (-platform NAME).
+    bool platform_chosen = false;
 };
 
 // The values --show takes: the main window, the main window with the in-game scene, or the
 // language, notes, panel-icon or startup-song dialog.
 inline const QStringList kShowChoices{"main", "ingame", "lang", "notes", "icon", "song"};
+// The scenes render draws and the interface languages it draws them in.
+inline const QStringList kSceneChoices{"menu", "ingame"};
+inline const QStringList kLanguageChoices{"en", "es"};
+
+// Exit codes: success, a command that failed (unreadable scheme, unwritable output, no game),
+// a wrong command line.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
 
 // Reads `arguments` (the program's name first). Qt's own window-system options (-platform,
 // -style, -display, ...) are accepted and left to QApplication, which takes them out itself.

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/scheme_commands.h"
 #include "editor/about_dialog.h"
 #include "editor/in_game_scene.h"
 #include "editor/language_dialog.h"
@@ -48,17 +49,50 @@ QWidget* prepare_screenshot(MainWindow& window, const QString& what) {
     return nullptr;
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    const CommandLine command_line = read_command_line(argc, argv);
-    if (command_line.action != CommandLine::Action::RunEditor)
-        return finish_without_editor(command_line);
-    QApplication app(argc, argv);
+void name_application() {
     QApplication::setApplicationName(QStringLiteral("Paletrix"));
     QApplication::setOrganizationName(QStringLiteral("Paletrix"));
     QApplication::setApplicationVersion(QStringLiteral(PALETRIX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(PALETRIX_APP_ID));
+}
+
+// Qt's notes about its surroundings (no XDG_RUNTIME_DIR, ...) are nothing a user of export or
+// render can act on: standard error carries the command's own messages and Qt's serious ones only.
+void print_serious_qt_messages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    const QByteArray text = (message + u'\n').toLocal8Bit();
+    std::fputs(text.constData(), stderr);
+}
+
+// export and render: no window opens, so they need no display. Unless the user chose a window
+// system, Qt's offscreen one is taken.
+int run_without_window(const CommandLine& command_line, int argc, char* argv[]) {
+    if (!command_line.platform_chosen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(print_serious_qt_messages);
+    QApplication app(argc, argv);
+    name_application();
+    register_bundled_fonts();
+    QtPlatform platform;
+    const CommandOutcome outcome = run_scheme_command(command_line, platform);
+    const QByteArray messages = outcome.messages.toLocal8Bit();
+    std::fputs(messages.constData(), stderr);
+    std::fflush(stderr);
+    return outcome.exit_code;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const CommandLine command_line = read_command_line(argc, argv);
+    if (command_line.action == CommandLine::Action::Export ||
+        command_line.action == CommandLine::Action::Render)
+        return run_without_window(command_line, argc, argv);
+    if (command_line.action != CommandLine::Action::RunEditor)
+        return finish_without_editor(command_line);
+    QApplication app(argc, argv);
+    name_application();
     const QString screenshot = command_line.screenshot;
     const QString show = command_line.show;
     const QString import_path = command_line.import_path;

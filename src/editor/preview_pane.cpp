@@ -6,6 +6,8 @@
 #include "images/panel_icon.h"
 #include "images/picture_box.h"
 
+#include <QPainter>
+
 PreviewPane::PreviewPane(QWidget* parent) : FrameBox(parent) {
     setObjectName(QStringLiteral("preview_frame"));
     menu_scene_ = new MenuScene(this);
@@ -56,4 +58,20 @@ void PreviewPane::set_background(const QImage& picture) {
 void PreviewPane::load_panel_icon(Platform& platform, const QString& game_folder) {
     panel_icon::load_game_icon(platform, game_folder, *panel_icon_);
     menu_scene_->panel()->set_icon(SurfaceRef(panel_icon_.get(), &panel_icon_->surface()));
+}
+
+void PreviewPane::show_panel_icon(const QImage& icon) {
+    QImage& surface = panel_icon_->surface();
+    surface.fill(Qt::black);
+    {
+        QPainter painter(&surface);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), icon);
+    }
+    panel_icon_->update();
+    menu_scene_->panel()->set_icon(SurfaceRef(panel_icon_.get(), &panel_icon_->surface()));
+}
+
+const QImage& PreviewPane::panel_icon() const {
+    return panel_icon_->surface();
 }

@@ -43,6 +43,11 @@ public:
     // Reads the game's panel icon (writing the default one into the game when it has none) and
     // shows it on the preview panel.
     void load_panel_icon(Platform& platform, const QString& game_folder);
+    // Shows the top-left 16x16 pixels of `icon` on the preview panel (black where it is smaller),
+    // touching no file.
+    void show_panel_icon(const QImage& icon);
+    // The panel icon shown now (16x16).
+    const QImage& panel_icon() const;
 
     // The colour of the shown scene's pixel at the screen point `global`, as the player sees it;
     // nothing when the point lies outside the shown scene.

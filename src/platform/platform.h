@@ -33,6 +33,11 @@ public:
     // Modal open-file dialog. `filter` has the form "description|pattern;pattern". Returns the
     // chosen full path, or an empty text when cancelled.
     virtual QString open_file_dialog(const QString& title, const QString& filter) = 0;
+    // Modal save-file dialog, opened on `suggested_name` (a file name or a full path). `filter` as
+    // above. Returns the chosen full path, or an empty text when cancelled; an existing file is
+    // confirmed with the user before it is returned.
+    virtual QString save_file_dialog(const QString& title, const QString& filter,
+                                     const QString& suggested_name) = 0;
     // Modal input box. Returns the text entered, or an empty text when cancelled.
     virtual QString input_box(const QString& prompt, const QString& title, const QString& default_text) = 0;
     // The language of the standard texts of these dialogs (Ok, Cancel, Yes, No, the file dialog's

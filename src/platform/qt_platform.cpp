@@ -63,6 +63,12 @@ QString QtPlatform::open_file_dialog(const QString& title, const QString& filter
                                         QFileDialog::DontUseNativeDialog);
 }
 
+QString QtPlatform::save_file_dialog(const QString& title, const QString& filter,
+                                     const QString& suggested_name) {
+    return QFileDialog::getSaveFileName(box_parent(), title, suggested_name, qt_name_filter(filter), nullptr,
+                                        QFileDialog::DontUseNativeDialog);
+}
+
 void QtPlatform::set_dialog_language(Language language) {
     use_qt_translation(language);
 }

@@ -40,12 +40,16 @@ std::optional<QStringList> read_text_lines(Platform& platform, const QString& pa
     return split_text_lines(decode(*bytes, encoding));
 }
 
-bool write_text_lines(Platform& platform, const QString& path, const QStringList& lines,
-                      TextEncoding encoding) {
+QByteArray text_file_bytes(const QStringList& lines, TextEncoding encoding) {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += encode(line, encoding);
         bytes += "\r\n";
     }
-    return platform.write_bytes(path, bytes);
+    return bytes;
+}
+
+bool write_text_lines(Platform& platform, const QString& path, const QStringList& lines,
+                      TextEncoding encoding) {
+    return platform.write_bytes(path, text_file_bytes(lines, encoding));
 }

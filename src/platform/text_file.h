@@ -20,5 +20,8 @@ std::optional<QStringList> read_text_lines(Platform& platform, const QString& pa
 
 QStringList split_text_lines(const QString& text);
 
+// Every line followed by CR LF, as write_text_lines writes them.
+QByteArray text_file_bytes(const QStringList& lines, TextEncoding encoding);
+
 // Writes every line followed by CR LF, replacing the file atomically.
 bool write_text_lines(Platform& platform, const QString& path, const QStringList& lines, TextEncoding encoding);

@@ -35,9 +35,16 @@ SchemeTextFault take_scheme_lines(const std::optional<QStringList>& raw_lines, Q
 }
 
 void SchemeSession::read_scheme_file(const QString& path, LineList& list) {
+    read_scheme_bytes(platform_.read_bytes(native_path(path), kMaxSchemeFileBytes), list);
+}
+
+void SchemeSession::read_scheme_bytes(const std::optional<QByteArray>& bytes, LineList& list) {
     const QString file_name = list.file_name();
-    const SchemeTextFault fault = take_scheme_lines(
-        read_text_lines(platform_, native_path(path), TextEncoding::Latin1, kMaxSchemeFileBytes), list.lines);
+    // Scheme files are Latin-1, byte for byte.
+    const std::optional<QStringList> raw_lines =
+        bytes && bytes->size() <= kMaxSchemeFileBytes ? std::optional(split_text_lines(QString::fromLatin1(*bytes)))
+                                                      : std::nullopt;
+    const SchemeTextFault fault = take_scheme_lines(raw_lines, list.lines);
 
     switch (fault) {
     case SchemeTextFault::Unreadable:

@@ -100,8 +100,14 @@ public:
     // Reads the file at `path` (a game path text) into `list` with every check, falling back to
     // the factory lines, then parses it.
     void read_scheme_file(const QString& path, LineList& list);
+    // The same for a file's contents already read (nothing: the file could not be read). Every
+    // fallback to the factory lines is announced by a message naming the file and its fault.
+    void read_scheme_bytes(const std::optional<QByteArray>& bytes, LineList& list);
 
     // ---- writer ------------------------------------------------------------------------------------
+    // The bytes Save writes for `list`: the program's header dated today, the indented lines, CR LF
+    // line ends, Latin-1.
+    QByteArray scheme_file_bytes(const LineList& list) const;
     // Writes `list` with the program's header and indentation; false when it could not be written
     // (the old file is then untouched).
     bool write_scheme_file(const QString& path, const LineList& list);

@@ -5,9 +5,12 @@
 #include "platform/text_file.h"
 #include "scheme/scheme_text.h"
 
+QByteArray SchemeSession::scheme_file_bytes(const LineList& list) const {
+    return text_file_bytes(scheme_file_lines(list.lines, platform_.short_date()), TextEncoding::Latin1);
+}
+
 bool SchemeSession::write_scheme_file(const QString& path, const LineList& list) {
-    return write_text_lines(platform_, native_path(path),
-                            scheme_file_lines(list.lines, platform_.short_date()), TextEncoding::Latin1);
+    return platform_.write_bytes(native_path(path), scheme_file_bytes(list));
 }
 
 bool SchemeSession::write_scheme_file_reporting(const QString& file_name, const LineList& list) {

@@ -106,9 +106,11 @@ int depth_of(const QString& name) {
     return int(QString(name).replace(u'\\', u'/').count(u'/'));
 }
 
+// A theme without a scheme file is refused whole: a refused theme yields no file, not even the
+// panel icon it may hold.
 ThemeContents finish(ThemeContents contents) {
     if (!contents.tracker && !contents.client && contents.ok())
-        contents.problem = ThemeProblem::NoSchemeFile;
+        return failure(ThemeProblem::NoSchemeFile);
     return contents;
 }
 

@@ -86,14 +86,77 @@ TEST(CommandLine, WrongCommandLinesFailWithAMessageNamingTheProblem) {
     }
 }
 
+TEST(CommandLine, ExportAndRenderTakeTheirOptions) {
+    const CommandLine render = read({"render", "--game", "/games/hl", "--scheme", "t.zip", "--scene",
+                                     "ingame", "--lang", "es", "-o", "out.png", "-platform", "offscreen"});
+    EXPECT_EQ(render.action, CommandLine::Action::Render);
+    EXPECT_EQ(render.game, "/games/hl");
+    EXPECT_EQ(render.scheme, "t.zip");
+    EXPECT_EQ(render.scene, "ingame");
+    EXPECT_EQ(render.language, "es");
+    EXPECT_EQ(render.output, "out.png");
+    EXPECT_TRUE(render.platform_chosen);
+
+    // Options may come before the command; the defaults: the configured game, its own scheme, the
+    // menu scene in English, and the platform left for the program to choose.
+    const CommandLine plain = read({"--output=a.png", "render"});
+    EXPECT_EQ(plain.action, CommandLine::Action::Render);
+    EXPECT_EQ(plain.output, "a.png");
+    EXPECT_TRUE(plain.game.isEmpty());
+    EXPECT_TRUE(plain.scheme.isEmpty());
+    EXPECT_EQ(plain.scene, "menu");
+    EXPECT_EQ(plain.language, "en");
+    EXPECT_FALSE(plain.platform_chosen);
+
+    const CommandLine exported = read({"export", "-o", "theme.zip", "--scheme", "dir"});
+    EXPECT_EQ(exported.action, CommandLine::Action::Export);
+    EXPECT_EQ(exported.output, "theme.zip");
+    EXPECT_EQ(exported.scheme, "dir");
+}
+
+TEST(CommandLine, ExportAndRenderRefuseWhatTheyDoNotTake) {
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{"export"}, "export needs the file to write: -o <file.zip>."},
+        {{"render", "--game", "g"}, "render needs the file to write: -o <file.png>."},
+        {{"render", "-o", ""}, "render needs the file to write"},
+        {{"render", "-o", "a.png", "--scene", "lobby"}, "--scene takes menu, ingame; not 'lobby'."},
+        {{"render", "-o", "a.png", "--lang", "fr"}, "--lang takes en, es; not 'fr'."},
+        {{"export", "-o", "a.zip", "--scene", "menu"}, "'--scene' is an option of render only."},
+        {{"export", "-o", "a.zip", "--lang", "es"}, "'--lang' is an option of render only."},
+        {{"render", "-o", "a.png", "--screenshot", "b.png"}, "'--screenshot' is not an option of render."},
+        {{"export", "-o", "a.zip", "--game", ""}, "--game needs the game's folder."},
+        {{"export", "-o", "a.zip", "--scheme", ""}, "--scheme needs"},
+        {{"export", "render", "-o", "a.zip"}, "unexpected argument 'render'."},
+        // A plain argument other than a command is a theme to import, which takes no -o.
+        {{"import", "-o", "a.zip"}, "'--output' is an option of the export and render commands."},
+        {{"--game", "g"}, "'--game' is an option of the export and render commands."},
+        {{"-o", "a.png"}, "'--output' is an option of the export and render commands."},
+        {{"render", "--frobnicate", "-o", "a.png"}, "Unknown option 'frobnicate'."},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = read(c.arguments);
+        EXPECT_EQ(line.action, CommandLine::Action::Fail) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(line.text.startsWith("paletrix: ")) << line.text.toStdString();
+        EXPECT_TRUE(line.text.contains(c.message)) << line.text.toStdString();
+    }
+}
+
 TEST(CommandLine, HelpListsTheProgramsOptionsOnly) {
     for (const char* asked : {"--help", "-h", "-?"}) {
         SCOPED_TRACE(asked);
         const CommandLine help = read({asked});
         ASSERT_EQ(help.action, CommandLine::Action::PrintHelp);
         EXPECT_TRUE(help.text.startsWith("Usage: paletrix [options] [theme]\n")) << help.text.toStdString();
-        for (const char* shown : {"--help", "--version", "--screenshot <file>", "--show <what>", "--import <path>"})
+        for (const char* shown :
+             {"--help", "--version", "--screenshot <file>", "--show <what>", "--import <path>", "paletrix export [--game <dir>]",
+              "paletrix render [--game <dir>]", "  export  ", "  render  ", "--game <dir>", "--scheme <path>",
+              "-o, --output <file>", "--scene <scene>", "--lang <lang>", "Exit status"})
             EXPECT_TRUE(help.text.contains(shown)) << shown;
+        // The options of the commands are listed once, in their own section.
+        EXPECT_EQ(help.text.count("  --scheme <path>"), 1);
         EXPECT_FALSE(help.text.contains("platform"));
         EXPECT_FALSE(help.text.contains("help-all"));
     }

@@ -15,6 +15,12 @@ QString ScriptedPlatform::open_file_dialog(const QString& title, const QString& 
     return file_dialog_answers.isEmpty() ? QString() : file_dialog_answers.dequeue();
 }
 
+QString ScriptedPlatform::save_file_dialog(const QString& title, const QString& filter,
+                                           const QString& suggested_name) {
+    save_dialogs.append({title, filter, suggested_name});
+    return save_dialog_answers.isEmpty() ? QString() : save_dialog_answers.dequeue();
+}
+
 QString ScriptedPlatform::input_box(const QString& prompt, const QString& title,
                                     const QString& default_text) {
     input_boxes.append({prompt, title, default_text});

@@ -31,6 +31,7 @@ public:
     // Scripted answers; an empty queue answers No, a cancelled dialog, a cancelled input box.
     QQueue<Answer> yes_no_answers;
     QQueue<QString> file_dialog_answers;
+    QQueue<QString> save_dialog_answers; // an empty queue cancels the save dialog
     QQueue<QString> input_box_answers;
     QQueue<int> list_answers; // an empty queue answers kChoiceCancelled
 
@@ -47,6 +48,7 @@ public:
     QVector<Message> messages;
     QVector<QString> file_dialog_titles;
     QVector<QString> file_dialog_filters;
+    QVector<QStringList> save_dialogs; // title, filter, suggested name
     QVector<QStringList> input_boxes; // prompt, title, default text
     QVector<ListChoice> list_choices;
     QVector<StartedProgram> started;
@@ -55,6 +57,8 @@ public:
 
     Answer message_box(const QString& text, Buttons buttons, const QString& title = {}) override;
     QString open_file_dialog(const QString& title, const QString& filter) override;
+    QString save_file_dialog(const QString& title, const QString& filter,
+                             const QString& suggested_name) override;
     QString input_box(const QString& prompt, const QString& title, const QString& default_text) override;
     void set_dialog_language(Language language) override { dialog_languages << language; }
     int choose_from_list(const ListChoice& choice) override;

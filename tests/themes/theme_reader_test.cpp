@@ -99,6 +99,15 @@ TEST(ThemeArchive, RefusesWhatIsNotAUsableTheme) {
     small.max_entries = 20;
     const QByteArray zeros(5 * 1024 * 1024, '\0'); // deflates to a few kilobytes
 
+    // Zeros packed with bzip2: an archive of less than 1 KB whose entry inflates to 8 MB.
+    const QByteArray small_bomb = ArchiveBuilder()
+                                      .add("TrackerScheme.res", QByteArray(8 * 1024 * 1024, '\0'),
+                                           [](zip_t* a, zip_uint64_t i) {
+                                               EXPECT_EQ(zip_set_file_compression(a, i, ZIP_CM_BZIP2, 9), 0);
+                                           })
+                                      .bytes();
+    EXPECT_LT(small_bomb.size(), 1024);
+
     ArchiveBuilder many;
     for (int i = 0; i < 10000; ++i)
         many.add("f" + QByteArray::number(i), "x");
@@ -111,6 +120,10 @@ TEST(ThemeArchive, RefusesWhatIsNotAUsableTheme) {
     } cases[] = {
         {"an entry that inflates past the limit",
          ArchiveBuilder().add("TrackerScheme.res", zeros).bytes(),
+         ThemeProblem::FileTooLarge,
+         {"TrackerScheme.res"}},
+        {"a 1 KB archive whose entry inflates past the limit",
+         small_bomb,
          ThemeProblem::FileTooLarge,
          {"TrackerScheme.res"}},
         {"10,000 entries", many.bytes(), ThemeProblem::TooManyEntries, {}},
@@ -149,6 +162,13 @@ TEST(ThemeArchive, RefusesWhatIsNotAUsableTheme) {
          ArchiveBuilder().add("readme.txt", "hello").bytes(),
          ThemeProblem::NoSchemeFile,
          {}},
+        {"a panel icon without a scheme file",
+         ArchiveBuilder()
+             .add("platform/resource/icon_steam.tga", "icon")
+             .add("TrackerScheme.txt", kTracker)
+             .bytes(),
+         ThemeProblem::NoSchemeFile,
+         {}},
         {"not an archive", QByteArray("Scheme\r\n{\r\n}\r\n"), ThemeProblem::NotAnArchive, {}},
         {"empty bytes", QByteArray(), ThemeProblem::NotAnArchive, {}},
     };
@@ -156,7 +176,7 @@ TEST(ThemeArchive, RefusesWhatIsNotAUsableTheme) {
         const ThemeContents theme = read_theme_archive(c.archive);
         EXPECT_EQ(int(theme.problem), int(c.problem)) << c.what;
         EXPECT_EQ(theme.problem_names, c.names) << c.what;
-        EXPECT_FALSE(theme.tracker || theme.client) << c.what;
+        EXPECT_FALSE(theme.tracker || theme.client || theme.panel_icon) << c.what;
         EXPECT_FALSE(theme_problem_text(theme, false).isEmpty()) << c.what;
         EXPECT_FALSE(theme_problem_text(theme, true).isEmpty()) << c.what;
     }
