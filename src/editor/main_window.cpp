@@ -14,6 +14,7 @@
 #include "images/panel_icon.h"
 #include "editor/panel_icon_dialog.h"
 #include "editor/startup_song_dialog.h"
+#include "editor/theme_export.h"
 #include "editor/theme_import.h"
 #include "platform/dialog_convention.h"
 #include "platform/game_paths.h"
@@ -217,6 +218,8 @@ void MainWindow::build_bottom_row() {
         if (!path.isEmpty())
             import_theme_from(path);
     });
+    export_button_ = push_button("export_button", QRect(234, 714, 110, 23), this);
+    connect(export_button_, &QPushButton::clicked, this, [this] { export_theme(session_, *preview_); });
     factory_default_button_ = push_button("factory_default_button", QRect(484, 714, 110, 23), this);
     save_button_ = push_button("save_button", QRect(598, 714, 110, 23), this);
     load_button_ = push_button("load_button", QRect(712, 714, 110, 23), this);
@@ -379,6 +382,8 @@ void MainWindow::apply_language_texts() {
     set(run_game_button_, "Run Cs", "Ejecutar Cs", "Run The Game", "Entrar Al Juego");
     set(import_button_, "Import...", "Importar...", "Try A Scheme Shared As A Zip, A Folder Or A .res File",
         "Prueba Un Scheme Compartido Como Zip, Carpeta O Archivo .res");
+    set(export_button_, "Export...", "Exportar...", "Share This Scheme As A Zip With Pictures Of The Preview",
+        "Comparte Este Scheme Como Zip Con Imagenes De La Previsualizacion");
     set(factory_default_button_, "Factory Default", "Predeterminado", "Go Back To Cs Factory Defaults",
         "Vuelve A Los Valores Predeterminados Del Cs");
     set(save_button_, "Save Cs Scheme", "Guardar Cs Scheme", "Save The Current Cs Scheme",

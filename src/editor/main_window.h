@@ -96,6 +96,7 @@ public:
     InGameScene* in_game_scene() const;
     QPushButton* run_game_button() const { return run_game_button_; }
     QPushButton* import_button() const { return import_button_; }
+    QPushButton* export_button() const { return export_button_; }
     QPushButton* factory_default_button() const { return factory_default_button_; }
     QPushButton* save_button() const { return save_button_; }
     QPushButton* load_button() const { return load_button_; }
@@ -147,6 +148,7 @@ private:
     PreviewPane* preview_ = nullptr;
     QPushButton* run_game_button_ = nullptr;
     QPushButton* import_button_ = nullptr;
+    QPushButton* export_button_ = nullptr;
     QPushButton* factory_default_button_ = nullptr;
     QPushButton* save_button_ = nullptr;
     QPushButton* load_button_ = nullptr;

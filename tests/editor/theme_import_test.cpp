@@ -1,4 +1,5 @@
 #include "editor/editing_strips.h"
+#include "editor/theme_export.h"
 #include "editor_fixture.h"
 #include "images/panel_icon.h"
 #include "images/tga_reader.h"
@@ -113,6 +114,27 @@ TEST_F(ThemeImportTest, ASavedImportWritesWhatLoadingTheSameFilesGives) {
     EXPECT_EQ(client_lines(), imported_client);
 }
 
+TEST_F(ThemeImportTest, AnExportedThemeImportsBackToTheSameSavedBytes) {
+    // An edited scheme, exported as the Export button does.
+    const QString zip = write_zip("theme.zip", {{"resource/TrackerScheme.res", kTracker},
+                                                {"resource/ClientScheme.res", kClient}});
+    ASSERT_TRUE(window.import_theme_from(zip));
+    const std::optional<QByteArray> archive = theme_archive(session, *window.preview());
+    ASSERT_TRUE(archive.has_value());
+    const QString exported = themes.filePath("exported.zip");
+    ASSERT_TRUE(write_theme_archive(exported, *archive));
+    ASSERT_TRUE(session.save_scheme());
+    const QByteArray tracker_saved = TempGame::read(editor.game.resource_file("TrackerScheme.res"));
+    const QByteArray client_saved = TempGame::read(editor.game.resource_file("ClientScheme.res"));
+
+    // Back to the factory scheme, then the exported theme brought in again.
+    window.factory_default_button()->click();
+    ASSERT_TRUE(window.import_theme_from(exported));
+    ASSERT_TRUE(session.save_scheme());
+    EXPECT_EQ(TempGame::read(editor.game.resource_file("TrackerScheme.res")), tracker_saved);
+    EXPECT_EQ(TempGame::read(editor.game.resource_file("ClientScheme.res")), client_saved);
+}
+
 TEST_F(ThemeImportTest, AFileLoadWouldReplaceIsRefusedAndNothingChanges) {
     QByteArray damaged = kClient;
     damaged.replace("\"ListBG\" \"40 50 60 255\"", "\"ListBG\" 40 50 60 255");
@@ -199,17 +221,22 @@ TEST_F(ThemeImportTest, AFileDroppedOnTheWindowIsImported) {
     EXPECT_FALSE(two.isAccepted());
 }
 
-TEST(ThemeImportButton, SitsBetweenRunAndFactoryDefaultInBothLanguages) {
+TEST(ThemeButtons, ImportAndExportSitBetweenRunAndFactoryDefaultInBothLanguages) {
     for (const Language language : {Language::English, Language::Spanish}) {
         StartedEditor editor(language);
         MainWindow& window = *editor.window;
         QPushButton* import = window.import_button();
+        QPushButton* export_ = window.export_button();
         EXPECT_EQ(import->text(), language == Language::English ? "Import..." : "Importar...");
-        EXPECT_LT(window.run_game_button()->geometry().right(), import->geometry().left());
-        EXPECT_LT(import->geometry().right(), window.factory_default_button()->geometry().left());
-        EXPECT_EQ(import->geometry().top(), window.run_game_button()->geometry().top());
-        EXPECT_EQ(import->height(), window.run_game_button()->height());
-        EXPECT_LE(import->fontMetrics().horizontalAdvance(import->text()) + 8, import->width());
+        EXPECT_EQ(export_->text(), language == Language::English ? "Export..." : "Exportar...");
+        const QList<QPushButton*> row{window.run_game_button(), import, export_, window.factory_default_button()};
+        for (qsizetype i = 0; i + 1 < row.size(); ++i)
+            EXPECT_LT(row[i]->geometry().right(), row[i + 1]->geometry().left()) << i;
+        for (QPushButton* button : {import, export_}) {
+            EXPECT_EQ(button->geometry().top(), window.run_game_button()->geometry().top());
+            EXPECT_EQ(button->height(), window.run_game_button()->height());
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 8, button->width());
+        }
 
         // The button asks for the theme with a file dialog; a cancelled dialog imports nothing.
         const int steps = editor.session().history().step_count();
