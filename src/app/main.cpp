@@ -125,7 +125,9 @@ int main(int argc, char* argv[]) {
                 }
                 std::printf("%s\n", qPrintable(screenshot));
                 std::fflush(stdout);
-                QApplication::quit();
+                // Ends without closing the window: a picture was asked for, not a question about
+                // saving (an imported theme leaves the scheme modified).
+                QApplication::exit(0);
             });
         });
     });
