@@ -450,6 +450,8 @@ void ColorPicker::end_wait() {
 void ColorPicker::draw_field_towards(Rgb hue) {
     hue_ = hue;
     draw_field(canvas_, hue);
+    shown_field_ = QImage(); // the whole field changed: the shown picture is made anew
+    shown_marker_.reset();
     move_pick_point();
 }
 
@@ -462,15 +464,25 @@ void ColorPicker::move_pick_point() {
     pick_point_ = QPoint(std::clamp(pick_point_.x(), 0, kFieldSize - 1),
                          std::clamp(pick_point_.y(), 0, kFieldSize - 1));
 
-    // The marker is a circle of radius 3 that inverts whatever lies under it.
-    QImage shown = canvas_.copy();
+    // The marker is a circle of radius 3 that inverts whatever lies under it. During a drag only
+    // the marker's neighbourhood is redrawn: the surface lets go of the shown picture first, so
+    // that it is changed in place instead of copied whole at every move.
+    field_->set_picture(QImage());
     {
-        QPainter painter(&shown);
+        if (shown_field_.isNull())
+            shown_field_ = canvas_.copy();
+        QPainter painter(&shown_field_);
+        if (shown_marker_) {
+            const QRect around(*shown_marker_ - QPoint(5, 5), QSize(11, 11));
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(around.topLeft(), canvas_, around);
+        }
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
         painter.setPen(Qt::black);
         painter.drawEllipse(pick_point_, 3, 3);
     }
-    field_->set_picture(shown);
+    shown_marker_ = pick_point_;
+    field_->set_picture(shown_field_);
 
     show_pick_color();
 }

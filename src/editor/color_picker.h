@@ -144,6 +144,8 @@ private:
     QPoint pick_point_{255, 0};
     Rgb hue_{255, 0, 0};
     QImage canvas_; // the field canvas: the drawn field without the pick marker
+    QImage shown_field_;                // the canvas with the marker, as the field shows it
+    std::optional<QPoint> shown_marker_; // where the marker is drawn on shown_field_
 
     // The event loop run() waits in, while it waits.
     QEventLoop* wait_loop_ = nullptr;
