@@ -33,18 +33,6 @@ void check(bool ok, const char* what) {
     }
 }
 
-// The editor is not there; the model's requests go nowhere.
-class NoView : public SchemeView {
-public:
-    void color_list_filled() override {}
-    void font_list_filled() override {}
-    void paint_swatch(PackedRgb) override {}
-    void repaint_preview_colors() override {}
-    void repaint_preview_fonts() override {}
-    void load_panel_icon() override {}
-    void show_background_loader() override {}
-    void apply_language_texts() override {}
-};
 
 // In memory where the system offers it: every Save syncs its files to disk.
 QString temporary_root() {
@@ -78,7 +66,7 @@ QByteArray read(const QString& path) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Game game;
     static ScriptedPlatform platform;
-    static NoView view;
+    static NoSchemeView view;
 
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     const qsizetype cut = input.indexOf('\0');

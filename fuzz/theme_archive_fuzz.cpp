@@ -39,18 +39,6 @@ void check(bool ok, const char* what) {
     }
 }
 
-// The editor is not there; the model's requests go nowhere.
-class NoView : public SchemeView {
-public:
-    void color_list_filled() override {}
-    void font_list_filled() override {}
-    void paint_swatch(PackedRgb) override {}
-    void repaint_preview_colors() override {}
-    void repaint_preview_fonts() override {}
-    void load_panel_icon() override {}
-    void show_background_loader() override {}
-    void apply_language_texts() override {}
-};
 
 // Reads the pair into the session as Load does, and returns both files as Save writes them.
 std::pair<QByteArray, QByteArray> load_and_write(SchemeSession& session, const QByteArray& tracker,
@@ -67,7 +55,7 @@ std::pair<QByteArray, QByteArray> load_and_write(SchemeSession& session, const Q
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static ScriptedPlatform platform;
-    static NoView view;
+    static NoSchemeView view;
     static const ThemeLimits limits;
 
     const ThemeContents theme =

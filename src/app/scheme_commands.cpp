@@ -19,19 +19,6 @@
 
 namespace {
 
-// The preview pane is driven directly; the session's requests to an editor go nowhere.
-class NoView : public SchemeView {
-public:
-    void color_list_filled() override {}
-    void font_list_filled() override {}
-    void paint_swatch(PackedRgb) override {}
-    void repaint_preview_colors() override {}
-    void repaint_preview_fonts() override {}
-    void load_panel_icon() override {}
-    void show_background_loader() override {}
-    void apply_language_texts() override {}
-    void show_edited_item(const EditStep&) override {}
-};
 
 // A message of the program (lines split by CR) on one line.
 QString one_line(QString text) {
@@ -74,7 +61,7 @@ private:
 
     const CommandLine& command_;
     QuietPlatform platform_;
-    NoView view_;
+    NoSchemeView view_;
     SchemeSession session_;
     QString hl_path_; // the game executable's path text (see game_paths.h); empty without a game
     CommandOutcome outcome_;

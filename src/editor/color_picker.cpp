@@ -502,20 +502,12 @@ void ColorPicker::show_pick_color() {
         set_hex_valid(true);
     }
 
-    // New colour on top, old colour below.
-    const QSize size = comparison_swatch_->contentsRect().size();
-    QImage swatch = filled_picture(size, qrgb_of(old_color_));
-    {
-        QPainter painter(&swatch);
-        painter.fillRect(QRect(0, 0, size.width(), kSwatchSplit), QColor(pick));
-    }
-    comparison_swatch_->set_picture(swatch);
+    show_in_swatch(from_qrgb(pick));
     emit color_shown(from_qrgb(pick));
 }
 
-void ColorPicker::channel_boxes_edited() {
-    // Typed channels: the swatch and the hex box follow; the field stays as it is.
-    const PackedRgb color = shown_color();
+void ColorPicker::show_in_swatch(PackedRgb color) {
+    // New colour on top, old colour below.
     const QSize size = comparison_swatch_->contentsRect().size();
     QImage swatch = filled_picture(size, qrgb_of(old_color_));
     {
@@ -523,6 +515,12 @@ void ColorPicker::channel_boxes_edited() {
         painter.fillRect(QRect(0, 0, size.width(), kSwatchSplit), QColor(qrgb_of(color)));
     }
     comparison_swatch_->set_picture(swatch);
+}
+
+void ColorPicker::channel_boxes_edited() {
+    // Typed channels: the swatch and the hex box follow; the field stays as it is.
+    const PackedRgb color = shown_color();
+    show_in_swatch(color);
     hex_edit_->setText(hex_color_text(color));
     set_hex_valid(true);
     emit color_shown(color);

@@ -120,6 +120,8 @@ private:
     void move_pick_point_to(QPoint at);
     void move_pick_point();
     void show_pick_color();
+    // Paints `color` in the upper part of the comparison swatch, over the old colour.
+    void show_in_swatch(PackedRgb color);
     void move_hue_marker(int y);
     void strip_released(QPoint at);
     void system_color_clicked(int index);

@@ -184,8 +184,16 @@ void ColorStripController::restore_factory_color() {
                {EditKind::Color, item.name, item.in_tracker});
 }
 
+namespace {
+
+// A channel as a scheme item holds it, limited to 0..255.
+int16_t channel(int value) {
+    return static_cast<int16_t>(std::clamp(value, 0, 255));
+}
+
+} // namespace
+
 void ColorStripController::write_item(int slot, int red, int green, int blue, int alpha, EditStep step) {
-    const auto channel = [](int value) { return static_cast<int16_t>(std::clamp(value, 0, 255)); };
     const SchemeSnapshot before = session_.snapshot();
     session_.set_color_item(slot, channel(red), channel(green), channel(blue), channel(alpha));
     session_.record_edit(step, before);
@@ -194,7 +202,6 @@ void ColorStripController::write_item(int slot, int red, int green, int blue, in
 }
 
 void ColorStripController::preview_item(int slot, int red, int green, int blue, int alpha) {
-    const auto channel = [](int value) { return static_cast<int16_t>(std::clamp(value, 0, 255)); };
     ColorItem& item = session_.model().color_items[slot];
     const ColorItem kept = item;
     item.red = channel(red);

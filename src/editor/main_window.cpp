@@ -109,13 +109,15 @@ void MainWindow::install_shortcuts() {
     });
 }
 
+std::array<QWidget*, 5> MainWindow::dialogs() const {
+    return {language_dialog_.get(), about_dialog_.get(), game_dialog_.get(), panel_icon_dialog_.get(),
+            song_dialog_.get()};
+}
+
 bool MainWindow::dialog_open() const {
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return true;
-    for (const QWidget* dialog :
-         {static_cast<const QWidget*>(language_dialog_.get()), static_cast<const QWidget*>(about_dialog_.get()),
-          static_cast<const QWidget*>(game_dialog_.get()), static_cast<const QWidget*>(panel_icon_dialog_.get()),
-          static_cast<const QWidget*>(song_dialog_.get())})
+    for (const QWidget* dialog : dialogs())
         if (dialog && dialog->isVisible())
             return true;
     return false;
@@ -270,10 +272,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (!quitting_)
         session_.closing();
     // A dialog left open would keep the program running with no main window.
-    for (QWidget* dialog :
-         {static_cast<QWidget*>(language_dialog_.get()), static_cast<QWidget*>(about_dialog_.get()),
-          static_cast<QWidget*>(game_dialog_.get()), static_cast<QWidget*>(panel_icon_dialog_.get()),
-          static_cast<QWidget*>(song_dialog_.get())})
+    for (QWidget* dialog : dialogs())
         if (dialog)
             dialog->close();
     event->accept();

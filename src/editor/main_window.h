@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -129,6 +130,8 @@ private:
     void update_undo_buttons();
     // A dialog of the editor is open: the window's commands wait.
     bool dialog_open() const;
+    // The dialogs the window has made (null where one was never opened).
+    std::array<QWidget*, 5> dialogs() const;
 
     SchemeSession session_;
     std::function<void(SchemeSession::Start)> startup_finished_;

@@ -300,16 +300,19 @@ void PanelIconDialog::cancel() {
     close();
 }
 
+bool save_game_icon(SchemeSession& session, const QImage& icon) {
+    const QString game = game_folder(session.settings().game_executable);
+    if (panel_icon::write_game_icon(session.platform(), game, icon))
+        return true;
+    session.show_message(
+        session.text("Unable To Save The Panel Icon In:\r%1", "No Se Pudo Guardar El Icono Del Panel En:\r%1")
+            .arg(native_path(panel_icon::folder_text(game))));
+    return false;
+}
+
 void PanelIconDialog::save_icon() {
-    Platform& platform = session_.platform();
-    const QString game = game_folder(session_.settings().game_executable);
-    if (!panel_icon::write_game_icon(platform, game, icon_source().surface())) {
-        session_.show_message(session_
-                                  .text("Unable To Save The Panel Icon In:\r%1",
-                                        "No Se Pudo Guardar El Icono Del Panel En:\r%1")
-                                  .arg(native_path(panel_icon::folder_text(game))));
+    if (!save_game_icon(session_, icon_source().surface()))
         return;
-    }
     main_window_.setEnabled(true);
     if (on_saved_)
         on_saved_();

@@ -16,6 +16,10 @@ class QRadioButton;
 class SchemeSession;
 class PreviewPanel;
 
+// Writes `icon` as the panel icon of the session's game (both icon files); a failure is reported
+// to the player, and the game's icons stay as they were. True when written.
+bool save_game_icon(SchemeSession& session, const QImage& icon);
+
 // The panel icon dialog: replaces the game's panel icon
 // (platform\resource\icon_steam.tga and icon_steam_disabled.tga) with the
 // program's default icon or with any picture shrunk to 16x16, drawn opaque or

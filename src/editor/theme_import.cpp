@@ -1,8 +1,7 @@
 #include "editor/theme_import.h"
 
-#include "images/panel_icon.h"
+#include "editor/panel_icon_dialog.h"
 #include "images/tga_reader.h"
-#include "platform/game_paths.h"
 #include "platform/language.h"
 #include "platform/platform.h"
 #include "scheme/scheme_session.h"
@@ -28,14 +27,8 @@ void offer_panel_icon(SchemeSession& session, const ThemeFile& icon_file) {
                                  .arg(icon_file.name));
         return;
     }
-    const QString game = game_folder(session.settings().game_executable);
-    if (!panel_icon::write_game_icon(session.platform(), game, *icon.image)) {
-        session.show_message(
-            session.text("Unable To Save The Panel Icon In:\r%1", "No Se Pudo Guardar El Icono Del Panel En:\r%1")
-                .arg(native_path(panel_icon::folder_text(game))));
-        return;
-    }
-    session.view().load_panel_icon();
+    if (save_game_icon(session, *icon.image))
+        session.view().load_panel_icon();
 }
 
 } // namespace

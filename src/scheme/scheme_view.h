@@ -30,3 +30,18 @@ public:
     // whole-scheme step it shows its selected items again) without writing anything.
     virtual void show_edited_item(const EditStep& step) = 0;
 };
+
+// The view of a session without an editor (the export and render commands, the fuzz targets): every
+// request goes nowhere.
+class NoSchemeView : public SchemeView {
+public:
+    void color_list_filled() override {}
+    void font_list_filled() override {}
+    void paint_swatch(PackedRgb) override {}
+    void repaint_preview_colors() override {}
+    void repaint_preview_fonts() override {}
+    void load_panel_icon() override {}
+    void show_background_loader() override {}
+    void apply_language_texts() override {}
+    void show_edited_item(const EditStep&) override {}
+};

@@ -1,7 +1,5 @@
 #include "app/command_line.h"
-
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "program_run.h"
 
 #include <gtest/gtest.h>
 
@@ -10,33 +8,6 @@ namespace {
 CommandLine read(QStringList arguments) {
     arguments.prepend("paletrix");
     return read_command_line(arguments);
-}
-
-struct ProgramRun {
-    int exit_code = -1;
-    QString out;
-    QString err;
-};
-
-// Runs the built program without any window system: no display and no Qt platform chosen, so a
-// program that opened a window, or only connected to a display, would fail instead of answering.
-ProgramRun run_program(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PALETRIX_PROGRAM), arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
 }
 
 } // namespace

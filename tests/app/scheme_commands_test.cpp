@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "program_run.h"
 #include "app/scheme_commands.h"
 #include "editor/in_game_scene.h"
 #include "editor/main_window.h"
@@ -20,8 +21,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -429,36 +428,6 @@ TEST(SchemeCommands, LanguageChoosesTheInterfaceLanguageOfTheScenesWhoseTextsAre
         EXPECT_TRUE(QImage(dir.filePath("en.png")) == QImage(dir.filePath("es.png"))) << scene;
     }
 }
-
-namespace {
-
-struct ProgramRun {
-    int exit_code = -1;
-    QString out;
-    QString err;
-};
-
-// Runs the built program with no display and no Qt platform chosen.
-ProgramRun run_program(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PALETRIX_PROGRAM), arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
-
-} // namespace
 
 TEST(ProgramSchemeCommands, ExportAndRenderRunWithoutADisplayAndExitWithTheirCodes) {
     TempGame game;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// What a run of the built program gave.
+struct ProgramRun {
+    int exit_code = -1; // -1 when it crashed or did not end in time
+    QString out;
+    QString err;
+};
+
+// Runs the built program without any window system: no display and no Qt platform chosen, so a
+// program that opened a window, or only connected to a display, would fail instead of answering.
+inline ProgramRun run_program(const QStringList& arguments, int timeout_ms = 60000) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PALETRIX_PROGRAM), arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(timeout_ms)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
