@@ -7,6 +7,7 @@
 #include "editor/menu_scene.h"
 #include "editor/panel_icon_dialog.h"
 #include "editor/startup_song_dialog.h"
+#include "platform/parent_console.h"
 #include "platform/qt_platform.h"
 #include "platform/version.h"
 
@@ -86,6 +87,10 @@ int run_without_window(const CommandLine& command_line, int argc, char* argv[]) 
 
 int main(int argc, char* argv[]) {
     const CommandLine command_line = read_command_line(argc, argv);
+    // Everything but a plain editor start prints something (help, version, errors, the path of a
+    // screenshot); a plain start leaves the console it came from alone.
+    if (command_line.action != CommandLine::Action::RunEditor || !command_line.screenshot.isEmpty())
+        attach_to_parent_console();
     if (command_line.action == CommandLine::Action::Export ||
         command_line.action == CommandLine::Action::Render)
         return run_without_window(command_line, argc, argv);

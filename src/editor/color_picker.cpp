@@ -22,7 +22,9 @@
 #include <utility>
 
 #ifdef Q_OS_WIN
-#define NOMINMAX
+#ifndef NOMINMAX
+#define NOMINMAX // windows.h's min and max macros would break std::min and std::max
+#endif
 #include <windows.h>
 #endif
 

@@ -6,9 +6,13 @@
 #include <QFileInfo>
 
 bool is_installed_program_folder(const QString& executable_folder) {
-    const QDir bin(executable_folder);
-    if (bin.dirName() != QLatin1String("bin"))
+    const QDir folder(executable_folder);
+#ifdef Q_OS_WIN
+    return QFileInfo(folder.filePath(QString::fromLatin1(kWindowsUninstallerName))).isFile();
+#else
+    if (folder.dirName() != QLatin1String("bin"))
         return false;
     return QFileInfo::exists(
-        bin.filePath(QStringLiteral("../share/applications/" PALETRIX_APP_ID ".desktop")));
+        folder.filePath(QStringLiteral("../share/applications/" PALETRIX_APP_ID ".desktop")));
+#endif
 }

@@ -2,8 +2,12 @@
 
 #include <QString>
 
-// Whether `executable_folder` is the bin folder of an installed copy of the program: a prefix
-// (such as /usr or /usr/local) whose share/applications holds the program's desktop entry. An
-// installed program never keeps its files beside itself, whoever runs it (root could write
-// there); a copy in any other folder is a portable one.
+// Whether `executable_folder` holds an installed copy of the program rather than a portable
+// one. On Linux: the bin folder of a prefix (such as /usr or /usr/local) whose
+// share/applications holds the program's desktop entry. On Windows: the folder the installer
+// filled, known by the uninstaller it leaves beside the program. An installed program never
+// keeps its files beside itself, whoever runs it (an administrator could write there).
 bool is_installed_program_folder(const QString& executable_folder);
+
+// The uninstaller's file name in a Windows install folder.
+inline constexpr char kWindowsUninstallerName[] = "Uninstall.exe";

@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -185,8 +187,46 @@ void QtPlatform::pump_events() {
 }
 
 void register_bundled_fonts() {
+#ifdef Q_OS_WIN
+    // Windows has the fonts the game's schemes name, and its window system lists them. Qt's
+    // offscreen platform (export, render, the tests) lists no system font there: it is given the
+    // system's files of those families, then the fonts shipped in the program's fonts folder for
+    // what the system lacks.
+    const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    QStringList families = QFontDatabase::families();
+    if (!families.contains(QLatin1String("Tahoma")) || !families.contains(QLatin1String("Marlett"))) {
+        QSet<QString> registered; // file names, lower case
+        const QDir system_fonts(QStandardPaths::writableLocation(QStandardPaths::FontsLocation));
+        const QStringList scheme_families{QStringLiteral("tahoma*.ttf"), QStringLiteral("marlett.ttf"),
+                                          QStringLiteral("verdana*.ttf"), QStringLiteral("arial*.ttf"),
+                                          QStringLiteral("trebuc*.ttf"), QStringLiteral("cour*.ttf")};
+        for (const QString& name : system_fonts.entryList(scheme_families, QDir::Files)) {
+            if (QFontDatabase::addApplicationFont(system_fonts.filePath(name)) >= 0)
+                registered.insert(name.toLower());
+        }
+        for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+            if (!registered.contains(name.toLower()))
+                QFontDatabase::addApplicationFont(fonts.filePath(name));
+        }
+        families = QFontDatabase::families();
+    }
+    // What the system lacks of the other families the schemes name is drawn with DejaVu Sans,
+    // as fontconfig does on Linux (a Windows without Verdana is rare; Wine is one).
+    const QString fallback = QStringLiteral("DejaVu Sans");
+    for (const char* family : {"Verdana", "Arial", "Trebuchet MS"}) {
+        if (families.contains(QLatin1String(family)))
+            continue;
+        if (!families.contains(fallback)) {
+            for (const QString& name : fonts.entryList({QStringLiteral("DejaVu*.ttf")}, QDir::Files))
+                QFontDatabase::addApplicationFont(fonts.filePath(name));
+            families = QFontDatabase::families();
+        }
+        QFont::insertSubstitution(QLatin1String(family), fallback);
+    }
+#else
     const QDir wine_fonts(QStringLiteral("/usr/share/wine/fonts"));
     // Only the TrueType files: the .fon bitmap files split "MS Sans Serif" into odd families.
     for (const QString& name : wine_fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
         QFontDatabase::addApplicationFont(wine_fonts.filePath(name));
+#endif
 }

@@ -56,6 +56,9 @@ enum class SteamLayout { Linux, Windows };
 QStringList steam_folders_for(SteamLayout layout, const QString& home_folder,
                               const QString& registry_steam_path);
 
-// Makes the metric-compatible Windows fonts of Debian's fonts-wine package (Tahoma, Marlett,
-// Webdings, ...) known to the program; fontconfig does not scan their folder.
+// Makes Tahoma, Marlett and the other fonts the program draws with known to it. On Linux: the
+// metric-compatible Windows fonts of Debian's fonts-wine package (fontconfig does not scan their
+// folder). On Windows, where the system has them, the fonts shipped in the program's fonts
+// folder serve only where the system's are not listed (Qt's offscreen platform), and DejaVu Sans
+// stands in for Verdana, Arial or Trebuchet MS where the system lacks them.
 void register_bundled_fonts();

@@ -62,6 +62,7 @@ struct GameLaunch {
 GameLaunch game_launch(Platform& platform, const QString& hl_path, const QString& parameters) {
     const QStringList words = QProcess::splitCommand(parameters);
 #ifdef Q_OS_WIN
+    Q_UNUSED(platform);
     return {native_path(hl_path), words};
 #else
     // hl.exe is a Windows program; Linux players start the game through Steam, or through the

@@ -229,7 +229,9 @@ std::optional<GameInstall> install_in_library(const QString& library, const QStr
     if (!QFileInfo(folder).isDir() ||
         !QFileInfo(native_path(folder + QStringLiteral("/cstrike/resource"))).isDir())
         return std::nullopt;
-    const QString folder_text = folder + u'/';
+    // The folder with this system's separator at its end: the text game_folder() cuts from the
+    // executable's path (on Windows native_path gives backslashes: "C:\Steam\...\Half-Life\").
+    const QString folder_text = folder + QDir::separator();
     for (const QString& name : executable_names) {
         const QString executable = native_path(folder_text + name);
         // Taken only when the program finds this same folder again from the executable's path.

@@ -37,7 +37,7 @@ QStringList library_paths_from_vdf(QByteArrayView text);
 // One game install found.
 struct GameInstall {
     QString hl_path;     // the game executable, as the player would pick it in the file dialog
-    QString game_folder; // the folder holding it (Half-Life), '/'-separated
+    QString game_folder; // the folder holding it (Half-Life), with this system's separators
 };
 
 // The executable names that make a Half-Life folder an install, most wanted first: hl.exe on

@@ -30,5 +30,10 @@ inline ProgramRun run_program(const QStringList& arguments, int timeout_ms = 600
     run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
+#ifdef Q_OS_WIN
+    // Windows' C runtime ends printed lines with CR LF, as every console program there does.
+    run.out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    run.err.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
     return run;
 }

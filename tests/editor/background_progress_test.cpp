@@ -203,8 +203,9 @@ TEST_F(BackgroundTest, LineErrorsNameTheKeptLineInBothLanguages) {
 TEST_F(BackgroundTest, MissingTileNamesItsFullPathAndStopsComposing) {
     tile(QStringLiteral("resource/background/800_1_a_loading.tga"), 256, 256, 0xFFFF0000);
     const QImage preview = run_progress_window(); // factory layout, only the first tile exists
-    const QString path =
-        game.game_folder() + QStringLiteral("/cstrike/resource/background/800_1_b_loading.tga");
+    // Named as this system spells paths.
+    const QString path = QDir::toNativeSeparators(
+        game.game_folder() + QStringLiteral("/cstrike/resource/background/800_1_b_loading.tga"));
     EXPECT_EQ(platform.message_texts(),
               QStringList{QStringLiteral("The File/Path \"%1\" Doesn't exists.").arg(path)});
     EXPECT_EQ(preview.pixel(10, 10), 0xFF000000); // the preview stays black
@@ -221,7 +222,7 @@ TEST_F(BackgroundTest, MissingTileNamesItsFullPathAndStopsComposing) {
     platform.messages.clear();
     run_progress_window();
     EXPECT_EQ(platform.message_texts(), QStringList{QStringLiteral("El Archivo/Carpeta \"%1\" No Existe.")
-                                                        .arg(cstrike(QStringLiteral("nothing.tga")))});
+                                                        .arg(QDir::toNativeSeparators(cstrike(QStringLiteral("nothing.tga"))))});
 }
 
 TEST_F(BackgroundTest, ProgressRunsOverTheKeptLinesOfALayoutFile) {

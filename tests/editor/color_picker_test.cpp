@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -330,6 +334,12 @@ TEST_F(Palette, SystemColoursFollowTheDesktopPaletteWhereItHasTheRoleAndWindowsD
     const auto colors = system_colors();
     QApplication::setPalette(saved);
 
+#ifdef Q_OS_WIN
+    // Windows has every system colour itself.
+    for (int i = 0; i < 35; ++i)
+        EXPECT_EQ(colors[i], static_cast<PackedRgb>(::GetSysColor(i))) << i;
+    return;
+#endif
     EXPECT_EQ(unpack_rgb(colors[13]), (Rgb{1, 2, 3}));      // selection highlight
     EXPECT_EQ(unpack_rgb(colors[24]), (Rgb{4, 5, 6}));      // tooltip background
     EXPECT_EQ(unpack_rgb(colors[8]), (Rgb{7, 8, 9}));       // window text

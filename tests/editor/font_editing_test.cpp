@@ -8,8 +8,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -279,6 +281,11 @@ TEST(FontStripWithoutFonts, ChoosingAFontItemEndsTheProgramAfterItsMessage) {
         for (const auto& message : platform.messages)
             EXPECT_NE(message.buttons, Platform::Buttons::YesNo);
     }
+    // The program's end was asked of an application whose main loop does not run here; Qt on
+    // Windows keeps that request and would end every later event loop at once. A short run of the
+    // main loop takes it, so the tests after this one wait in their loops as they should.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 } // namespace

@@ -18,6 +18,12 @@ namespace {
 
 // An editor on its throw-away game, with Steam in a fake home folder holding that same game
 // (through a link, as a library on another disk would be) and a second install.
+#ifdef Q_OS_WIN
+constexpr char kNeedsAFolderLink[] =
+    "Steam's library reaches the game in use through a folder link, and QFile::link makes a "
+    "shortcut (.lnk) on Windows, not a link the file system follows";
+#endif
+
 struct EditorWithSteam : ::testing::Test {
     std::unique_ptr<FakeSteam> fake_home;
     QString other; // the second install's executable
@@ -71,6 +77,9 @@ TEST_F(EditorWithSteam, TheGameButtonSitsInTheTopRowBesideLanguage) {
 }
 
 TEST_F(EditorWithSteam, ShowsTheGameInUseAndTheInstallsFound) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << kNeedsAFolderLink;
+#endif
     for (const Language language : {Language::English, Language::Spanish}) {
         SCOPED_TRACE(language_name(language));
         start(language);
@@ -104,6 +113,9 @@ TEST_F(EditorWithSteam, ShowsTheGameInUseAndTheInstallsFound) {
 }
 
 TEST_F(EditorWithSteam, ChoosingAnotherInstallLoadsIt) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << kNeedsAFolderLink;
+#endif
     start(Language::Spanish);
     GameDialog& dialog = open_game_dialog();
     dialog.list()->setCurrentRow(1);
@@ -121,6 +133,9 @@ TEST_F(EditorWithSteam, ChoosingAnotherInstallLoadsIt) {
 }
 
 TEST_F(EditorWithSteam, UnsavedChangesAreOfferedBeforeTheSwitch) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << kNeedsAFolderLink;
+#endif
     start(Language::English);
     editor->session().model().modified = true;
     editor->platform.yes_no_answers.enqueue(Platform::Answer::No);

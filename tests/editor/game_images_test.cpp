@@ -8,6 +8,7 @@
 
 #include "editor_fixture.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -114,7 +115,8 @@ TEST(PanelIconInEditor, TheButtonAndThePanelsIconOpenTheDialogOnlyWhenTheGameHas
         MainWindow& window = *editor.window;
         QFile::remove(icon_path(editor.game));
         window.panel_icon_button()->click();
-        const QString folder = editor.game.game_folder() + QStringLiteral("/platform/resource/");
+        const QString folder =
+            QDir::toNativeSeparators(editor.game.game_folder() + QStringLiteral("/platform/resource/"));
         EXPECT_EQ(editor.platform.message_texts(),
                   QStringList{(language == Language::Spanish
                                    ? QStringLiteral("No se encuentra icon_steam.tga deberia estar en \"%1\"")

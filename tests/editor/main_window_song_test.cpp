@@ -1,6 +1,7 @@
 #include "editor/editor_fixture.h"
 #include "editor/startup_song_dialog.h"
 #include "support/tone_mp3.h"
+#include "support/wine.h"
 
 #include <QPushButton>
 
@@ -11,6 +12,7 @@ namespace {
 // Background Music opens the song dialog over the main window in the window's language, and the
 // dialog gives the window back when it goes.
 TEST(MainWindowSong, BackgroundMusicOpensTheSongDialog) {
+    SKIP_WITHOUT_SONG_PLAYBACK();
     for (const Language language : {Language::English, Language::Spanish}) {
         SCOPED_TRACE(language_name(language));
         StartedEditor editor(language);

@@ -329,6 +329,7 @@ TEST_F(PanelIconDialogTest, CustomPicturesByExtensionAndWhatCannotBeLoaded) {
     EXPECT_TRUE(platform.messages[0].text.contains("Could Not Be Loaded As A Picture"));
     EXPECT_EQ(dialog->working_icon()->surface(), from_jpg);
 
+#ifndef Q_OS_WIN // no FIFOs there; the file services refuse device names (file_services_test)
     // A FIFO named like a picture is not a picture either, and is not waited on.
     const FifoWatchdog pipe(game.root() + QStringLiteral("/pipe.bmp"));
     ASSERT_TRUE(pipe.created());
@@ -339,6 +340,7 @@ TEST_F(PanelIconDialogTest, CustomPicturesByExtensionAndWhatCannotBeLoaded) {
     ASSERT_EQ(platform.messages.size(), 1);
     EXPECT_TRUE(platform.messages[0].text.contains("Could Not Be Loaded As A Picture"));
     EXPECT_EQ(dialog->working_icon()->surface(), from_jpg);
+#endif
 
     // A cancelled dialog changes nothing.
     platform.messages.clear();

@@ -21,6 +21,7 @@
 #include "editor/plain_label.h"
 #include "editor_fixture.h"
 
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -190,7 +191,8 @@ TEST_F(PickingTest, ThePanelIconOpensTheIconDialogAsTheButtonDoes) {
     choose_color("BaseText", kTracker);
     press(menu.panel(), icon, Qt::RightButton);
     EXPECT_EQ(editor.platform.message_texts(),
-              QStringList{QStringLiteral("Cant find file icon_steam.tga should be in \"%1\"").arg(folder)});
+              QStringList{QStringLiteral("Cant find file icon_steam.tga should be in \"%1\"")
+                              .arg(QDir::toNativeSeparators(folder))});
     EXPECT_EQ(window.panel_icon_dialog(), nullptr);
     EXPECT_EQ(chosen_color(), color_label("BaseText", kTracker));
 

@@ -5,6 +5,7 @@
 #include "support/language_name.h"
 #include "support/scripted_platform.h"
 #include "support/temp_game.h"
+#include "support/wine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,9 +54,10 @@ struct SongDialog : ::testing::Test {
         main_window.show();
     }
 
-    QString media_folder() const { return game.game_folder() + "/cstrike/media"; }
-    QString game_song() const { return media_folder() + "/gamestartup.mp3"; }
-    QString backup() const { return game.program_folder() + "/music_backup.mp3"; }
+    // Spelt as this system spells paths, as the dialog's messages name them.
+    QString media_folder() const { return QDir::toNativeSeparators(game.game_folder() + "/cstrike/media"); }
+    QString game_song() const { return media_folder() + QDir::separator() + "gamestartup.mp3"; }
+    QString backup() const { return QDir::toNativeSeparators(game.program_folder() + "/music_backup.mp3"); }
 
     void put_game_song(qint64 samples) { TempGame::write(game_song(), TempGame::read(song(samples))); }
 
@@ -90,6 +92,7 @@ struct SongDialog : ::testing::Test {
 };
 
 TEST_F(SongDialog, FirstOpeningBacksUpTheGameSongAndPlaysIt) {
+    SKIP_WITHOUT_SONG_PLAYBACK();
     put_game_song(kGameSong);
     ASSERT_FALSE(QFile::exists(backup()));
 
@@ -134,6 +137,7 @@ TEST_F(SongDialog, FirstOpeningBacksUpTheGameSongAndPlaysIt) {
 }
 
 TEST_F(SongDialog, TheBackupStaysTheGameSongAfterACustomSaveAndDefaultRestoresIt) {
+    SKIP_WITHOUT_SONG_PLAYBACK();
     put_game_song(kGameSong);
     const QByteArray own_song = TempGame::read(game_song());
     open();
@@ -153,6 +157,7 @@ TEST_F(SongDialog, TheBackupStaysTheGameSongAfterACustomSaveAndDefaultRestoresIt
 }
 
 TEST_F(SongDialog, TotalTimeRoundsHalvesToEvenAndTheSliderCountsWholeSeconds) {
+    SKIP_WITHOUT_SONG_PLAYBACK();
     const struct {
         double seconds;
         const char* total;
@@ -169,6 +174,7 @@ TEST_F(SongDialog, TotalTimeRoundsHalvesToEvenAndTheSliderCountsWholeSeconds) {
 }
 
 TEST_F(SongDialog, OnlyMp3FilesCanBeChosen) {
+    SKIP_WITHOUT_SONG_PLAYBACK();
     const QString upper = game.root() + "/SONG.MP3";
     TempGame::write(upper, TempGame::read(song(kGameSong)));
     open();
@@ -204,6 +210,7 @@ TEST_F(SongDialog, CustomWithNothingChosenSavesNothingAndCloses) {
 }
 
 TEST_F(SongDialog, SwitchingBackToDefaultClosesTheCustomSongAndReopensTheBackup) {
+    SKIP_WITHOUT_SONG_PLAYBACK();
     put_game_song(kGameSong);
     open();
     choose_custom(song(kCustomSong));
@@ -256,12 +263,13 @@ TEST_F(SongDialog, ABackupThatCannotBeMadeIsReported) {
 }
 
 TEST_F(SongDialog, AMissingMediaFolderIsReported) {
+    SKIP_WITHOUT_SONG_PLAYBACK();
     TempGame::write(backup(), TempGame::read(song(kGameSong)));
     TempGame::write(media_folder(), "a file where the folder should be");
     open();
     EXPECT_TRUE(dialog->player().is_open()); // the backup can still be heard
     click("save_button");
-    EXPECT_EQ(platform.message_texts(), QStringList{"Cant Find Folder " + media_folder() + "/"});
+    EXPECT_EQ(platform.message_texts(), QStringList{"Cant Find Folder " + media_folder() + QDir::separator()});
     expect_closed();
 }
 
@@ -292,6 +300,7 @@ TEST_F(SongDialog, AFailedCopyIsReportedInBothLanguagesAndTheDialogStillCloses) 
 }
 
 TEST_F(SongDialog, EveryWayOfLeavingClosesTheSongAndCopiesNothing) {
+    SKIP_WITHOUT_SONG_PLAYBACK();
     put_game_song(kGameSong);
     const QByteArray own_song = TempGame::read(game_song());
     const struct {

@@ -152,7 +152,7 @@ TEST(ThemeExport, TheExportCommandAsksWhereWritesAndSaysHowItWent) {
         const QString written = dir.filePath("my theme.zip");
         platform.save_dialog_answers.enqueue(dir.filePath("my theme"));
         EXPECT_TRUE(export_theme(editor.session(), preview));
-        EXPECT_EQ(platform.message_texts(), QStringList{QString::fromUtf8(c.done).arg(written)});
+        EXPECT_EQ(platform.message_texts(), QStringList{QString::fromUtf8(c.done).arg(QDir::toNativeSeparators(written))});
         EXPECT_TRUE(read_theme(platform, written).ok());
 
         // That name again: the player is asked before the file is replaced, and No keeps it.
@@ -161,7 +161,7 @@ TEST(ThemeExport, TheExportCommandAsksWhereWritesAndSaysHowItWent) {
         platform.save_dialog_answers.enqueue(dir.filePath("my theme"));
         EXPECT_FALSE(export_theme(editor.session(), preview));
         ASSERT_EQ(platform.messages.size(), 1);
-        EXPECT_EQ(platform.messages[0].text, QString::fromUtf8(c.exists).arg(written));
+        EXPECT_EQ(platform.messages[0].text, QString::fromUtf8(c.exists).arg(QDir::toNativeSeparators(written)));
         EXPECT_EQ(platform.messages[0].buttons, Platform::Buttons::YesNo);
         EXPECT_EQ(TempGame::read(written), "kept");
 
@@ -170,12 +170,15 @@ TEST(ThemeExport, TheExportCommandAsksWhereWritesAndSaysHowItWent) {
         platform.messages.clear();
         platform.save_dialog_answers.enqueue(unwritable);
         EXPECT_FALSE(export_theme(editor.session(), preview));
-        EXPECT_EQ(platform.message_texts(), QStringList{QString::fromUtf8(c.unwritable).arg(unwritable)});
+        EXPECT_EQ(platform.message_texts(), QStringList{QString::fromUtf8(c.unwritable).arg(QDir::toNativeSeparators(unwritable))});
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"my theme.zip"});
     }
 }
 
 TEST(ThemeExport, AWriteThatFailsPartWayLeavesTheOldFileAndNothingElse) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a file-size limit (setrlimit) has no Windows form; the Windows form of a failed write (a locked or read-only target) is tested instead";
+#else
     StartedEditor editor(Language::English);
     const std::optional<QByteArray> archive = theme_archive(editor.session(), *editor.window->preview());
     ASSERT_TRUE(archive);
@@ -196,4 +199,5 @@ TEST(ThemeExport, AWriteThatFailsPartWayLeavesTheOldFileAndNothingElse) {
 
     EXPECT_TRUE(write_theme_archive(path, *archive));
     EXPECT_EQ(TempGame::read(path), *archive);
+#endif
 }

@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,9 @@ TEST_F(PanelIconTest, TheGamesIconIsCutToItsTopLeft16x16) {
 }
 
 TEST_F(PanelIconTest, AFifoNamedLikeTheIconShowsBlackWithoutBlocking) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows has no FIFOs in the file system; device names Windows reserves (CON, NUL) are tested instead";
+#else
     QDir().mkpath(QFileInfo(icon_file()).path());
     ASSERT_EQ(mkfifo(QFile::encodeName(icon_file()).constData(), 0600), 0);
     PictureBox icon;
@@ -93,6 +98,7 @@ TEST_F(PanelIconTest, AFifoNamedLikeTheIconShowsBlackWithoutBlocking) {
         },
         10000);
     EXPECT_EQ(result, 0) << (result == kChildTimedOut ? "the icon read blocked" : "the icon was not black");
+#endif
 }
 
 TEST(PanelIcon, ShrinkingKeepsThePicturesOwnColours) {

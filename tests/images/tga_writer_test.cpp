@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -120,7 +122,12 @@ TEST_F(SaveTgaTest, FailuresAreReportedAndLeaveTheOldFile) {
     EXPECT_EQ(read(path), old_content);
     platform.writes_fail = false;
 
-    if (geteuid() != 0) { // root may write into read-only files
+#ifdef Q_OS_WIN
+    const bool read_only_holds = true; // the read-only attribute binds administrators too
+#else
+    const bool read_only_holds = geteuid() != 0; // root may write into read-only files
+#endif
+    if (read_only_holds) {
         ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
         EXPECT_FALSE(write_tga(platform, path, pic.surface(), false));
         EXPECT_EQ(read(path), old_content);
@@ -129,6 +136,9 @@ TEST_F(SaveTgaTest, FailuresAreReportedAndLeaveTheOldFile) {
 }
 
 TEST_F(SaveTgaTest, AnIconWrittenOnAFullDiskKeepsTheOldFile) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a file-size limit (setrlimit) has no Windows form; the Windows form of a failed write (a locked or read-only target) is tested instead";
+#else
     PictureBox pic;
     paint_pattern(pic, 16, 16);
     const QString path = dir.filePath("icon_steam.tga");
@@ -141,6 +151,7 @@ TEST_F(SaveTgaTest, AnIconWrittenOnAFullDiskKeepsTheOldFile) {
     EXPECT_EQ(result, 0) << "the short write was reported as success";
     EXPECT_EQ(read(path), old_content);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"icon_steam.tga"});
+#endif
 }
 
 TEST_F(SaveTgaTest, WrittenFilesReadBackPixelForPixel) {

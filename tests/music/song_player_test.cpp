@@ -1,6 +1,7 @@
 #include "music/mp3_length.h"
 #include "music/song_player.h"
 #include "support/tone_mp3.h"
+#include "support/wine.h"
 
 #include "support/event_wait.h"
 #include "support/qt_printers.h"
@@ -69,6 +70,7 @@ TEST(SongLength, IsTheEncodedLengthToTheMillisecond) {
 }
 
 TEST(SongLength, OfAnOpenSongIsKnownAtOnce) {
+    SKIP_WITHOUT_SONG_PLAYBACK();
     for (const double seconds : {3.5, 61.5}) {
         SCOPED_TRACE(seconds);
         SongPlayer player;
@@ -112,6 +114,7 @@ TEST(PlayerCommands, WithNoSongOpenEveryCommandFails) {
 }
 
 TEST(PlayerCommands, HoldsOneSongUntilClosedOrReplaced) {
+    SKIP_WITHOUT_SONG_PLAYBACK();
     const QString short_song = song(qint64(0.5 * kRate));
     const QString long_song = song(qint64(3.5 * kRate));
     SongPlayer player;
@@ -138,6 +141,7 @@ TEST(PlayerCommands, HoldsOneSongUntilClosedOrReplaced) {
 // The path reaches the player as a file URL: spaces, quotes and words that look like commands are
 // part of the name and nothing else.
 TEST(PlayerCommands, OpensPathsWithSpacesAndQuotes) {
+    SKIP_WITHOUT_SONG_PLAYBACK();
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("My Songs \"best\""));
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -152,6 +156,7 @@ TEST(PlayerCommands, OpensPathsWithSpacesAndQuotes) {
 }
 
 TEST(PlayerCommands, PlayRefusesPositionsOutsideTheSong) {
+    SKIP_WITHOUT_SONG_PLAYBACK();
     SongPlayer player;
     ASSERT_EQ(player.open(song(qint64(0.5 * kRate))), Result::Done);
     const struct {
@@ -168,6 +173,7 @@ TEST(PlayerCommands, PlayRefusesPositionsOutsideTheSong) {
 
 // No sound device is needed: the default player backend discards the sound and time still runs.
 TEST(PlayerCommands, PlaysToTheEndAndStops) {
+    SKIP_WITHOUT_SONG_PLAYBACK();
     SongPlayer player;
     ASSERT_EQ(player.open(song(qint64(0.5 * kRate))), Result::Done);
     ASSERT_EQ(player.play(0), Result::Done);
@@ -186,6 +192,7 @@ TEST(PlayerCommands, PlaysToTheEndAndStops) {
 }
 
 TEST(PlayerCommands, PlayToAPositionPausesThere) {
+    SKIP_WITHOUT_SONG_PLAYBACK();
     SongPlayer player;
     ASSERT_EQ(player.open(song(qint64(3.5 * kRate))), Result::Done);
     ASSERT_EQ(player.play(1000, 1300), Result::Done);
@@ -199,6 +206,7 @@ TEST(PlayerCommands, PlayToAPositionPausesThere) {
 
 // The song dialog's Stop: seek to the start and play, then stop there.
 TEST(PlayerCommands, RewindThenStopLeavesTheSongStoppedAtItsStart) {
+    SKIP_WITHOUT_SONG_PLAYBACK();
     SongPlayer player;
     ASSERT_EQ(player.open(song(qint64(3.5 * kRate))), Result::Done);
     ASSERT_EQ(player.play(0), Result::Done);

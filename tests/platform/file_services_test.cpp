@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 TEST(GamePaths, GameFolderCutsTheExecutableName) {
     const struct {
@@ -23,8 +25,10 @@ TEST(GamePaths, GameFolderCutsTheExecutableName) {
         {"C:\\Games\\Half-Life\\HL.EXE", "C:\\Games\\Half-Life\\"},
         // Another name keeps the plain 6-character cut, and so a folder that is not the game's.
         {"C:\\CS\\game.exe", "C:\\CS\\ga"},
+#ifndef Q_OS_WIN // the launchers of a native Linux install
         {"/home/p/Steam/steamapps/common/Half-Life/hl_linux", "/home/p/Steam/steamapps/common/Half-Life/"},
         {"/home/p/Half-Life/hl.sh", "/home/p/Half-Life/"},
+#endif
         {"hl.exe", ""},
         {"x", ""},
     };
@@ -37,6 +41,15 @@ TEST(GamePaths, NativePathMatchesComponentsWithoutRegardToCase) {
     QTemporaryDir dir;
     const QString root = dir.path();
     TempGame::write(root + "/Half-Life/cstrike/resource/trackerscheme.res", "x");
+#ifdef Q_OS_WIN
+    // Windows' own separators; its file system finds names in any case by itself.
+    const QString asked = root + "\\half-life\\CSTRIKE\\Resource\\TrackerScheme.res";
+    EXPECT_EQ(native_path(asked), QDir::toNativeSeparators(asked));
+    EXPECT_EQ(TempGame::read(native_path(asked)), "x");
+    EXPECT_EQ(native_path(root + "/half-life/cstrike/resource/"),
+              QDir::toNativeSeparators(root + "/half-life/cstrike/resource/"));
+    return;
+#endif
 
     // Existing components are found under their real names.
     EXPECT_EQ(native_path(root + "\\half-life\\CSTRIKE\\Resource\\TrackerScheme.res"),
@@ -131,17 +144,25 @@ TEST(ProgramFolder, FallsBackWhenTheExecutableFolderIsNotWritable) {
     EXPECT_TRUE(QFileInfo(fallback).isDir());
 }
 
-// Installed under a prefix (bin/ with the desktop entry in share/applications/), the program keeps
-// config.dat and the song backup in the per-user folder even where it could write.
+// An installed copy (on Linux bin/ under a prefix with the desktop entry in share/applications/,
+// on Windows a folder with the installer's uninstaller) keeps config.dat and the song backup in
+// the per-user folder even where it could write.
 TEST(ProgramFolder, AnInstalledCopyUsesTheDataFolderEvenWhereItCouldWrite) {
     QTemporaryDir dir;
+#ifdef Q_OS_WIN
+    const QString bin = dir.path() + "/Program Files/Paletrix";
+    const QString installer_mark = bin + "/Uninstall.exe";
+#else
     const QString bin = dir.path() + "/usr/bin";
+    const QString installer_mark = dir.path() + "/usr/share/applications/io.github.paletrix.Paletrix.desktop";
+#endif
     const QString fallback = dir.path() + "/home/.local/share/Paletrix/Paletrix";
     QDir().mkpath(bin);
     EXPECT_EQ(choose_program_folder(bin, fallback), QDir::cleanPath(bin));
-    TempGame::write(dir.path() + "/usr/share/applications/io.github.paletrix.Paletrix.desktop", "[Desktop Entry]\n");
+    TempGame::write(installer_mark, "installed\n");
     EXPECT_EQ(choose_program_folder(bin, fallback), fallback);
-    EXPECT_EQ(QDir(bin).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+    EXPECT_EQ(QDir(bin).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QFileInfo(installer_mark).dir() == QDir(bin) ? QStringList{"Uninstall.exe"} : QStringList{});
 }
 
 TEST(QtPlatform, FilterTurnsIntoQtNameFilter) {
@@ -163,6 +184,9 @@ QStringList folder_entries(const QString& folder) {
 // report the failure and leave the old file whole: no write path may rename a short file into
 // place. The song and its backup are copied with copy_file, the text files with write_text_lines.
 TEST(FileServices, ShortWritesReportFailureAndKeepTheOldFile) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a file-size limit (setrlimit) has no Windows form; the Windows form of a failed write (a locked or read-only target) is tested instead";
+#else
     QTemporaryDir dir;
     ScriptedPlatform platform;
     const QString target = dir.path() + "/target";
@@ -198,11 +222,15 @@ TEST(FileServices, ShortWritesReportFailureAndKeepTheOldFile) {
         EXPECT_EQ(written, 0) << c.what;
         EXPECT_EQ(TempGame::read(target).size(), 5000) << c.what;
     }
+#endif
 }
 
 // A FIFO (or any file that is not a regular file) reads as unreadable at once: opening it would
 // block until some other program writes to it, which never happens.
 TEST(FileServices, FifosAreNeitherReadNorCopied) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows has no FIFOs in the file system; device names Windows reserves (CON, NUL) are tested instead";
+#else
     QTemporaryDir dir;
     ScriptedPlatform platform;
     const QString fifo = dir.path() + "/TrackerScheme.res";
@@ -219,4 +247,42 @@ TEST(FileServices, FifosAreNeitherReadNorCopied) {
         10000);
     EXPECT_EQ(result, 0) << (result == kChildTimedOut ? "a read blocked" : "a FIFO was read");
     EXPECT_FALSE(QFile::exists(dir.path() + "/copy"));
+#endif
 }
+
+#ifdef Q_OS_WIN
+// Windows' form of a write that cannot land (besides a read-only target, tested above): a target
+// another program holds open, as the game holds its scheme. Nothing changes and no temporary file
+// is left.
+TEST(FileServices, ALockedTargetOnWindowsKeepsTheOldFile) {
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    const QString target = dir.path() + "/TrackerScheme.res";
+    TempGame::write(target, "old contents");
+    const QStringList entries_before = folder_entries(dir.path());
+    {
+        QFile holder(target); // Qt opens without FILE_SHARE_DELETE: the file cannot be replaced
+        ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(platform.write_bytes(target, "new contents"));
+        EXPECT_FALSE(write_text_lines(platform, target, {"new"}, TextEncoding::Latin1));
+    }
+    EXPECT_EQ(TempGame::read(target), "old contents");
+    EXPECT_EQ(folder_entries(dir.path()), entries_before);
+    EXPECT_TRUE(platform.write_bytes(target, "new contents")); // released: it lands
+    EXPECT_EQ(TempGame::read(target), "new contents");
+}
+
+// Names Windows reserves for devices open the device, whatever the folder: reading CON would
+// wait for console input. They read as unreadable at once and are never copied.
+TEST(FileServices, DeviceNamesOnWindowsAreNeitherReadNorCopied) {
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    for (const QString name : {"CON", "NUL", "COM1", "con.res", "AUX"}) {
+        const QString path = dir.path() + "/" + name;
+        EXPECT_FALSE(platform.read_bytes(path).has_value()) << name.toStdString();
+        EXPECT_FALSE(read_text_lines(platform, path, TextEncoding::Latin1, 1 << 20).has_value()) << name.toStdString();
+        EXPECT_FALSE(platform.copy_file(path, dir.path() + "/copy")) << name.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.path() + "/copy"));
+}
+#endif

@@ -66,13 +66,16 @@ TEST_F(CommandsTest, FailedSaveNamesTheFilesKeepsThemAndStaysModified) {
     const QStringList messages = platform.message_texts();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].startsWith("Unable To Write TrackerScheme.res File:\r"));
-    EXPECT_TRUE(messages[0].contains(game.resource_file(kTrackerFile)));
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(game.resource_file(kTrackerFile))));
     EXPECT_TRUE(messages[1].startsWith("Unable To Write ClientScheme.res File:\r"));
     EXPECT_EQ(tracker_bytes(), "old");
     EXPECT_EQ(client_bytes(), "old");
 }
 
 TEST_F(CommandsTest, SaveOnAFullDiskKeepsBothFilesAndReportsTheFailure) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a file-size limit (setrlimit) has no Windows form; the Windows form of a failed write (a locked or read-only target) is tested instead";
+#else
     session.model().modified = true;
     mark_files("old");
     const QStringList entries_before = QDir(game.resource_folder()).entryList(QDir::Files | QDir::Hidden);
@@ -93,9 +96,13 @@ TEST_F(CommandsTest, SaveOnAFullDiskKeepsBothFilesAndReportsTheFailure) {
     EXPECT_EQ(tracker_bytes(), "old");
     EXPECT_EQ(client_bytes(), "old");
     EXPECT_EQ(QDir(game.resource_folder()).entryList(QDir::Files | QDir::Hidden), entries_before);
+#endif
 }
 
 TEST_F(CommandsTest, AHalfSavedSchemeSaysWhichFileWasSavedAndWhichNot) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a file-size limit (setrlimit) has no Windows form; the Windows form of a failed write (a locked or read-only target) is tested instead";
+#else
     const QString tracker_path = native_path(session.settings().resource_folder + kTrackerFile);
     const QString client_path = native_path(session.settings().resource_folder + kClientFile);
     // The Tracker file is the smaller one: a limit between the two sizes lets only it be written.
@@ -132,6 +139,7 @@ TEST_F(CommandsTest, AHalfSavedSchemeSaysWhichFileWasSavedAndWhichNot) {
                           "\rEl Archivo En Disco No Fue Modificado.\rEl Archivo ClientScheme.res Si Fue Guardado."});
     EXPECT_EQ(tracker_bytes(), "old");
     EXPECT_NE(client_bytes(), "old");
+#endif
 }
 
 TEST_F(CommandsTest, FactoryDefaultChangesNothingOnDiskButMarksTheScheme) {
@@ -251,6 +259,25 @@ TEST_F(CommandsTest, RunReportsAGameThatCannotStart) {
     session.run_game();
     ASSERT_EQ(platform.messages.size(), 1);
     EXPECT_EQ(platform.messages[0].text, "No Se Pudo Iniciar El Juego:\r/usr/bin/steam");
+}
+#else
+// On Windows hl.exe itself is started, in its own folder, with the words the player typed (split
+// as a shell would, but no shell runs them); a start that fails names it.
+TEST_F(CommandsTest, RunStartsHlExeItselfOnWindows) {
+    const QString hl = QDir::toNativeSeparators(session.settings().game_executable);
+    platform.input_box_answers.enqueue("-game cstrike +name \"Big Joe\"; del *");
+    session.run_game();
+    ASSERT_EQ(platform.started.size(), 1);
+    EXPECT_EQ(platform.started[0].program, hl);
+    EXPECT_EQ(platform.started[0].arguments,
+              (QStringList{"-game", "cstrike", "+name", "Big Joe;", "del", "*"}));
+    EXPECT_EQ(platform.started[0].working_folder, hl.left(hl.size() - 6));
+    EXPECT_TRUE(platform.messages.isEmpty());
+
+    platform.program_starts = false;
+    platform.input_box_answers.enqueue("-game cstrike");
+    session.run_game();
+    EXPECT_EQ(platform.message_texts(), QStringList{"Unable To Start The Game:\r" + hl});
 }
 #endif
 

@@ -38,7 +38,7 @@ protected:
         return session.first_activation();
     }
     QString resource_file(const QString& hl_path, const QString& name) const {
-        return hl_path.left(hl_path.lastIndexOf(u'/')) + "/cstrike/resource/" + name;
+        return hl_path.left(hl_path.lastIndexOf(QDir::separator())) + "/cstrike/resource/" + name;
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(GameFindTest, OneInstallIsTakenWithoutAQuestion) {
     EXPECT_TRUE(platform.messages.isEmpty());
     EXPECT_TRUE(platform.file_dialog_titles.isEmpty());
     EXPECT_TRUE(platform.list_choices.isEmpty());
-    EXPECT_EQ(config(), hl.toUtf8() + "\r\n0\r\n");
+    EXPECT_EQ(config(), hl.toLocal8Bit() + "\r\n0\r\n");
     // The rest of the start as after a choice in the dialog: factory files written, scheme loaded.
     EXPECT_TRUE(QFile::exists(resource_file(hl, kTrackerFile)));
     EXPECT_TRUE(QFile::exists(resource_file(hl, kClientFile)));
@@ -64,10 +64,10 @@ TEST_F(GameFindTest, OneInstallIsTakenWithoutAQuestion) {
 TEST_F(GameFindTest, AStoredGameIsKeptAndAGoneOneIsReplacedByTheInstallFound) {
     const QString hl = FakeSteam::add_game(home.folder(".local/share/Steam"));
     const QString other = FakeSteam::add_game(home.folder("Other"));
-    TempGame::write(program.config_path(), other.toUtf8() + "\r\n1\r\n");
+    TempGame::write(program.config_path(), other.toLocal8Bit() + "\r\n1\r\n");
     ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
     EXPECT_EQ(session.settings().game_executable, other);
-    EXPECT_EQ(config(), other.toUtf8() + "\r\n1\r\n");
+    EXPECT_EQ(config(), other.toLocal8Bit() + "\r\n1\r\n");
 
     // The stored game is gone: the install found takes its place; the language stays.
     QFile::remove(other);
@@ -76,7 +76,7 @@ TEST_F(GameFindTest, AStoredGameIsKeptAndAGoneOneIsReplacedByTheInstallFound) {
     ASSERT_EQ(fresh.start(), SchemeSession::Start::Go);
     ASSERT_EQ(fresh.first_activation(), SchemeSession::Start::Go);
     EXPECT_EQ(fresh.settings().game_executable, hl);
-    EXPECT_EQ(config(), hl.toUtf8() + "\r\n1\r\n");
+    EXPECT_EQ(config(), hl.toLocal8Bit() + "\r\n1\r\n");
     EXPECT_TRUE(platform.file_dialog_titles.isEmpty());
 }
 
@@ -89,11 +89,11 @@ TEST_F(GameFindTest, ThePlayersChoiceAmongTwoIsKept) {
     EXPECT_EQ(choice.title, "Locate hl.exe");
     EXPECT_EQ(choice.prompt, "Several Installs Of The Game Were Found.\rChoose The One To Edit:");
     EXPECT_EQ(choice.items,
-              (QStringList{QDir::toNativeSeparators(installs[0].left(installs[0].lastIndexOf('/'))),
-                           QDir::toNativeSeparators(installs[1].left(installs[1].lastIndexOf('/')))}));
+              (QStringList{QDir::toNativeSeparators(installs[0].left(installs[0].lastIndexOf(QDir::separator()))),
+                           QDir::toNativeSeparators(installs[1].left(installs[1].lastIndexOf(QDir::separator())))}));
     EXPECT_EQ(choice.extra_text, "Browse...");
     EXPECT_EQ(session.settings().game_executable, installs[1]);
-    EXPECT_EQ(config(), installs[1].toUtf8() + "\r\n0\r\n");
+    EXPECT_EQ(config(), installs[1].toLocal8Bit() + "\r\n0\r\n");
     EXPECT_TRUE(platform.file_dialog_titles.isEmpty());
     EXPECT_TRUE(platform.messages.isEmpty());
 }
@@ -113,7 +113,7 @@ TEST_F(GameFindTest, BrowseOpensTheFileDialogAndCancelEndsTheProgram) {
     EXPECT_EQ(platform.list_choices[0].extra_text, "Examinar...");
     EXPECT_EQ(platform.file_dialog_titles, QVector<QString>{"Locate hl.exe"});
     EXPECT_EQ(session.settings().game_executable, elsewhere.hl_path());
-    EXPECT_EQ(config(), elsewhere.hl_path().toUtf8() + "\r\n1\r\n");
+    EXPECT_EQ(config(), elsewhere.hl_path().toLocal8Bit() + "\r\n1\r\n");
 
     // Cancel: as when the file dialog is cancelled; config.dat untouched, no file dialog.
     QFile::remove(elsewhere.hl_path());
@@ -166,7 +166,7 @@ TEST_F(GameChangeTest, AnotherInstallIsLoadedAsAtStartAndKept) {
     EXPECT_TRUE(session.change_game(installs[1]));
     EXPECT_EQ(session.settings().game_executable, installs[1]);
     EXPECT_EQ(session.settings().resource_folder, resource_dir_of(installs[1]));
-    EXPECT_EQ(config(), installs[1].toUtf8() + "\r\n1\r\n");
+    EXPECT_EQ(config(), installs[1].toLocal8Bit() + "\r\n1\r\n");
     EXPECT_TRUE(QFile::exists(resource_file(installs[1], kTrackerFile)));
     EXPECT_TRUE(QFile::exists(resource_file(installs[1], kClientFile)));
     const qsizetype background = view.calls.indexOf("show_background_loader");
@@ -215,7 +215,8 @@ TEST_F(GameChangeTest, TheGameInUseOrABrokenOneChangesNothing) {
     home.folder(".steam");
     EXPECT_FALSE(session.change_game(installs[0]));
     EXPECT_FALSE(
-        session.change_game(home.path(".steam/../.local/share/Steam/steamapps/common/Half-Life/hl_linux")));
+        session.change_game(home.path(".steam/../.local/share/Steam/steamapps/common/Half-Life/") +
+                            FakeSteam::native_executable()));
     EXPECT_TRUE(platform.messages.isEmpty());
 
     // A game without cstrike/resource: the message of the first start, and the editor goes on.
@@ -238,5 +239,5 @@ TEST_F(GameChangeTest, BrowseTakesTheChosenGame) {
     platform.file_dialog_answers.enqueue(elsewhere.hl_path());
     session.browse_for_game();
     EXPECT_EQ(session.settings().game_executable, elsewhere.hl_path());
-    EXPECT_EQ(config(), elsewhere.hl_path().toUtf8() + "\r\n0\r\n");
+    EXPECT_EQ(config(), elsewhere.hl_path().toLocal8Bit() + "\r\n0\r\n");
 }

@@ -6,7 +6,9 @@
 #include <QFile>
 
 #include <cstdio>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -220,6 +222,9 @@ TEST_F(StartupTest, DamagedConfigFilesAskForTheGameAgain) {
 }
 
 TEST_F(StartupTest, ConfigOnAFullDiskKeepsTheOldFile) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a file-size limit (setrlimit) has no Windows form; the Windows form of a failed write (a locked or read-only target) is tested instead";
+#else
     write_config("old config\r\n");
     const int result = run_in_child([&] {
         limit_file_size(10);
@@ -228,11 +233,15 @@ TEST_F(StartupTest, ConfigOnAFullDiskKeepsTheOldFile) {
     EXPECT_EQ(result, 0) << "the short write was reported as success";
     EXPECT_EQ(TempGame::read(game.config_path()), "old config\r\n");
     EXPECT_EQ(QDir(game.program_folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"config.dat"});
+#endif
 }
 
 // A FIFO named like a file the start reads is an unreadable file, at once: a scheme file falls back
 // to the factory scheme with its message, config.dat asks for the game again.
 TEST_F(StartupTest, FifosAtGameFilesReadAsUnreadableWithoutBlocking) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows has no FIFOs in the file system; device names Windows reserves (CON, NUL) are tested instead";
+#else
     const struct {
         const char* name;
         QString path;
@@ -266,6 +275,7 @@ TEST_F(StartupTest, FifosAtGameFilesReadAsUnreadableWithoutBlocking) {
         platform.file_dialog_answers.clear();
         QFile::remove(c.path);
     }
+#endif
 }
 
 TEST_F(StartupTest, ConfigRoundTripsANonAsciiPath) {

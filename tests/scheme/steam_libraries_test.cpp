@@ -1,13 +1,18 @@
+#include "platform/game_paths.h"
+#include "platform/qt_platform.h"
 #include "scheme/steam_libraries.h"
 #include "support/fake_steam.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -19,7 +24,7 @@ QStringList game_paths(const QList<GameInstall>& installs) {
 }
 
 QString folder_of(const QString& hl_path) {
-    return hl_path.left(hl_path.lastIndexOf(u'/'));
+    return hl_path.left(hl_path.lastIndexOf(QDir::separator()));
 }
 
 } // namespace
@@ -143,6 +148,9 @@ TEST_F(FindInstalls, NoSteamOrNoGameFindsNothing) {
 }
 
 TEST_F(FindInstalls, OneNativeInstallIsFoundOnceThroughEveryLinkToIt) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "QFile::link makes a shortcut (.lnk) on Windows, not a link the file system follows";
+#else
     const QString hl = FakeSteam::add_game(home.folder(".local/share/Steam"));
     FakeSteam::add_game(steam(), "hl.sh"); // the launcher beside it: the binary is preferred
     // Steam's own link, and Steam listing itself as library "0".
@@ -155,6 +163,7 @@ TEST_F(FindInstalls, OneNativeInstallIsFoundOnceThroughEveryLinkToIt) {
     EXPECT_EQ(found[0].hl_path, home.path(".steam/steam/steamapps/common/Half-Life/hl_linux"));
     EXPECT_EQ(found[0].game_folder, home.path(".steam/steam/steamapps/common/Half-Life"));
     EXPECT_TRUE(same_folder(found[0].game_folder, folder_of(hl)));
+#endif
 }
 
 TEST_F(FindInstalls, FindsTheGameInEveryKnownSteamFolderAndLibrary) {
@@ -189,12 +198,23 @@ TEST_F(FindInstalls, FindsTheGameInEveryKnownSteamFolderAndLibrary) {
             FakeSteam::write_library_list(steam_folder, c.old_form ? FakeSteam::old_form(listed)
                                                                    : FakeSteam::new_form(listed));
         }
-        const QString hl = FakeSteam::add_game(library, c.executable, c.game_folder, c.steamapps);
+#ifdef Q_OS_WIN
+        const QString executable = QStringLiteral("hl.exe"); // the one name a Windows install has
+#else
+        const QString executable = QString::fromUtf8(c.executable);
+#endif
+        const QString hl = FakeSteam::add_game(library, executable, c.game_folder, c.steamapps);
         const QList<GameInstall> found =
             find_game_installs({fake.path(".steam/steam"), fake.path(".local/share/Steam"),
                                 fake.path(".var/app/com.valvesoftware.Steam/.local/share/Steam"),
                                 fake.path("snap/steam/common/.local/share/Steam")});
+#ifdef Q_OS_WIN
+        // Windows finds names in any case: the path keeps the spelling it was looked for with.
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found[0].hl_path.compare(hl, Qt::CaseInsensitive), 0) << found[0].hl_path.toStdString();
+#else
         EXPECT_EQ(game_paths(found), QStringList{hl});
+#endif
     }
 }
 
@@ -207,6 +227,9 @@ TEST_F(FindInstalls, TwoInstallsAreBothOfferedInTheOrderFound) {
 }
 
 TEST_F(FindInstalls, BadLibraryPathsAreSkipped) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "QFile::link makes a shortcut (.lnk) on Windows, not a link the file system follows; FIFOs do not exist there either";
+#else
     const QString game = FakeSteam::add_game(home.folder("good"));
     // A library that is a symlink loop, one whose Half-Life folder is a loop, one whose list is a
     // FIFO (reading it would block), paths that do not exist or are not absolute.
@@ -225,6 +248,7 @@ TEST_F(FindInstalls, BadLibraryPathsAreSkipped) {
     home.folder(".local/share/Steam");
     const QList<GameInstall> found = find_game_installs({home.path("loop-a"), fifo_steam, steam()});
     EXPECT_EQ(game_paths(found), QStringList{game});
+#endif
 }
 
 TEST_F(FindInstalls, AHugeListFileIsReadOnlyInPart) {
@@ -238,6 +262,9 @@ TEST_F(FindInstalls, AHugeListFileIsReadOnlyInPart) {
 }
 
 TEST(SameFolder, FollowsLinksAndNeedsAnExistingFolder) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "QFile::link makes a shortcut (.lnk) on Windows, not a link the file system follows";
+#else
     FakeSteam home;
     const QString real = home.folder("real");
     ASSERT_TRUE(QFile::link(real, home.path("link")));
@@ -245,4 +272,38 @@ TEST(SameFolder, FollowsLinksAndNeedsAnExistingFolder) {
     EXPECT_TRUE(same_folder(real + "/", real));
     EXPECT_FALSE(same_folder(real, home.folder("other")));
     EXPECT_FALSE(same_folder(home.path("missing"), home.path("missing")));
+#endif
 }
+
+#ifdef Q_OS_WIN
+// Steam on Windows: its SteamPath registry value, spelt as Steam writes it (lower case, forward
+// slashes), leads to the library its list names and to the install there, whose game path is
+// spelt the Windows way, so that the game's folder cut from it is the install's folder.
+TEST(WindowsSteam, TheRegistryValueLeadsToTheInstallInALibrary) {
+    FakeSteam home;
+    const QString steam = home.folder("Steam");
+    const QString library = home.folder("Games Library");
+    const QString hl = FakeSteam::add_game(library, "hl.exe");
+    FakeSteam::write_library_list(steam, FakeSteam::new_form({QDir::toNativeSeparators(steam),
+                                                              QDir::toNativeSeparators(library)}));
+
+    QSettings registry("HKEY_CURRENT_USER\\Software\\Valve\\Steam", QSettings::NativeFormat);
+    const QVariant before = registry.value("SteamPath");
+    registry.setValue("SteamPath", steam.toLower());
+    registry.sync();
+    QtPlatform platform;
+    const QStringList folders = platform.steam_folders();
+    const QList<GameInstall> installs = find_game_installs(folders);
+    if (before.isValid())
+        registry.setValue("SteamPath", before);
+    else
+        registry.remove("SteamPath");
+
+    ASSERT_FALSE(folders.isEmpty());
+    EXPECT_EQ(folders[0], steam.toLower());
+    ASSERT_EQ(installs.size(), 1);
+    EXPECT_EQ(installs[0].hl_path, QDir::toNativeSeparators(hl));
+    EXPECT_EQ(game_folder(installs[0].hl_path), QDir::toNativeSeparators(folder_of(hl)) + "\\");
+    EXPECT_TRUE(same_folder(installs[0].game_folder, folder_of(hl)));
+}
+#endif

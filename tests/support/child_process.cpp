@@ -1,5 +1,8 @@
 #include "support/child_process.h"
 
+// POSIX only: fork, resource limits and FIFOs have no Windows form.
+#ifndef _WIN32
+
 #include <QFile>
 
 #include <atomic>
@@ -93,3 +96,5 @@ FifoWatchdog::~FifoWatchdog() {
 bool FifoWatchdog::fired() const {
     return state_->fired;
 }
+
+#endif // _WIN32

@@ -5,8 +5,9 @@
 
 #include <functional>
 
-// Running a piece of a test in a child process, for what cannot be done safely in the test
-// process itself: writing under a file-size limit, or a read that might block forever.
+// POSIX only (defined on Linux, where fork, resource limits and FIFOs exist): running a piece of
+// a test in a child process, for what cannot be done safely in the test process itself: writing
+// under a file-size limit, or a read that might block forever.
 
 // The child process could not be waited for: it was still running at the deadline and was killed.
 inline constexpr int kChildTimedOut = -1;

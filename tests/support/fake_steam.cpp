@@ -31,7 +31,7 @@ QString FakeSteam::add_game(const QString& library, const QString& executable, c
     const QString game = library + u'/' + steamapps + QStringLiteral("/common/") + game_folder;
     QDir().mkpath(game + QStringLiteral("/cstrike/resource"));
     write_file(game + u'/' + executable, "game");
-    return game + u'/' + executable;
+    return QDir::toNativeSeparators(game + u'/' + executable);
 }
 
 void FakeSteam::write_library_list(const QString& steam, const QByteArray& text) {

@@ -9,6 +9,11 @@
 // out as Steam lays them out, for tests of finding the game.
 class FakeSteam {
 public:
+#ifdef Q_OS_WIN
+    static QString native_executable() { return QStringLiteral("hl.exe"); }
+#else
+    static QString native_executable() { return QStringLiteral("hl_linux"); }
+#endif
     QString home() const { return dir_.path(); }
     QString path(const QString& relative) const { return dir_.path() + u'/' + relative; }
 
@@ -17,8 +22,10 @@ public:
     QString folder(const QString& relative) const;
 
     // Puts a game install into `library`: <library>/<steamapps>/common/<game_folder>/<executable>
-    // with cstrike/resource/ beside it. Returns the executable's path.
-    static QString add_game(const QString& library, const QString& executable = QStringLiteral("hl_linux"),
+    // with cstrike/resource/ beside it. Returns the executable's path as the program keeps it:
+    // with this system's separators. The executable is by default the one a native install of
+    // this system has (hl_linux; hl.exe on Windows).
+    static QString add_game(const QString& library, const QString& executable = native_executable(),
                             const QString& game_folder = QStringLiteral("Half-Life"),
                             const QString& steamapps = QStringLiteral("steamapps"));
 

@@ -1,3 +1,5 @@
+#include "platform/qt_platform.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -10,6 +12,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+#ifdef Q_OS_WIN
+    // Qt's offscreen platform lists no system font on Windows: without these the tests would
+    // measure and draw with no font at all (on Linux fontconfig always has some).
+    register_bundled_fonts();
+#endif
     // The player's settings (recent palette colours) go to a folder of the test run, never to
     // the real user's.
     QTemporaryDir settings_folder;

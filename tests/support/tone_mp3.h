@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Mp3 files for tests, made from a generated tone by Debian's `lame` encoder.
+// Mp3 files for tests, made from a generated tone by the `lame` encoder (Debian's; lame.exe beside
+// the Windows tests).
 //
 // `samples` mono 16-bit samples at `rate` Hz are encoded at a constant bit rate; lame adds its
 // encoder delay and padding and records both in the file's LAME tag, so a gapless decoder finds

@@ -99,14 +99,17 @@ TEST(ThemeArchive, RefusesWhatIsNotAUsableTheme) {
     small.max_entries = 20;
     const QByteArray zeros(5 * 1024 * 1024, '\0'); // deflates to a few kilobytes
 
-    // Zeros packed with bzip2: an archive of less than 1 KB whose entry inflates to 8 MB.
-    const QByteArray small_bomb = ArchiveBuilder()
-                                      .add("TrackerScheme.res", QByteArray(8 * 1024 * 1024, '\0'),
-                                           [](zip_t* a, zip_uint64_t i) {
-                                               EXPECT_EQ(zip_set_file_compression(a, i, ZIP_CM_BZIP2, 9), 0);
-                                           })
-                                      .bytes();
-    EXPECT_LT(small_bomb.size(), 1024);
+    // Zeros packed with bzip2: an archive of less than 1 KB whose entry inflates to 8 MB. A libzip
+    // without bzip2 (the Windows build's) packs them with deflate, to about 8 KB.
+    const bool bzip2 = zip_compression_method_supported(ZIP_CM_BZIP2, 1);
+    const QByteArray small_bomb =
+        ArchiveBuilder()
+            .add("TrackerScheme.res", QByteArray(8 * 1024 * 1024, '\0'),
+                 [bzip2](zip_t* a, zip_uint64_t i) {
+                     EXPECT_EQ(zip_set_file_compression(a, i, bzip2 ? ZIP_CM_BZIP2 : ZIP_CM_DEFLATE, 9), 0);
+                 })
+            .bytes();
+    EXPECT_LT(small_bomb.size(), bzip2 ? 1024 : 16 * 1024);
 
     ArchiveBuilder many;
     for (int i = 0; i < 10000; ++i)
@@ -229,8 +232,10 @@ TEST(ThemeReader, ReadsFoldersSingleFilesAndArchivesFromDisk) {
     TempGame::write(folder + "/cstrike/resource/TrackerScheme.res", kTracker);
     TempGame::write(folder + "/cstrike/resource/ClientScheme.res", kClient);
     TempGame::write(folder + "/deeper/still/more/trackerscheme.res", "deeper");
+#ifndef Q_OS_WIN // QFile::link makes a shortcut file there, not a link
     // A link is not followed, even when it is the shallowest file of its name.
     ASSERT_TRUE(QFile::link(folder + "/cstrike/resource/TrackerScheme.res", folder + "/TrackerScheme.res"));
+#endif
 
     ThemeContents theme = read_theme(platform, folder);
     ASSERT_TRUE(theme.ok()) << theme_problem_text(theme, false).toStdString();
