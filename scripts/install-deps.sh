@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++
-  qt6-base-dev qt6-multimedia-dev
+  qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   pkgconf libmpg123-dev libzip-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good lame
   fonts-wine fonts-dejavu-core

@@ -68,10 +68,6 @@ QList<QCommandLineOption> command_options(bool hidden) {
          QStringLiteral("render: the scene to draw, ") + kSceneChoices.join(QStringLiteral(" or ")) +
              QStringLiteral(" (with both mock-ups) (default: menu)."),
          QStringLiteral("scene")},
-        {QStringLiteral("lang"),
-         QStringLiteral("render: the interface language of the scenes' texts, ") +
-             kLanguageChoices.join(QStringLiteral(" or ")) + QStringLiteral(" (default: en)."),
-         QStringLiteral("lang")},
     };
     if (hidden)
         for (QCommandLineOption& option : options)
@@ -91,7 +87,7 @@ QString help_text(const QString& general_help) {
     return QStringLiteral("Usage: paletrix [options] [theme]\n"
                           "       paletrix export [--game <dir>] [--scheme <path>] -o <file.zip>\n"
                           "       paletrix render [--game <dir>] [--scheme <path>] [--scene menu|ingame]\n"
-                          "                       [--lang en|es] -o <file.png>") +
+                          "                       -o <file.png>") +
            general_help.mid(general_help.indexOf(u'\n')) +
            QStringLiteral("\nCommands (they open no window and end when done):\n"
                           "  export  Write a theme archive: resource/TrackerScheme.res and\n"
@@ -139,7 +135,8 @@ CommandLine read_command_line(const QStringList& arguments) {
     parser.addOption(screenshot_option);
     parser.addOption(show_option);
     parser.addOption(import_option);
-    parser.addPositionalArgument(QStringLiteral("theme"), QStringLiteral("A theme to import, as with --import."),
+    parser.addPositionalArgument(QStringLiteral("theme"),
+                                 QStringLiteral("A theme to import, as with --import."),
                                  QStringLiteral("[theme]"));
     const QList<QCommandLineOption> command_option_list = command_options(true);
     parser.addOptions(command_option_list);
@@ -147,7 +144,6 @@ CommandLine read_command_line(const QStringList& arguments) {
     const QCommandLineOption& scheme_option = command_option_list[1];
     const QCommandLineOption& output_option = command_option_list[2];
     const QCommandLineOption& scene_option = command_option_list[3];
-    const QCommandLineOption& lang_option = command_option_list[4];
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takes_value)
@@ -203,10 +199,9 @@ CommandLine read_command_line(const QStringList& arguments) {
             return failure(
                 QStringLiteral("'--%1' is not an option of %2.").arg(option->names().constFirst(), command));
     if (is_export)
-        for (const QCommandLineOption* option : {&scene_option, &lang_option})
-            if (parser.isSet(*option))
-                return failure(
-                    QStringLiteral("'--%1' is an option of render only.").arg(option->names().constFirst()));
+        if (parser.isSet(scene_option))
+            return failure(
+                QStringLiteral("'--%1' is an option of render only.").arg(scene_option.names().constFirst()));
     result.game = parser.value(game_option);
     result.scheme = parser.value(scheme_option);
     result.output = parser.value(output_option);
@@ -223,11 +218,6 @@ CommandLine read_command_line(const QStringList& arguments) {
     if (!kSceneChoices.contains(result.scene))
         return failure(QStringLiteral("--scene takes ") + kSceneChoices.join(QStringLiteral(", ")) +
                        QStringLiteral("; not '%1'.").arg(result.scene));
-    if (parser.isSet(lang_option))
-        result.language = parser.value(lang_option);
-    if (!kLanguageChoices.contains(result.language))
-        return failure(QStringLiteral("--lang takes ") + kLanguageChoices.join(QStringLiteral(", ")) +
-                       QStringLiteral("; not '%1'.").arg(result.language));
     return result;
 }
 

@@ -40,8 +40,6 @@ struct CommandLine {
     QString output;
     // render --scene: one of kSceneChoices.
     QString scene = QStringLiteral("menu");
-    // render --lang: one of kLanguageChoices.
-    QString language = QStringLiteral("en");
     // Whether the window system was chosen on the command line (-platform NAME).
     bool platform_chosen = false;
 };
@@ -49,9 +47,8 @@ struct CommandLine {
 // The values --show takes: the main window, the main window with the in-game scene, or the
 // language, notes, panel-icon or startup-song dialog.
 inline const QStringList kShowChoices{"main", "ingame", "lang", "notes", "icon", "song"};
-// The scenes render draws and the interface languages it draws them in.
+// The scenes render draws.
 inline const QStringList kSceneChoices{"menu", "ingame"};
-inline const QStringList kLanguageChoices{"en", "es"};
 
 // Exit codes: success, a command that failed (unreadable scheme, unwritable output, no game),
 // a wrong command line.

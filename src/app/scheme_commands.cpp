@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // A message of the program (lines split by CR) on one line.
 QString one_line(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
@@ -142,10 +141,9 @@ bool SchemeCommand::read_scheme() {
         theme = read_theme(platform_, command_.scheme);
         if (!theme.ok())
             return fail(QStringLiteral("cannot use '%1': %2")
-                            .arg(command_.scheme, one_line(theme_problem_text(theme, false))));
+                            .arg(command_.scheme, one_line(theme_problem_text(theme, Language::English))));
     }
-    // The editor's interface texts are English here, so the reader's messages are too; the
-    // language asked for is set once the scheme is read.
+    // The reader's messages go to standard error in English.
     session_.settings().language = Language::English;
     session_.load_installed_fonts();
     SchemeModel& model = session_.model();
@@ -155,8 +153,6 @@ bool SchemeCommand::read_scheme() {
         !read_source(source_of(theme.client, SchemeFile::Client), model.client_lines))
         return false;
     model.modified = false;
-    session_.settings().language =
-        command_.language == QLatin1String("es") ? Language::Spanish : Language::English;
     return true;
 }
 

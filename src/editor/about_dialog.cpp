@@ -1,6 +1,6 @@
 #include "editor/about_dialog.h"
 
-#include "platform/ui_text.h"
+#include "platform/qt_translations.h"
 #include "platform/version.h"
 
 #include "editor/frame_box.h"
@@ -11,19 +11,16 @@
 
 namespace {
 
-const char* const kCreditsEnglish = "Paletrix v" PALETRIX_VERSION " Final\n"
-                                    "Built on " __DATE__ "\n"
-                                    "Written by the Paletrix developers\n"
-                                    "Tested by the players who tried every beta\n"
-                                    "Free to use, copy and share";
+// The credits: the version (%1) and the day the program was built (%2).
+const char* const kCredits = QT_TRANSLATE_NOOP("AboutDialog", "Paletrix v%1 Final\n"
+                                                              "Built on %2\n"
+                                                              "Written by the Paletrix developers\n"
+                                                              "Tested by the players who tried every beta\n"
+                                                              "Free to use, copy and share");
 
-const char* const kCreditsSpanish = "Paletrix v" PALETRIX_VERSION " Final\n"
-                                    "Compilado el " __DATE__ "\n"
-                                    "Escrito por los desarrolladores de Paletrix\n"
-                                    "Probado por los jugadores que usaron cada beta\n"
-                                    "Libre para usar, copiar y compartir";
-
-const char* const kNotesEnglish =
+// The notes: what is new and how to use the program.
+const char* const kNotes = QT_TRANSLATE_NOOP(
+    "AboutDialog",
     "Paletrix edits the colours and fonts of the Counter-Strike 1.6 menus.\n"
     "\n"
     "WHAT IS NEW\n"
@@ -50,40 +47,10 @@ const char* const kNotesEnglish =
     "2. Pick the item you want to change in the colour or font list and change it: the preview shows "
     "the result at once.\n"
     "3. Press the Save button to write your scheme into the game.\n"
-    "4. Press Factory Default whenever you want the game's own colours back (then Save).\n";
+    "4. Press Factory Default whenever you want the game's own colours back (then Save).\n");
 
-const char* const kNotesSpanish =
-    "Paletrix edita los colores y las fuentes de los menús del Counter-Strike 1.6.\n"
-    "\n"
-    "NOVEDADES\n"
-    "\n"
-    "Versión 3.0\n"
-    "- La previsualización muestra ahora el fondo del menú del juego detrás de los paneles, listas y "
-    "cajas translúcidos, así cada transparencia se ve como se verá en el juego.\n"
-    "- Nueva escena de juego: la tabla de puntuaciones y el menú de comandos muestran los colores de "
-    "ClientScheme.res.\n"
-    "- Pulse cualquier parte de la previsualización para elegir los colores y fuentes que la pintan.\n"
-    "- Cambie el icono de Steam en la barra de título de los paneles del juego.\n"
-    "- Reemplace la música del menú principal del juego, o recupere la música original.\n"
-    "- Interfaz en inglés y español.\n"
-    "\n"
-    "Versión 2.0\n"
-    "- Fuentes: tipo de letra, tamaño, cursiva, subrayado, suavizado y sombra de las fuentes del menú.\n"
-    "- Barra de transparencia para los colores que el juego dibuja transparentes.\n"
-    "- Predeterminado devuelve el scheme original del juego en cualquier momento.\n"
-    "- Ejecute el juego directamente desde el editor.\n"
-    "\n"
-    "CÓMO SE USA\n"
-    "\n"
-    "1. Al primer inicio el programa pregunta dónde está el hl.exe del juego. Recuerda el lugar, así "
-    "que solo se pregunta una vez.\n"
-    "2. Elija el item que quiere cambiar en la lista de colores o de fuentes y cámbielo: la "
-    "previsualización muestra el resultado al instante.\n"
-    "3. Pulse el botón Guardar para escribir su scheme en el juego.\n"
-    "4. Pulse Predeterminado cuando quiera volver a los colores originales del juego (y luego Guardar).\n";
-
-QPlainTextEdit* notes_box(const char* name, const char* text, QWidget* parent) {
-    auto* box = new QPlainTextEdit(QString::fromUtf8(text), parent);
+QPlainTextEdit* notes_box(const char* name, const QString& text, QWidget* parent) {
+    auto* box = new QPlainTextEdit(text, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(7, 110, 440, 392);
     box->setReadOnly(true);
@@ -99,7 +66,10 @@ QPlainTextEdit* notes_box(const char* name, const char* text, QWidget* parent) {
 
 AboutDialog::AboutDialog(Language language) : QWidget(nullptr) {
     setObjectName(QStringLiteral("about_dialog"));
-    setWindowTitle(ui_text(language, "Author Notes", "Notas Del Autor"));
+    const auto translate = [language](const char* context, const char* source_text) {
+        return translated_text(language, context, source_text);
+    };
+    setWindowTitle(translate("AboutDialog", "Author Notes"));
     QFont dialog_font(QStringLiteral("Tahoma"));
     dialog_font.setPointSizeF(8.25);
     setFont(dialog_font);
@@ -107,7 +77,9 @@ AboutDialog::AboutDialog(Language language) : QWidget(nullptr) {
 
     credits_frame_ = new FrameBox(this);
     credits_frame_->setGeometry(8, 1, 439, 100);
-    credits_label_ = new QLabel(ui_text(language, kCreditsEnglish, kCreditsSpanish), credits_frame_);
+    credits_label_ = new QLabel(translated_text(language, "AboutDialog", kCredits)
+                                    .arg(QStringLiteral(PALETRIX_VERSION), QStringLiteral(__DATE__)),
+                                credits_frame_);
     credits_label_->setGeometry(6, 14, 426, 80);
     credits_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     credits_label_->setWordWrap(true);
@@ -115,10 +87,11 @@ AboutDialog::AboutDialog(Language language) : QWidget(nullptr) {
     credits_font.setPointSizeF(9.75);
     credits_label_->setFont(credits_font);
 
-    english_notes_ = notes_box("english_notes", kNotesEnglish, this);
-    spanish_notes_ = notes_box("spanish_notes", kNotesSpanish, this);
-    fit_label_in_frame(*credits_label_, *credits_frame_, {english_notes_, spanish_notes_});
-    QPlainTextEdit* shown = language == Language::English ? english_notes_ : spanish_notes_;
+    // Two boxes in one place: the notes as written, and as translated into the interface language.
+    english_notes_ = notes_box("english_notes", QString::fromUtf8(kNotes), this);
+    translated_notes_ = notes_box("translated_notes", translated_text(language, "AboutDialog", kNotes), this);
+    fit_label_in_frame(*credits_label_, *credits_frame_, {english_notes_, translated_notes_});
+    QPlainTextEdit* shown = language == Language::English ? english_notes_ : translated_notes_;
     shown->setEnabled(true);
     shown->show();
 }

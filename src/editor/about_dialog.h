@@ -17,11 +17,12 @@ public:
     FrameBox* credits_frame() const { return credits_frame_; }
     QLabel* credits_label() const { return credits_label_; }
     QPlainTextEdit* english_notes() const { return english_notes_; }
-    QPlainTextEdit* spanish_notes() const { return spanish_notes_; }
+    // The notes in the interface language (shown for every language but English).
+    QPlainTextEdit* translated_notes() const { return translated_notes_; }
 
 private:
     FrameBox* credits_frame_ = nullptr;
     QLabel* credits_label_ = nullptr;
     QPlainTextEdit* english_notes_ = nullptr;
-    QPlainTextEdit* spanish_notes_ = nullptr;
+    QPlainTextEdit* translated_notes_ = nullptr;
 };

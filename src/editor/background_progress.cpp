@@ -19,7 +19,7 @@ BackgroundProgressWindow::BackgroundProgressWindow(SchemeSession& session)
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(kWidth, kHeight);
 
-    message_label_ = new QLabel(session_.text("Loading Background...", "Cargando Fondo..."), this);
+    message_label_ = new QLabel(session_.translate("BackgroundProgress", "Loading Background..."), this);
     message_label_->setGeometry(30, 8, 248, 22);
     message_label_->setAlignment(Qt::AlignCenter);
     message_label_->setAttribute(Qt::WA_TranslucentBackground);
@@ -86,19 +86,17 @@ void BackgroundProgressWindow::compose_background(QWidget& main_window,
         set_background(composer.preview());
         break;
     case BackgroundComposer::Outcome::Kind::MissingTile:
-        platform.message_box(
-            session_.text("The File/Path \"%1\" Doesn't exists.", "El Archivo/Carpeta \"%1\" No Existe.")
-                .arg(outcome.path),
-            Platform::Buttons::Ok);
+        platform.message_box(session_.translate("BackgroundProgress", "The File/Path \"%1\" Doesn't exists.")
+                                 .arg(outcome.path),
+                             Platform::Buttons::Ok);
         main_window.setEnabled(true);
         set_background(black);
         break;
     case BackgroundComposer::Outcome::Kind::LineError:
         platform.message_box(
             session_
-                .text("Error Reading BackgroundLayout.txt in line (%1). File Damaged/Corrupt.",
-                      "Error Leyendo Archivo BackgroundLayout.txt En Linea (%1). Archivo "
-                      "Corrupto/Dañado.")
+                .translate("BackgroundProgress",
+                           "Error Reading BackgroundLayout.txt in line (%1). File Damaged/Corrupt.")
                 .arg(outcome.line),
             Platform::Buttons::Ok);
         main_window.setEnabled(true);

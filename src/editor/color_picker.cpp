@@ -3,7 +3,7 @@
 #include "editor/recent_colors.h"
 #include "platform/dialog_convention.h"
 #include "platform/platform.h"
-#include "platform/ui_text.h"
+#include "platform/qt_translations.h"
 
 #include <QEventLoop>
 #include <QFontMetricsF>
@@ -319,24 +319,27 @@ void ColorPicker::build_controls() {
 }
 
 void ColorPicker::set_texts() {
-    setWindowTitle(ui_text(language_, "Color Palette", "Paleta De Colores"));
-    select_caption_->setText(ui_text(language_, "Select Color:", "Seleccione Un Color:"));
-    info_heading_->setText(ui_text(language_, "  Color Information  ", "  Información  "));
-    system_colors_heading_->setText(ui_text(language_, "  System Colors  ", "  Colores Del Sistema  "));
-    red_caption_->setText(ui_text(language_, "Red:", "Rojo:"));
-    green_caption_->setText(ui_text(language_, "Green:", "Verde:"));
-    blue_caption_->setText(ui_text(language_, "Blue:", "Azul:"));
-    red_edit_->setToolTip(ui_text(language_, "Red", "Rojo"));
-    green_edit_->setToolTip(ui_text(language_, "Green", "Verde"));
-    blue_edit_->setToolTip(ui_text(language_, "Blue", "Azul"));
-    ok_button_->setText(ui_text(language_, "Ok", "Aceptar"));
-    cancel_button_->setText(ui_text(language_, "Cancel", "Cancelar"));
-    hex_caption_->setText(ui_text(language_, "Hex:", "Hex:"));
-    hex_edit_->setToolTip(ui_text(language_, "Type A Colour As #RRGGBB", "Escriba Un Color Como #RRGGBB"));
-    pick_button_->setText(ui_text(language_, "Pick", "Tomar"));
-    pick_button_->setToolTip(ui_text(language_, "Take The Colour Of A Point Of The Preview (Escape Cancels)",
-                                     "Toma El Color De Un Punto De La Previsualización (Escape Cancela)"));
-    recent_caption_->setText(ui_text(language_, "Recent:", "Recientes:"));
+    const auto translate = [this](const char* context, const char* source_text) {
+        return translated_text(language_, context, source_text);
+    };
+    setWindowTitle(translate("ColorPicker", "Color Palette"));
+    select_caption_->setText(translate("ColorPicker", "Select Color:"));
+    info_heading_->setText(translate("ColorPicker", "  Color Information  "));
+    system_colors_heading_->setText(translate("ColorPicker", "  System Colors  "));
+    red_caption_->setText(translate("ColorPicker", "Red:"));
+    green_caption_->setText(translate("ColorPicker", "Green:"));
+    blue_caption_->setText(translate("ColorPicker", "Blue:"));
+    red_edit_->setToolTip(translate("ColorPicker", "Red"));
+    green_edit_->setToolTip(translate("ColorPicker", "Green"));
+    blue_edit_->setToolTip(translate("ColorPicker", "Blue"));
+    ok_button_->setText(translate("ColorPicker", "Ok"));
+    cancel_button_->setText(translate("ColorPicker", "Cancel"));
+    hex_caption_->setText(translate("ColorPicker", "Hex:"));
+    hex_edit_->setToolTip(translate("ColorPicker", "Type A Colour As #RRGGBB"));
+    pick_button_->setText(translate("ColorPicker", "Pick"));
+    pick_button_->setToolTip(
+        translate("ColorPicker", "Take The Colour Of A Point Of The Preview (Escape Cancels)"));
+    recent_caption_->setText(translate("ColorPicker", "Recent:"));
     for (QLabel* l : {select_caption_, info_heading_, system_colors_heading_, red_caption_, green_caption_,
                       blue_caption_, hex_caption_, recent_caption_})
         l->adjustSize();
@@ -352,9 +355,9 @@ void ColorPicker::show_recent_colors() {
         PaletteSurface* swatch = recent_swatches_[i];
         // A slot without a colour yet is an empty sunken box that does nothing.
         swatch->setEnabled(i < recent_.size());
-        swatch->set_picture(i < recent_.size()
-                                ? filled_picture(swatch->contentsRect().size(), to_qrgb(unpack_rgb(recent_[i])))
-                                : QImage());
+        swatch->set_picture(i < recent_.size() ? filled_picture(swatch->contentsRect().size(),
+                                                                to_qrgb(unpack_rgb(recent_[i])))
+                                               : QImage());
     }
 }
 
@@ -490,8 +493,8 @@ void ColorPicker::move_pick_point() {
 }
 
 PackedRgb ColorPicker::shown_color() const {
-    return pack_rgb(
-        {palette_channel(red_edit_->text()), palette_channel(green_edit_->text()), palette_channel(blue_edit_->text())});
+    return pack_rgb({palette_channel(red_edit_->text()), palette_channel(green_edit_->text()),
+                     palette_channel(blue_edit_->text())});
 }
 
 void ColorPicker::show_pick_color() {
@@ -543,7 +546,8 @@ void ColorPicker::set_hex_valid(bool valid) {
         return; // a new palette is set only when the look changes: it is costly during a drag
     hex_valid_ = valid;
     QPalette palette = hex_edit_->palette();
-    palette.setColor(QPalette::Text, valid ? QGuiApplication::palette().color(QPalette::Text) : QColor(Qt::red));
+    palette.setColor(QPalette::Text,
+                     valid ? QGuiApplication::palette().color(QPalette::Text) : QColor(Qt::red));
     hex_edit_->setPalette(palette);
 }
 
@@ -574,7 +578,7 @@ void ColorPicker::ok_clicked() {
 }
 
 std::optional<PackedRgb> choose_color(QWidget& main_window, Platform& platform, Language language,
-                                     PackedRgb old_color, PaletteLink link) {
+                                      PackedRgb old_color, PaletteLink link) {
     const std::function<void(PackedRgb)> shown = link.color_shown;
     ColorPicker picker(platform, language, std::move(link));
     if (shown)

@@ -80,9 +80,7 @@ void FontStripController::item_chosen() {
     FontStrip& strip = strip_;
     if (strip.typeface_list()->count() == 0) {
         session_.show_message(
-            session_.text("No System Fonts Available. Critical Error, Cant Continue !",
-                          "No Tiene Ninguna Fuente Instalada En Su Sistema. Error Critico, No Se Puede "
-                          "Continuar !"));
+            session_.translate("FontStrip", "No System Fonts Available. Critical Error, Cant Continue !"));
         emit cannot_continue();
         return;
     }
@@ -96,10 +94,9 @@ void FontStripController::item_chosen() {
         const int font_index = strip.typeface_list()->findText(item.typeface);
         if (font_index < 0) {
             // The strip keeps showing what it showed; the item keeps its own font.
-            session_.platform().message_box(session_.text("Font Not Found.\rSetting Default Font.",
-                                                          "No Se Encuentra La Fuente.\rSe Usara La Fuente "
-                                                          "Predeterminada."),
-                                            Platform::Buttons::Ok, QStringLiteral("Error"));
+            session_.platform().message_box(
+                session_.translate("FontStrip", "Font Not Found.\rSetting Default Font."),
+                Platform::Buttons::Ok, QStringLiteral("Error"));
         } else {
             strip.typeface_list()->setCurrentIndex(font_index);
             strip.size_list()->setCurrentIndex(strip.size_list()->findText(size_entry_text(item.tall)));

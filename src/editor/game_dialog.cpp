@@ -10,14 +10,13 @@ namespace {
 
 Platform::ListChoice game_choice(const SchemeSession& session, const QList<GameInstall>& installs) {
     Platform::ListChoice choice;
-    choice.title = session.text("Game", "Juego");
+    choice.title = session.translate("GameDialog", "Game");
     const QString in_use = QDir::toNativeSeparators(
         QDir::cleanPath(native_path(game_folder(session.settings().game_executable))));
-    choice.prompt = (installs.isEmpty() ? session.text("In Use:\r%1\r\rInstalls Found: None",
-                                                       "En Uso:\r%1\r\rInstalaciones Encontradas: Ninguna")
-                                        : session.text("In Use:\r%1\r\rInstalls Found:",
-                                                       "En Uso:\r%1\r\rInstalaciones Encontradas:"))
-                        .arg(in_use);
+    choice.prompt =
+        (installs.isEmpty() ? session.translate("GameDialog", "In Use:\r%1\r\rInstalls Found: None")
+                            : session.translate("GameDialog", "In Use:\r%1\r\rInstalls Found:"))
+            .arg(in_use);
     choice.selected = -1;
     for (qsizetype i = 0; i < installs.size(); ++i) {
         choice.items << QDir::toNativeSeparators(installs[i].game_folder);
@@ -25,9 +24,9 @@ Platform::ListChoice game_choice(const SchemeSession& session, const QList<GameI
                                                native_path(game_folder(session.settings().game_executable))))
             choice.selected = static_cast<int>(i);
     }
-    choice.ok_text = session.text("Ok", "Aceptar");
-    choice.cancel_text = session.text("Cancel", "Cancelar");
-    choice.extra_text = session.text("Browse...", "Examinar...");
+    choice.ok_text = session.translate("GameDialog", "Ok");
+    choice.cancel_text = session.translate("GameDialog", "Cancel");
+    choice.extra_text = session.translate("GameDialog", "Browse...");
     return choice;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/dialog_convention.h"
 #include "platform/platform.h"
+#include "platform/qt_translations.h"
 #include "scheme/scheme_session.h"
 #include "scheme/scheme_view.h"
 
@@ -14,38 +15,51 @@ LanguageDialog::LanguageDialog(SchemeSession& session, QWidget& main_window)
     setObjectName(QStringLiteral("language_dialog"));
     setWindowTitle(QStringLiteral("Language / Idioma"));
     setFont(main_window.font());
-    resize(243, 81);
+    // One 20-pixel row per language; the window grows with the list, the button stays below it.
+    constexpr int kRowHeight = 20;
+    const int rows_below_first_two = static_cast<int>(kLanguages.size()) - 2;
+    resize(243, 81 + rows_below_first_two * kRowHeight);
 
-    english_option_ = new QRadioButton(QStringLiteral("English"), this);
-    english_option_->setGeometry(14, 11, 214, 20);
-    spanish_option_ = new QRadioButton(QStringLiteral("Español"), this);
-    spanish_option_->setGeometry(14, 31, 214, 20);
-    english_option_->setChecked(true);
-    ok_button_ = new QPushButton(QStringLiteral("Ok"), this);
-    ok_button_->setGeometry(170, 54, 68, 22);
-    ok_button_->setDefault(true);
-
-    for (QRadioButton* option : {english_option_, spanish_option_})
+    for (const Language language : kLanguages) {
+        const auto index = static_cast<std::size_t>(language);
+        QRadioButton* option = new QRadioButton(language_native_name(language), this);
+        option->setObjectName(QStringLiteral("language_option_") + language_code(language));
+        option->setGeometry(14, 11 + static_cast<int>(index) * kRowHeight, 214, kRowHeight);
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 update_ok_text();
         });
+        options_[index] = option;
+    }
+    ok_button_ = new QPushButton(QStringLiteral("Ok"), this);
+    ok_button_->setGeometry(170, 54 + rows_below_first_two * kRowHeight, 68, 22);
+    ok_button_->setDefault(true);
+    english_option()->setChecked(true);
+
     connect(ok_button_, &QPushButton::clicked, this, &LanguageDialog::apply_choice);
 }
 
 void LanguageDialog::show_for(Language language) {
-    (language == Language::English ? english_option_ : spanish_option_)->setChecked(true);
+    option(language)->setChecked(true);
     update_ok_text();
     open_dialog(main_window_, *this, DialogFrame::NoCloseBox);
     ok_button_->setFocus();
 }
 
+Language LanguageDialog::chosen_language() const {
+    for (const Language language : kLanguages)
+        if (option(language)->isChecked())
+            return language;
+    return Language::English;
+}
+
 void LanguageDialog::update_ok_text() {
-    ok_button_->setText(spanish_option_->isChecked() ? QStringLiteral("Aceptar") : QStringLiteral("Ok"));
+    ok_button_->setText(
+        translated_text(chosen_language(), "LanguageDialog", QT_TRANSLATE_NOOP("LanguageDialog", "Ok")));
 }
 
 void LanguageDialog::apply_choice() {
-    session_.settings().language = english_option_->isChecked() ? Language::English : Language::Spanish;
+    session_.settings().language = chosen_language();
     session_.platform().set_dialog_language(session_.settings().language);
     // The window comes back first: refilling the lists runs the item choices, which may talk
     // to the player.
@@ -56,11 +70,11 @@ void LanguageDialog::apply_choice() {
         session_.view().apply_language_texts();
     }
     if (!session_.save_settings())
-        session_.show_message(session_
-                                  .text("Unable To Save The Language In:\r%1\rThe Next Start Will Use The "
-                                        "Language Saved Before.",
-                                        "No Se Pudo Guardar El Idioma En:\r%1\rEl Proximo Inicio Usara El "
-                                        "Idioma Guardado Antes.")
-                                  .arg(GameSettings::config_path(session_.platform())));
+        session_.show_message(
+            session_
+                .translate("LanguageDialog",
+                           "Unable To Save The Language In:\r%1\rThe Next Start Will Use The "
+                           "Language Saved Before.")
+                .arg(GameSettings::config_path(session_.platform())));
     close();
 }

@@ -4,13 +4,15 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QPushButton;
 class QRadioButton;
 class SchemeSession;
 
-// The language dialog: English or Spanish. Ok applies the choice: the label lists
-// and the window's texts change only when the language did, and config.dat is written in every
-// case.
+// The language dialog: one option per interface language, each named in its own language. Ok applies the
+// choice: the label lists and the window's texts change only when the language did, and config.dat is written
+// in every case.
 class LanguageDialog : public QWidget {
     Q_OBJECT
 public:
@@ -23,11 +25,14 @@ public:
 
     Language language_at_open() const { return language_at_open_; }
 
-    QRadioButton* english_option() const { return english_option_; }
-    QRadioButton* spanish_option() const { return spanish_option_; }
-    QPushButton* ok_button() const { return ok_button_; } // "Ok" / "Aceptar"
+    QRadioButton* option(Language language) const { return options_[static_cast<std::size_t>(language)]; }
+    QRadioButton* english_option() const { return option(Language::English); }
+    QRadioButton* spanish_option() const { return option(Language::Spanish); }
+    QPushButton* ok_button() const { return ok_button_; } // "Ok" in the language chosen
 
 private:
+    // The language whose option is selected.
+    Language chosen_language() const;
     // The button speaks the language chosen.
     void update_ok_text();
     // Takes the chosen language and closes the dialog.
@@ -37,7 +42,6 @@ private:
     QWidget& main_window_;
 
     Language language_at_open_ = Language::English;
-    QRadioButton* english_option_ = nullptr;
-    QRadioButton* spanish_option_ = nullptr;
+    std::array<QRadioButton*, kLanguages.size()> options_{};
     QPushButton* ok_button_ = nullptr;
 };

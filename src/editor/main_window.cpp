@@ -1,6 +1,8 @@
 #include "editor/main_window.h"
 
 #include "controls/preview_panel.h"
+#include "editor/about_dialog.h"
+#include "editor/background_progress.h"
 #include "editor/color_strip_controller.h"
 #include "editor/editing_strips.h"
 #include "editor/font_strip_controller.h"
@@ -8,17 +10,16 @@
 #include "editor/in_game_scene.h"
 #include "editor/language_dialog.h"
 #include "editor/menu_scene.h"
-#include "editor/about_dialog.h"
-#include "editor/preview_pane.h"
-#include "editor/background_progress.h"
-#include "images/panel_icon.h"
 #include "editor/panel_icon_dialog.h"
+#include "editor/preview_pane.h"
 #include "editor/startup_song_dialog.h"
 #include "editor/theme_export.h"
 #include "editor/theme_import.h"
+#include "images/panel_icon.h"
 #include "platform/dialog_convention.h"
 #include "platform/game_paths.h"
 #include "platform/platform.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,10 +27,10 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -170,17 +171,20 @@ void MainWindow::update_undo_buttons() {
     const EditStep* redo_step = history.redo_step();
     undo_button_->setEnabled(undo_step != nullptr);
     redo_button_->setEnabled(redo_step != nullptr);
-    const QString undo_word = session_.text("Undo", "Deshacer");
-    const QString redo_word = session_.text("Redo", "Rehacer");
-    undo_button_->setToolTip(undo_step ? undo_word + QLatin1Char(' ') + session_.edit_name(*undo_step) : undo_word);
-    redo_button_->setToolTip(redo_step ? redo_word + QLatin1Char(' ') + session_.edit_name(*redo_step) : redo_word);
+    const QString undo_word = session_.translate("MainWindow", "Undo");
+    const QString redo_word = session_.translate("MainWindow", "Redo");
+    undo_button_->setToolTip(undo_step ? undo_word + QLatin1Char(' ') + session_.edit_name(*undo_step)
+                                       : undo_word);
+    redo_button_->setToolTip(redo_step ? redo_word + QLatin1Char(' ') + session_.edit_name(*redo_step)
+                                       : redo_word);
 }
 
 void MainWindow::show_edited_item(const EditStep& step) {
     if (step.changes_color_item()) {
         color_controller_->select(session_.color_list_index(step.item_name, step.in_tracker));
     } else if (step.changes_font_item()) {
-        font_controller_->show_item_without_writing(session_.font_list_index(step.item_name, step.in_tracker));
+        font_controller_->show_item_without_writing(
+            session_.font_list_index(step.item_name, step.in_tracker));
     } else {
         // A whole scheme came back: both strips show their selected items' values again.
         color_controller_->select(color_strip_->item_list()->currentIndex());
@@ -215,8 +219,8 @@ void MainWindow::build_bottom_row() {
     import_button_ = push_button("import_button", QRect(120, 714, 110, 23), this);
     connect(import_button_, &QPushButton::clicked, this, [this] {
         const QString path = session_.platform().open_file_dialog(
-            session_.text("Import Theme", "Importar Tema"),
-            session_.text("Themes (*.zip *.res)|*.zip;*.res", "Temas (*.zip *.res)|*.zip;*.res"));
+            session_.translate("MainWindow", "Import Theme"),
+            session_.translate("MainWindow", "Themes (*.zip *.res)|*.zip;*.res"));
         if (!path.isEmpty())
             import_theme_from(path);
     });
@@ -323,7 +327,7 @@ void MainWindow::show_background_loader() {
     BackgroundProgressWindow progress(session_);
     open_dialog(*this, progress, DialogFrame::Borderless);
     progress.compose_background(*this,
-                             [this](const QImage& background) { preview_->set_background(background); });
+                                [this](const QImage& background) { preview_->set_background(background); });
 }
 
 // ---- top row ----------------------------------------------------------------------------------------
@@ -332,10 +336,9 @@ void MainWindow::open_panel_icon_dialog() {
     const QString folder = panel_icon::folder_text(game_folder(session_.settings().game_executable));
     if (!session_.platform().file_exists(
             native_path(panel_icon::icon_path_text(game_folder(session_.settings().game_executable))))) {
-        session_.show_message(session_
-                                  .text("Cant find file icon_steam.tga should be in \"%1\"",
-                                        "No se encuentra icon_steam.tga deberia estar en \"%1\"")
-                                  .arg(native_path(folder)));
+        session_.show_message(
+            session_.translate("MainWindow", "Cant find file icon_steam.tga should be in \"%1\"")
+                .arg(native_path(folder)));
         return;
     }
     panel_icon_dialog_ = std::make_unique<PanelIconDialog>(session_, *this, [this] { load_panel_icon(); });
@@ -366,41 +369,52 @@ void MainWindow::open_game_dialog() {
 // ---- texts --------------------------------------------------------------------------------------------
 
 void MainWindow::apply_language_texts() {
-    const auto set = [this](QPushButton* button, const char* en, const char* es, const char* tip_en,
-                            const char* tip_es) {
-        button->setText(session_.text(en, es));
-        button->setToolTip(session_.text(tip_en, tip_es));
+    // Each button's caption and tooltip.
+    struct ButtonTexts {
+        QPushButton* button;
+        const char* caption;
+        const char* tooltip;
     };
-    set(panel_icon_button_, "Panel Icon", "Icono De Panel", "Change The Panels Steam Icon",
-        "Cambia El Icono Del Panel");
-    set(song_button_, "Background Music", "Musica De Fondo", "Change Your In Game Background Music",
-        "Cambia La Musica De Fondo Del Menu");
-    set(language_button_, "Language", "Idioma", "Change Programs Language", "Cambiar El Idioma Del Programa");
-    set(about_button_, "About", "Acerca De", "See The Developer Notes", "Notas Sobre Este Programa");
-    set(game_button_, "Game...", "Juego...", "Choose The Game To Edit", "Elige El Juego A Editar");
-    set(run_game_button_, "Run Cs", "Ejecutar Cs", "Run The Game", "Entrar Al Juego");
-    set(import_button_, "Import...", "Importar...", "Try A Scheme Shared As A Zip, A Folder Or A .res File",
-        "Prueba Un Scheme Compartido Como Zip, Carpeta O Archivo .res");
-    set(export_button_, "Export...", "Exportar...", "Share This Scheme As A Zip With Pictures Of The Preview",
-        "Comparte Este Scheme Como Zip Con Imagenes De La Previsualizacion");
-    set(factory_default_button_, "Factory Default", "Predeterminado", "Go Back To Cs Factory Defaults",
-        "Vuelve A Los Valores Predeterminados Del Cs");
-    set(save_button_, "Save Cs Scheme", "Guardar Cs Scheme", "Save The Current Cs Scheme",
-        "Guarda El Scheme Actual");
-    set(load_button_, "Load Cs Scheme", "Cargar Cs Scheme", "Load Your Actual Cs Scheme",
-        "Carga El Scheme Actual");
-    color_strip_->item_caption()->setText(session_.text("Color Label", "Etiqueta Color"));
-    color_strip_->swatch_caption()->setText(session_.text("Color", "Color"));
+    const ButtonTexts buttons[] = {
+        {panel_icon_button_, QT_TRANSLATE_NOOP("MainWindow", "Panel Icon"),
+         QT_TRANSLATE_NOOP("MainWindow", "Change The Panels Steam Icon")},
+        {song_button_, QT_TRANSLATE_NOOP("MainWindow", "Background Music"),
+         QT_TRANSLATE_NOOP("MainWindow", "Change Your In Game Background Music")},
+        {language_button_, QT_TRANSLATE_NOOP("MainWindow", "Language"),
+         QT_TRANSLATE_NOOP("MainWindow", "Change Programs Language")},
+        {about_button_, QT_TRANSLATE_NOOP("MainWindow", "About"),
+         QT_TRANSLATE_NOOP("MainWindow", "See The Developer Notes")},
+        {game_button_, QT_TRANSLATE_NOOP("MainWindow", "Game..."),
+         QT_TRANSLATE_NOOP("MainWindow", "Choose The Game To Edit")},
+        {run_game_button_, QT_TRANSLATE_NOOP("MainWindow", "Run Cs"),
+         QT_TRANSLATE_NOOP("MainWindow", "Run The Game")},
+        {import_button_, QT_TRANSLATE_NOOP("MainWindow", "Import..."),
+         QT_TRANSLATE_NOOP("MainWindow", "Try A Scheme Shared As A Zip, A Folder Or A .res File")},
+        {export_button_, QT_TRANSLATE_NOOP("MainWindow", "Export..."),
+         QT_TRANSLATE_NOOP("MainWindow", "Share This Scheme As A Zip With Pictures Of The Preview")},
+        {factory_default_button_, QT_TRANSLATE_NOOP("MainWindow", "Factory Default"),
+         QT_TRANSLATE_NOOP("MainWindow", "Go Back To Cs Factory Defaults")},
+        {save_button_, QT_TRANSLATE_NOOP("MainWindow", "Save Cs Scheme"),
+         QT_TRANSLATE_NOOP("MainWindow", "Save The Current Cs Scheme")},
+        {load_button_, QT_TRANSLATE_NOOP("MainWindow", "Load Cs Scheme"),
+         QT_TRANSLATE_NOOP("MainWindow", "Load Your Actual Cs Scheme")},
+    };
+    for (const ButtonTexts& texts : buttons) {
+        texts.button->setText(translated_text(session_.settings().language, "MainWindow", texts.caption));
+        texts.button->setToolTip(translated_text(session_.settings().language, "MainWindow", texts.tooltip));
+    }
+    color_strip_->item_caption()->setText(session_.translate("MainWindow", "Color Label"));
+    color_strip_->swatch_caption()->setText(session_.translate("MainWindow", "Color"));
     color_strip_->factory_color_button()->setToolTip(
-        session_.text("Set The Default Color For This Item", "Vuelve Al Color Predeterminado De Este Item"));
-    font_strip_->item_caption()->setText(session_.text("Font Label", "Etiqueta Fuente"));
-    font_strip_->size_caption()->setText(session_.text("Size", "Tamaño"));
-    font_strip_->typeface_caption()->setText(session_.text("Font", "Fuente"));
-    font_strip_->style_caption()->setText(session_.text("Style", "Estilo"));
-    transparency_strip_->caption()->setText(session_.text("Transparency", "Transparencia"));
-    preview_->setTitle(session_.text("Preview", "Previsualización"));
-    undo_button_->setText(session_.text("Undo", "Deshacer"));
-    redo_button_->setText(session_.text("Redo", "Rehacer"));
+        session_.translate("MainWindow", "Set The Default Color For This Item"));
+    font_strip_->item_caption()->setText(session_.translate("MainWindow", "Font Label"));
+    font_strip_->size_caption()->setText(session_.translate("MainWindow", "Size"));
+    font_strip_->typeface_caption()->setText(session_.translate("MainWindow", "Font"));
+    font_strip_->style_caption()->setText(session_.translate("MainWindow", "Style"));
+    transparency_strip_->caption()->setText(session_.translate("MainWindow", "Transparency"));
+    preview_->setTitle(session_.translate("MainWindow", "Preview"));
+    undo_button_->setText(session_.translate("MainWindow", "Undo"));
+    redo_button_->setText(session_.translate("MainWindow", "Redo"));
     update_undo_buttons();
 }
 

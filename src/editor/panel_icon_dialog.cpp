@@ -143,15 +143,15 @@ PanelIconDialog::PanelIconDialog(SchemeSession& session, QWidget& main_window, s
 }
 
 void PanelIconDialog::set_texts() {
-    setWindowTitle(session_.text("Change Panels Icon", "Cambiar El Icono Del Panel"));
-    default_icon_option_->setText(session_.text("Default", "Predeterminado"));
-    custom_icon_option_->setText(session_.text("Custom", "Personal"));
+    setWindowTitle(session_.translate("PanelIconDialog", "Change Panels Icon"));
+    default_icon_option_->setText(session_.translate("PanelIconDialog", "Default"));
+    custom_icon_option_->setText(session_.translate("PanelIconDialog", "Custom"));
     opaque_option_->setText(QStringLiteral("Opaque"));
-    transparent_option_->setText(session_.text("Transparent", "Transparente"));
-    transparent_color_caption_->setText(session_.text("Transparent Color", "Color Transparente"));
-    pick_color_toggle_->setText(session_.text("PICK", "ELEJIR"));
-    cancel_button_->setText(session_.text("Cancel", "Cancelar"));
-    save_button_->setText(session_.text("Save", "Guardar"));
+    transparent_option_->setText(session_.translate("PanelIconDialog", "Transparent"));
+    transparent_color_caption_->setText(session_.translate("PanelIconDialog", "Transparent Color"));
+    pick_color_toggle_->setText(session_.translate("PanelIconDialog", "PICK"));
+    cancel_button_->setText(session_.translate("PanelIconDialog", "Cancel"));
+    save_button_->setText(session_.translate("PanelIconDialog", "Save"));
 }
 
 void PanelIconDialog::show_for(const QImage& background, const PreviewPanel& menu_panel) {
@@ -226,10 +226,9 @@ bool PanelIconDialog::load_picture(const QString& path) {
         image = reader.read();
     }
     if (image.isNull()) {
-        session_.show_message(session_
-                                  .text("The File \"%1\" Could Not Be Loaded As A Picture.",
-                                        "El Archivo \"%1\" No Se Pudo Cargar Como Imagen.")
-                                  .arg(path));
+        session_.show_message(
+            session_.translate("PanelIconDialog", "The File \"%1\" Could Not Be Loaded As A Picture.")
+                .arg(path));
         return false;
     }
     user_picture_->set_outer_size(image.size());
@@ -256,7 +255,7 @@ void PanelIconDialog::icon_source_chosen(bool custom) {
 
 void PanelIconDialog::browse_for_picture() {
     const QString chosen = session_.platform().open_file_dialog(
-        session_.text("Pick Any Picture You Like", "Seleccione La Imagen Que Desee"),
+        session_.translate("PanelIconDialog", "Pick Any Picture You Like"),
         QStringLiteral("Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico"));
     if (chosen.isEmpty())
         return;
@@ -264,8 +263,7 @@ void PanelIconDialog::browse_for_picture() {
     if (extension != QLatin1String(".bmp") && extension != QLatin1String(".jpg") &&
         extension != QLatin1String(".ico")) {
         session_.show_message(
-            session_.text("Invalid File Type. You Have To Choose An Image File.",
-                          "Archivo Inválido. Debe Seleccionar Un Archivo De Imagen Válido."));
+            session_.translate("PanelIconDialog", "Invalid File Type. You Have To Choose An Image File."));
         return;
     }
     picture_path_->setText(chosen);
@@ -304,9 +302,8 @@ bool save_game_icon(SchemeSession& session, const QImage& icon) {
     const QString game = game_folder(session.settings().game_executable);
     if (panel_icon::write_game_icon(session.platform(), game, icon))
         return true;
-    session.show_message(
-        session.text("Unable To Save The Panel Icon In:\r%1", "No Se Pudo Guardar El Icono Del Panel En:\r%1")
-            .arg(native_path(panel_icon::folder_text(game))));
+    session.show_message(session.translate("PanelIconDialog", "Unable To Save The Panel Icon In:\r%1")
+                             .arg(native_path(panel_icon::folder_text(game))));
     return false;
 }
 

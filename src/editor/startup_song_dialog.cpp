@@ -3,7 +3,7 @@
 #include "platform/dialog_convention.h"
 #include "platform/game_paths.h"
 #include "platform/platform.h"
-#include "platform/ui_text.h"
+#include "platform/qt_translations.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -143,15 +143,15 @@ StartupSongDialog::StartupSongDialog(Platform& platform, Language language, cons
     clock_timer_->setObjectName(QStringLiteral("clock_timer"));
 
     // The texts of the current language.
-    setWindowTitle(text("Change Startup Song (mp3)", "Cambiar Musica De Fondo (mp3)"));
-    missing_file_label_->setText(text("(file missing)", "(falta el archivo)"));
+    setWindowTitle(translate("StartupSongDialog", "Change Startup Song (mp3)"));
+    missing_file_label_->setText(translate("StartupSongDialog", "(file missing)"));
     // Wide enough for the marker in either language (the Spanish one is longer than its place).
     missing_file_label_->resize(qMax(missing_file_label_->width(), missing_file_label_->sizeHint().width()),
                                 missing_file_label_->height());
-    default_song_option_->setText(text("Default", "Predeterminado"));
-    custom_song_option_->setText(text("Custom", "Personal"));
-    cancel_button_->setText(text("Cancel", "Cancelar"));
-    save_button_->setText(text("Save", "Guardar"));
+    default_song_option_->setText(translate("StartupSongDialog", "Default"));
+    custom_song_option_->setText(translate("StartupSongDialog", "Custom"));
+    cancel_button_->setText(translate("StartupSongDialog", "Cancel"));
+    save_button_->setText(translate("StartupSongDialog", "Save"));
 
     reset_display();
 
@@ -174,8 +174,8 @@ void StartupSongDialog::open_over(QWidget& main_window) {
     open_dialog(main_window, *this, DialogFrame::NoCloseBox);
 }
 
-QString StartupSongDialog::text(const char* english, const char* spanish) const {
-    return ui_text(language_, english, spanish);
+QString StartupSongDialog::translate(const char* context, const char* source_text) const {
+    return translated_text(language_, context, source_text);
 }
 
 void StartupSongDialog::show_message(const QString& message) {
@@ -234,8 +234,7 @@ void StartupSongDialog::load_default_song() {
     // The backup keeps the game's own song; once made it is never overwritten.
     if (!platform_.file_exists(backup) && platform_.file_exists(game_song) &&
         !platform_.copy_file(game_song, backup)) {
-        show_message(text("Unable To Back Up The Game's Song To:\r%1",
-                          "No Se Pudo Hacer Una Copia De La Musica Del Juego En:\r%1")
+        show_message(translate("StartupSongDialog", "Unable To Back Up The Game's Song To:\r%1")
                          .arg(QDir::toNativeSeparators(backup)));
     }
 
@@ -338,7 +337,7 @@ void StartupSongDialog::custom_clicked() {
 }
 
 void StartupSongDialog::browse_clicked() {
-    const QString chosen = platform_.open_file_dialog(text("Pick Any Mp3 You Like", "Elija El Mp3 Que Desee"),
+    const QString chosen = platform_.open_file_dialog(translate("StartupSongDialog", "Pick Any Mp3 You Like"),
                                                       QStringLiteral("Mp3 Files (*.mp3)|*.mp3"));
     if (chosen.isEmpty())
         return;
@@ -346,8 +345,7 @@ void StartupSongDialog::browse_clicked() {
         custom_song_path_->setText(chosen);
         load_custom_song();
     } else {
-        show_message(text("Invalid File Type. You Have To Choose An Mp3 File.",
-                          "Archivo Inválido. Debe Seleccionar Un Archivo De Sonido Formato Mp3."));
+        show_message(translate("StartupSongDialog", "Invalid File Type. You Have To Choose An Mp3 File."));
     }
 }
 
@@ -363,8 +361,8 @@ void StartupSongDialog::stop_clicked() {
 void StartupSongDialog::copy_over_game_song(const QString& from) {
     const QString target = game_song_path();
     if (!platform_.copy_file(from, target)) {
-        show_message(text("Unable To Copy The Song Over:\r%1\rThe Game's Song Was Not Changed.",
-                          "No Se Pudo Copiar La Musica Sobre:\r%1\rLa Musica Del Juego No Se Cambio.")
+        show_message(translate("StartupSongDialog",
+                               "Unable To Copy The Song Over:\r%1\rThe Game's Song Was Not Changed.")
                          .arg(target));
     }
 }
@@ -376,13 +374,12 @@ void StartupSongDialog::save_clicked() {
     player_.close();
 
     const QString media_folder = native_path(media_folder_text());
-    const QString folder_message =
-        text("Cant Find Folder %1", "No Se Encontro La Carpeta %1").arg(media_folder);
+    const QString folder_message = translate("StartupSongDialog", "Cant Find Folder %1").arg(media_folder);
     if (default_song_option_->isChecked()) {
         const QString backup = backup_path();
         if (!platform_.file_exists(backup))
             show_message(
-                text("File Missing %1", "Falta El Archivo %1").arg(QDir::toNativeSeparators(backup)));
+                translate("StartupSongDialog", "File Missing %1").arg(QDir::toNativeSeparators(backup)));
         else if (!platform_.folder_exists(media_folder))
             show_message(folder_message);
         else
@@ -390,7 +387,7 @@ void StartupSongDialog::save_clicked() {
     } else {
         const QString name = custom_song_path_->text().trimmed();
         if (name.isEmpty() || !platform_.file_exists(name))
-            show_message(text("File Missing %1", "Falta El Archivo %1").arg(name));
+            show_message(translate("StartupSongDialog", "File Missing %1").arg(name));
         else if (!platform_.folder_exists(media_folder))
             show_message(folder_message);
         else

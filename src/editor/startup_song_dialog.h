@@ -53,7 +53,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QString text(const char* english, const char* spanish) const;
+    // `source_text` of `context` in the dialog's language.
+    QString translate(const char* context, const char* source_text) const;
     void show_message(const QString& message);
     QString media_folder_text() const; // game folder + "cstrike\media\"
     void open_for_preview(const QString& path);

@@ -53,8 +53,8 @@ bool write_theme_archive(const QString& path, const QByteArray& archive) {
 
 bool export_theme(SchemeSession& session, PreviewPane& preview) {
     Platform& platform = session.platform();
-    QString path = platform.save_file_dialog(session.text("Export Theme", "Exportar Tema"),
-                                             session.text("Zip Archive|*.zip", "Archivo Zip|*.zip"),
+    QString path = platform.save_file_dialog(session.translate("ThemeExport", "Export Theme"),
+                                             session.translate("ThemeExport", "Zip Archive|*.zip"),
                                              QStringLiteral("scheme.zip"));
     if (path.isEmpty())
         return false;
@@ -62,30 +62,27 @@ bool export_theme(SchemeSession& session, PreviewPane& preview) {
         // The dialog confirmed the name as typed; the name with the suffix is asked about here.
         path += QStringLiteral(".zip");
         if (QFileInfo::exists(path) &&
-            platform.message_box(session
-                                     .text("%1 Already Exists.\rDo You Want To Replace It?",
-                                           "%1 Ya Existe.\rDesea Reemplazarlo?")
-                                     .arg(QDir::toNativeSeparators(path)),
-                                 Platform::Buttons::YesNo,
-                                 session.text("Attention !!!", "Atención !!!")) != Platform::Answer::Yes)
+            platform.message_box(
+                session.translate("ThemeExport", "%1 Already Exists.\rDo You Want To Replace It?")
+                    .arg(QDir::toNativeSeparators(path)),
+                Platform::Buttons::YesNo,
+                session.translate("ThemeExport", "Attention !!!")) != Platform::Answer::Yes)
             return false;
     }
 
     const std::optional<QByteArray> archive = theme_archive(session, preview);
     if (!archive) {
-        session.show_message(session.text("Unable To Build The Theme Archive.\rNothing Was Written.",
-                                          "No Se Pudo Crear El Archivo Del Tema.\rNo Se Escribio Nada."));
+        session.show_message(
+            session.translate("ThemeExport", "Unable To Build The Theme Archive.\rNothing Was Written."));
         return false;
     }
     if (!write_theme_archive(path, *archive)) {
-        session.show_message(session
-                                 .text("Unable To Write %1\rThe Theme Was Not Exported.",
-                                       "No Se Puede Escribir %1\rEl Tema No Fue Exportado.")
-                                 .arg(QDir::toNativeSeparators(path)));
+        session.show_message(
+            session.translate("ThemeExport", "Unable To Write %1\rThe Theme Was Not Exported.")
+                .arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    session.show_message(
-        session.text("Theme Exported Successfully To:\r%1", "El Tema Se Exporto Correctamente En:\r%1")
-            .arg(QDir::toNativeSeparators(path)));
+    session.show_message(session.translate("ThemeExport", "Theme Exported Successfully To:\r%1")
+                             .arg(QDir::toNativeSeparators(path)));
     return true;
 }

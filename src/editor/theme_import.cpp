@@ -13,18 +13,21 @@ namespace {
 void offer_panel_icon(SchemeSession& session, const ThemeFile& icon_file) {
     const auto answer = session.platform().message_box(
         session
-            .text("The Theme Holds A Panel Icon (%1).\rDo You Want To Use It As Your Panel Icon As Well?",
-                  "El Tema Trae Un Icono De Panel (%1).\rDesea Usarlo Tambien Como Icono Del Panel?")
+            .translate(
+                "ThemeImport",
+                "The Theme Holds A Panel Icon (%1).\rDo You Want To Use It As Your Panel Icon As Well?")
             .arg(icon_file.name),
-        Platform::Buttons::YesNo, session.text("Attention !!!", "Atención !!!"));
+        Platform::Buttons::YesNo, session.translate("ThemeImport", "Attention !!!"));
     if (answer != Platform::Answer::Yes)
         return;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(icon_file.bytes.constData());
     const TgaFile icon = decode_tga({bytes, static_cast<std::size_t>(icon_file.bytes.size())});
     if (!icon.image || icon.image->isNull()) {
-        session.show_message(session.text("%1 Is Not A TGA Picture That Can Be Read.\rThe Panel Icon Was Not Changed.",
-                                          "%1 No Es Una Imagen TGA Legible.\rNo Se Cambio El Icono Del Panel.")
-                                 .arg(icon_file.name));
+        session.show_message(
+            session
+                .translate("ThemeImport",
+                           "%1 Is Not A TGA Picture That Can Be Read.\rThe Panel Icon Was Not Changed.")
+                .arg(icon_file.name));
         return;
     }
     if (save_game_icon(session, *icon.image))
@@ -37,9 +40,8 @@ bool import_theme(SchemeSession& session, const QString& path) {
     const ThemeContents contents = read_theme(session.platform(), path);
     if (!contents.ok()) {
         session.show_message(
-            session.text("Unable To Import The Theme:\r%1\rNothing Was Changed.",
-                         "No Se Pudo Importar El Tema:\r%1\rNo Se Cambio Nada.")
-                .arg(theme_problem_text(contents, session.settings().language == Language::Spanish)));
+            session.translate("ThemeImport", "Unable To Import The Theme:\r%1\rNothing Was Changed.")
+                .arg(theme_problem_text(contents, session.settings().language)));
         return false;
     }
     QList<SchemeSession::ImportedFile> files;

@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <QLocale>
+
 #include "platform/file_replace.h"
 
 #include <QDir>
@@ -75,4 +77,8 @@ std::optional<QByteArray> Platform::read_bytes(const QString& path, qint64 max_b
 
 bool Platform::write_bytes(const QString& path, const QByteArray& bytes) {
     return replace_file(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}
+
+QString Platform::desktop_locale_name() {
+    return QLocale::system().name();
 }

@@ -41,7 +41,7 @@ public:
     // Modal input box. Returns the text entered, or an empty text when cancelled.
     virtual QString input_box(const QString& prompt, const QString& title, const QString& default_text) = 0;
     // The language of the standard texts of these dialogs (Ok, Cancel, Yes, No, the file dialog's
-    // labels): 0 English, anything else Spanish.
+    // labels).
     virtual void set_dialog_language(Language language) = 0;
 
     // A list to choose one entry from, with Ok and Cancel and an optional third button.
@@ -64,6 +64,8 @@ public:
     // ---- desktop ---------------------------------------------------------------------------
     virtual QStringList installed_fonts() = 0;
     virtual QSize desktop_size() = 0;
+    // The desktop's language as a locale name ("ru_RU", "pt_BR", "C"): QLocale::system()'s.
+    virtual QString desktop_locale_name();
     // The folder for config.dat and the song backup, without a closing separator.
     virtual QString program_folder() = 0;
     // The folders where Steam may be installed on this computer, most likely first; they need

@@ -5,10 +5,46 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <array>
+#include <memory>
+
 namespace {
-// The installed Spanish translation, owned by the application.
+
+// Qt's translation installed for its own dialogs, owned by the application.
 QPointer<QTranslator> installed_translation;
+
+// The program's translation of `language`, loaded from the resources on first use; null for
+// English and for a translation that is not there.
+const QTranslator* program_translation(Language language) {
+    static std::array<std::unique_ptr<QTranslator>, kLanguages.size()> loaded;
+    static std::array<bool, kLanguages.size()> tried{};
+    const auto index = static_cast<std::size_t>(language);
+    if (language == Language::English || index >= loaded.size())
+        return nullptr;
+    if (!tried[index]) {
+        tried[index] = true;
+        auto translation = std::make_unique<QTranslator>();
+        if (translation->load(QStringLiteral("paletrix_") + language_code(language),
+                              QStringLiteral(":/i18n")))
+            loaded[index] = std::move(translation);
+    }
+    return loaded[index].get();
+}
+
 } // namespace
+
+QString translated_text(Language language, const char* context, const char* source_text) {
+    if (const QTranslator* translation = program_translation(language)) {
+        const QString text = translation->translate(context, source_text);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(source_text);
+}
+
+bool has_translation(Language language) {
+    return language == Language::English || program_translation(language) != nullptr;
+}
 
 bool use_qt_translation(Language language) {
     if (installed_translation) {
@@ -18,7 +54,8 @@ bool use_qt_translation(Language language) {
     if (language == Language::English)
         return true;
     auto* translation = new QTranslator(QCoreApplication::instance());
-    if (!translation->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!translation->load(QStringLiteral("qtbase_") + language_code(language),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translation;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "scheme/scheme_session.h"
 
 #include "platform/platform.h"
+#include "platform/qt_translations.h"
 #include "scheme/scheme_view.h"
 
 #include <algorithm>
@@ -13,48 +14,50 @@ namespace {
 struct CatalogueColor {
     const char* name;
     bool in_tracker;
-    const char* english;
-    const char* spanish;
+    const char* label; // English; translated in context "ColorItem"
     bool alpha_editable;
     int16_t red, green, blue, alpha;
 };
 
 constexpr std::array<CatalogueColor, 26> kColorCatalogue{{
-    {"BorderBright", true, "Border Bright", "Borde Claro", false, 136, 145, 128, 255},
-    {"BorderDark", true, "Border Dark", "Borde Oscuro", false, 40, 46, 34, 255},
-    {"ControlBG", true, "Controls Background", "Fondo De Controles", true, 76, 88, 68, 255},
-    {"WindowBG", true, "Windows Background", "Fondo De Ventanas", true, 62, 70, 55, 255},
-    {"ControlDarkBG", true, "Controls Background Dark", "Fondo Oscuro De Controles", true, 90, 106, 80, 255},
-    {"SelectionBG", true, "Selection Background", "Fondo De Selección", false, 149, 136, 49, 255},
-    {"ListBG", true, "Lists Background", "Fondo De Listas", true, 62, 70, 55, 255},
-    {"BaseText", true, "Base Text", "Texto Base", false, 216, 222, 211, 255},
-    {"BrightBaseText", true, "Base Text Bright", "Texto Base Claro", false, 255, 255, 255, 255},
-    {"SelectedText", true, "Selection Foreground", "Texto De Selección", false, 255, 255, 255, 255},
-    {"DimBaseText", true, "Base Text Dark", "Texto Base Oscuro", false, 160, 170, 149, 255},
-    {"ControlText", true, "Controls Text", "Texto De Controles", false, 216, 222, 211, 255},
-    {"BrightControlText", true, "Controls Text Bright", "Texto De Controles Claro", false, 196, 181, 80, 255},
-    {"TitleText", true, "Title Text", "Texto De Titulo", false, 255, 255, 255, 255},
-    {"SliderTickColor", true, "Slider Ticks", "Ticks Del Slider", false, 127, 140, 127, 255},
-    {"SliderTrackColor", true, "Slider Track", "Track Del Slider", false, 31, 31, 31, 255},
-    {"MenuColor", true, "Desktop Menu", "Menu De Escritorio", false, 200, 200, 200, 255},
-    {"ArmedMenuColor", true, "Desktop Menu Selected", "Menu De Escritorio Seleccionado", false, 255, 255, 255,
+    {"BorderBright", true, QT_TRANSLATE_NOOP("ColorItem", "Border Bright"), false, 136, 145, 128, 255},
+    {"BorderDark", true, QT_TRANSLATE_NOOP("ColorItem", "Border Dark"), false, 40, 46, 34, 255},
+    {"ControlBG", true, QT_TRANSLATE_NOOP("ColorItem", "Controls Background"), true, 76, 88, 68, 255},
+    {"WindowBG", true, QT_TRANSLATE_NOOP("ColorItem", "Windows Background"), true, 62, 70, 55, 255},
+    {"ControlDarkBG", true, QT_TRANSLATE_NOOP("ColorItem", "Controls Background Dark"), true, 90, 106, 80,
      255},
-    {"Menu/BgColor", false, "CommandMenu Background", "Fondo CommandMenu", true, 0, 0, 0, 227},
-    {"ListBG", false, "Scores Background", "Fondo Puntajes", true, 0, 0, 0, 150},
-    {"BorderBright", false, "Command/Scores Borders", "Bordes Command/Puntajes", false, 188, 112, 0, 128},
-    {"SelectionBG", false, "CommandMenu Selection", "Selección En CommandMenu", true, 255, 176, 0, 100},
-    {"SelectionBG2", false, "Scores Selection", "Selección En Puntajes", true, 255, 255, 255, 16},
-    {"BrightControlText", false, "Scores Title Text", "Título De Puntajes", false, 255, 176, 0, 255},
-    {"DimBaseText", false, "CommandMenu Text", "Texto En CommandMenu", false, 255, 176, 0, 255},
-    {"BrightBaseText", false, "CommandMenu Selection Text", "Texto Seleccionado En CommandMenu", false, 255,
-     176, 0, 255},
+    {"SelectionBG", true, QT_TRANSLATE_NOOP("ColorItem", "Selection Background"), false, 149, 136, 49, 255},
+    {"ListBG", true, QT_TRANSLATE_NOOP("ColorItem", "Lists Background"), true, 62, 70, 55, 255},
+    {"BaseText", true, QT_TRANSLATE_NOOP("ColorItem", "Base Text"), false, 216, 222, 211, 255},
+    {"BrightBaseText", true, QT_TRANSLATE_NOOP("ColorItem", "Base Text Bright"), false, 255, 255, 255, 255},
+    {"SelectedText", true, QT_TRANSLATE_NOOP("ColorItem", "Selection Foreground"), false, 255, 255, 255, 255},
+    {"DimBaseText", true, QT_TRANSLATE_NOOP("ColorItem", "Base Text Dark"), false, 160, 170, 149, 255},
+    {"ControlText", true, QT_TRANSLATE_NOOP("ColorItem", "Controls Text"), false, 216, 222, 211, 255},
+    {"BrightControlText", true, QT_TRANSLATE_NOOP("ColorItem", "Controls Text Bright"), false, 196, 181, 80,
+     255},
+    {"TitleText", true, QT_TRANSLATE_NOOP("ColorItem", "Title Text"), false, 255, 255, 255, 255},
+    {"SliderTickColor", true, QT_TRANSLATE_NOOP("ColorItem", "Slider Ticks"), false, 127, 140, 127, 255},
+    {"SliderTrackColor", true, QT_TRANSLATE_NOOP("ColorItem", "Slider Track"), false, 31, 31, 31, 255},
+    {"MenuColor", true, QT_TRANSLATE_NOOP("ColorItem", "Desktop Menu"), false, 200, 200, 200, 255},
+    {"ArmedMenuColor", true, QT_TRANSLATE_NOOP("ColorItem", "Desktop Menu Selected"), false, 255, 255, 255,
+     255},
+    {"Menu/BgColor", false, QT_TRANSLATE_NOOP("ColorItem", "CommandMenu Background"), true, 0, 0, 0, 227},
+    {"ListBG", false, QT_TRANSLATE_NOOP("ColorItem", "Scores Background"), true, 0, 0, 0, 150},
+    {"BorderBright", false, QT_TRANSLATE_NOOP("ColorItem", "Command/Scores Borders"), false, 188, 112, 0,
+     128},
+    {"SelectionBG", false, QT_TRANSLATE_NOOP("ColorItem", "CommandMenu Selection"), true, 255, 176, 0, 100},
+    {"SelectionBG2", false, QT_TRANSLATE_NOOP("ColorItem", "Scores Selection"), true, 255, 255, 255, 16},
+    {"BrightControlText", false, QT_TRANSLATE_NOOP("ColorItem", "Scores Title Text"), false, 255, 176, 0,
+     255},
+    {"DimBaseText", false, QT_TRANSLATE_NOOP("ColorItem", "CommandMenu Text"), false, 255, 176, 0, 255},
+    {"BrightBaseText", false, QT_TRANSLATE_NOOP("ColorItem", "CommandMenu Selection Text"), false, 255, 176,
+     0, 255},
 }};
 
 // The fonts the editor offers; all are definitions of TrackerScheme.res.
 struct CatalogueFont {
     const char* name;
-    const char* english;
-    const char* spanish;
+    const char* label; // English; translated in context "FontItem"
     const char* font_name;
     float tall;
     int16_t weight;
@@ -62,11 +65,11 @@ struct CatalogueFont {
 };
 
 constexpr std::array<CatalogueFont, 4> kFontCatalogue{{
-    {"Default", "Controls Default", "Controles", "Tahoma", 16, 0, false},
-    {"DefaultSmall", "List Items", "Items De Lista", "Tahoma", 13, 0, false},
-    {"DefaultVerySmall", "Slider Ticks", "Ticks Del Slider", "Tahoma", 12, 0, false},
+    {"Default", QT_TRANSLATE_NOOP("FontItem", "Controls Default"), "Tahoma", 16, 0, false},
+    {"DefaultSmall", QT_TRANSLATE_NOOP("FontItem", "List Items"), "Tahoma", 13, 0, false},
+    {"DefaultVerySmall", QT_TRANSLATE_NOOP("FontItem", "Slider Ticks"), "Tahoma", 12, 0, false},
     // The game draws the desktop menu smoothed, although its own file says "antialias" "0".
-    {"MenuLarge", "Desktop Menu", "Menu Del Escritorio", "Verdana", 18, 1000, true},
+    {"MenuLarge", QT_TRANSLATE_NOOP("FontItem", "Desktop Menu"), "Verdana", 18, 1000, true},
 }};
 
 const CatalogueColor* catalogue_color(const QString& name, bool in_tracker) {
@@ -109,7 +112,7 @@ bool SchemeSession::label_color_item(int slot) {
     const CatalogueColor* entry = catalogue_color(item.name, item.in_tracker);
     if (!entry)
         return false;
-    item.label = text(entry->english, entry->spanish);
+    item.label = translated_text(settings_.language, "ColorItem", entry->label);
     item.alpha_editable = entry->alpha_editable;
     return true;
 }
@@ -121,7 +124,7 @@ bool SchemeSession::label_font_item(int slot) {
     const CatalogueFont* entry = catalogue_font(item.name, item.in_tracker);
     if (!entry)
         return false;
-    item.label = text(entry->english, entry->spanish);
+    item.label = translated_text(settings_.language, "FontItem", entry->label);
     return true;
 }
 

@@ -10,7 +10,8 @@ void SchemeSession::load_scheme() {
     const SchemeSnapshot before = snapshot();
     read_game_scheme();
     // A load that threw edits away can be undone; what it read is what the game's files hold.
-    if (before.tracker_lines != model_.tracker_lines.lines || before.client_lines != model_.client_lines.lines)
+    if (before.tracker_lines != model_.tracker_lines.lines ||
+        before.client_lines != model_.client_lines.lines)
         record_edit({EditKind::Load}, before);
     history_.mark_clean();
     model_.modified = false;
@@ -32,7 +33,7 @@ bool SchemeSession::save_scheme() {
         return false; // each failure was reported; the changes are still unsaved
     history_.mark_clean();
     model_.modified = false;
-    show_message(text("Cs Color Scheme Updated Successfully.", "Se Actualizo El Cs Scheme Correctamente."));
+    show_message(translate("SchemeCommands", "Cs Color Scheme Updated Successfully."));
     return true;
 }
 
@@ -82,9 +83,9 @@ GameLaunch game_launch(Platform& platform, const QString& hl_path, const QString
 void SchemeSession::run_game() {
     if (model_.modified) {
         const auto answer = platform_.message_box(
-            text("The Scheme Has Been Modified.\rDo You Want To Save Changes Before Running The Game?",
-                 "El Scheme Fue Modificado.\rDesea Guardar Los Cambios Antes De Ejecutar El Juego?"),
-            Platform::Buttons::YesNo, text("Attention !!!", "Atencion !!!"));
+            translate("SchemeCommands",
+                      "The Scheme Has Been Modified.\rDo You Want To Save Changes Before Running The Game?"),
+            Platform::Buttons::YesNo, translate("SchemeCommands", "Attention !!!"));
         if (answer == Platform::Answer::Yes && save_both_files()) {
             history_.mark_clean();
             model_.modified = false;
@@ -100,7 +101,7 @@ void SchemeSession::run_game() {
         !platform_.start_program(launch.program, launch.arguments,
                                  native_path(game_folder(settings_.game_executable)))) {
         show_message(
-            text("Unable To Start The Game:\r%1", "No Se Pudo Iniciar El Juego:\r%1")
+            translate("SchemeCommands", "Unable To Start The Game:\r%1")
                 .arg(launch.program.isEmpty() ? native_path(settings_.game_executable) : launch.program));
     }
 }

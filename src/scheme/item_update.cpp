@@ -85,17 +85,15 @@ void SchemeSession::rewrite_font_block(int slot) {
     const FontItem& item = model_.font_items[slot];
 
     LineList& list = item.in_tracker ? model_.tracker_lines : model_.client_lines;
-    const auto report = [&](const char* tracker_en, const char* tracker_es, const char* client_en,
-                            const char* client_es) {
-        show_message(item.in_tracker ? text(tracker_en, tracker_es) : text(client_en, client_es));
-    };
     const auto report_error001 = [&] {
-        report("Unrecognized Error001 Updating Font On List1", "Error001 Actualizando Lista1",
-               "Unrecognized Error001 Updating Font On List3", "Error001 Actualizando Lista3");
+        show_message(item.in_tracker
+                         ? translate("ItemUpdate", "Unrecognized Error001 Updating Font On List1")
+                         : translate("ItemUpdate", "Unrecognized Error001 Updating Font On List3"));
     };
     const auto report_error002 = [&] {
-        report("Unrecognized Error002 Updating Font On List1", "Error002 Actualizando Lista1",
-               "Unrecognized Error002 Updating Font On List3", "Error002 Actualizando Lista3");
+        show_message(item.in_tracker
+                         ? translate("ItemUpdate", "Unrecognized Error002 Updating Font On List1")
+                         : translate("ItemUpdate", "Unrecognized Error002 Updating Font On List3"));
     };
 
     const qsizetype h = find_line_with_prefix(list, quoted(item.name));

@@ -42,36 +42,36 @@ void SchemeSession::read_scheme_bytes(const std::optional<QByteArray>& bytes, Li
     const QString file_name = list.file_name();
     // Scheme files are Latin-1, byte for byte.
     const std::optional<QStringList> raw_lines =
-        bytes && bytes->size() <= kMaxSchemeFileBytes ? std::optional(split_text_lines(QString::fromLatin1(*bytes)))
-                                                      : std::nullopt;
+        bytes && bytes->size() <= kMaxSchemeFileBytes
+            ? std::optional(split_text_lines(QString::fromLatin1(*bytes)))
+            : std::nullopt;
     const SchemeTextFault fault = take_scheme_lines(raw_lines, list.lines);
 
     switch (fault) {
     case SchemeTextFault::Unreadable:
-        show_message(text("(I/O Error) Unable To Read %1 File.\rSetting Default Color Scheme.",
-                          "(I/O Error) Error De Lectura En Archivo %1.\rSe Usara El Scheme Predeterminado.")
-                         .arg(file_name));
+        show_message(
+            translate("SchemeReader", "(I/O Error) Unable To Read %1 File.\rSetting Default Color Scheme.")
+                .arg(file_name));
         model_.restore_factory_lines(list.file);
         break;
     case SchemeTextFault::TooManyLines:
-        show_message(text("Its Seems To Be a Problem Your %1 File, Has More Than %2 Lines.\rA Normal File Would "
-                          "Have No More Than 850 Lines.\rSetting Default Color Scheme.",
-                          "Parece Haber Un Problema Con Su Archivo %1, Tiene Mas De %2 Lineas.\rUn Archivo "
-                          "Normal No Tiene Mas De 850 Lineas.\rSe Usara El Scheme Predeterminado.")
-                         .arg(file_name)
-                         .arg(list.lines.size() + 1));
+        show_message(
+            translate("SchemeReader",
+                      "Its Seems To Be a Problem Your %1 File, Has More Than %2 Lines.\rA Normal File Would "
+                      "Have No More Than 850 Lines.\rSetting Default Color Scheme.")
+                .arg(file_name)
+                .arg(list.lines.size() + 1));
         model_.restore_factory_lines(list.file);
         break;
     case SchemeTextFault::Empty:
-        show_message(text("%1 File Is Empty.\rSetting Default Color Scheme.",
-                          "El Archivo %1 Esta Vacio.\rSe Usara El Scheme Predeterminado.")
-                         .arg(file_name));
+        show_message(
+            translate("SchemeReader", "%1 File Is Empty.\rSetting Default Color Scheme.").arg(file_name));
         model_.restore_factory_lines(list.file);
         break;
     case SchemeTextFault::NotAScheme:
-        show_message(text("Not A Valid %1 File Or File Damaged.\rSetting Default Color Scheme.",
-                          "El Archivo %1 No Es Valido o Esta Dañado.\rSe Usara El Scheme Predeterminado.")
-                         .arg(file_name));
+        show_message(
+            translate("SchemeReader", "Not A Valid %1 File Or File Damaged.\rSetting Default Color Scheme.")
+                .arg(file_name));
         model_.restore_factory_lines(list.file);
         break;
     case SchemeTextFault::None:

@@ -194,16 +194,16 @@ bool parse_pass(SchemeSession& session, LineList& list, SchemeSession::ParseFaul
     if (fault)
         *fault = {list.file, outcome == LineParse::Rejected ? error_line : 0};
     else if (outcome == LineParse::Rejected)
-        session.show_message(session
-                                 .text("Error In Line %1 On File %2\rSetting Default Color Scheme.",
-                                       "Error En Linea %1 En Archivo %2\rSe Usara El Scheme Predeterminado.")
-                                 .arg(error_line)
-                                 .arg(file_name));
+        session.show_message(
+            session.translate("SchemeParser", "Error In Line %1 On File %2\rSetting Default Color Scheme.")
+                .arg(error_line)
+                .arg(file_name));
     else
-        session.show_message(session
-                                 .text("Unknown Processing Error On File %1\rSetting Default Color Scheme.",
-                                       "Error Inesperado En Archivo %1\rSe Usara El Scheme Predeterminado.")
-                                 .arg(file_name));
+        session.show_message(
+            session
+                .translate("SchemeParser",
+                           "Unknown Processing Error On File %1\rSetting Default Color Scheme.")
+                .arg(file_name));
 
     std::fill(session.model().color_items.begin() + colors_before, session.model().color_items.end(),
               ColorItem{});

@@ -1,6 +1,6 @@
 #include "scheme/scheme_history.h"
 
-#include "platform/ui_text.h"
+#include "platform/qt_translations.h"
 
 #include <QUndoCommand>
 
@@ -60,32 +60,32 @@ bool EditStep::changes_font_item() const {
 }
 
 QString edit_step_name(const EditStep& step, const QString& item_label, Language language) {
-    const auto of_item = [&](const char* english, const char* spanish) {
-        return ui_text(language, english, spanish).arg(item_label);
+    const auto translate = [language](const char* context, const char* source_text) {
+        return translated_text(language, context, source_text);
     };
     switch (step.kind) {
     case EditKind::Color:
-        return of_item("Colour Of %1", "Color De %1");
+        return translate("EditStep", "Colour Of %1").arg(item_label);
     case EditKind::Transparency:
-        return of_item("Transparency Of %1", "Transparencia De %1");
+        return translate("EditStep", "Transparency Of %1").arg(item_label);
     case EditKind::Typeface:
-        return of_item("Font Of %1", "Fuente De %1");
+        return translate("EditStep", "Font Of %1").arg(item_label);
     case EditKind::Size:
-        return of_item("Size Of %1", "Tamaño De %1");
+        return translate("EditStep", "Size Of %1").arg(item_label);
     case EditKind::Italic:
-        return of_item("Italic Of %1", "Cursiva De %1");
+        return translate("EditStep", "Italic Of %1").arg(item_label);
     case EditKind::Underline:
-        return of_item("Underline Of %1", "Subrayado De %1");
+        return translate("EditStep", "Underline Of %1").arg(item_label);
     case EditKind::Antialias:
-        return of_item("Antialias Of %1", "Suavizado De %1");
+        return translate("EditStep", "Antialias Of %1").arg(item_label);
     case EditKind::DropShadow:
-        return of_item("Drop Shadow Of %1", "Sombra De %1");
+        return translate("EditStep", "Drop Shadow Of %1").arg(item_label);
     case EditKind::FactoryDefault:
-        return ui_text(language, "Factory Default", "Predeterminado");
+        return translate("EditStep", "Factory Default");
     case EditKind::Load:
-        return ui_text(language, "Load Cs Scheme", "Cargar Cs Scheme");
+        return translate("EditStep", "Load Cs Scheme");
     case EditKind::Import:
-        return ui_text(language, "Import", "Importar");
+        return translate("EditStep", "Import");
     }
     return QString();
 }

@@ -1,7 +1,7 @@
 #include "scheme/scheme_session.h"
 
 #include "platform/platform.h"
-#include "platform/ui_text.h"
+#include "platform/qt_translations.h"
 #include "scheme/scheme_text.h"
 #include "scheme/scheme_view.h"
 
@@ -12,8 +12,8 @@ SchemeSession::SchemeSession(Platform& platform_services, SchemeView& editor_vie
     QObject::connect(&history_, &SchemeHistory::changed, [this] { model_.modified = !history_.is_clean(); });
 }
 
-QString SchemeSession::text(const char* english, const char* spanish) const {
-    return ui_text(settings_.language, english, spanish);
+QString SchemeSession::translate(const char* context, const char* source_text) const {
+    return translated_text(settings_.language, context, source_text);
 }
 
 void SchemeSession::show_message(const QString& message) {

@@ -65,8 +65,8 @@ public:
     void set_color_labels(const QStringList& labels) { color_labels_ = labels; }
     void set_font_labels(const QStringList& labels) { font_labels_ = labels; }
 
-    // The text of the current language.
-    QString text(const char* english, const char* spanish) const;
+    // `source_text` of `context` in the current language (see translated_text).
+    QString translate(const char* context, const char* source_text) const;
     // An OK message box without a title.
     void show_message(const QString& message);
 

@@ -21,13 +21,13 @@ bool SchemeSession::write_scheme_file_reporting(const QString& file_name, const 
 }
 
 void SchemeSession::report_unwritten_scheme_file(const QString& file_name, const QString& saved_file_name) {
-    QString message = text("Unable To Write %1 File:\r%2\rThe File On Disk Was Not Changed.",
-                           "No Se Pudo Escribir El Archivo %1:\r%2\rEl Archivo En Disco No Fue Modificado.")
-                          .arg(file_name, native_path(settings_.resource_folder + file_name));
+    QString message =
+        translate("SchemeWriter", "Unable To Write %1 File:\r%2\rThe File On Disk Was Not Changed.")
+            .arg(file_name, native_path(settings_.resource_folder + file_name));
     // When only one of the pair was written, the game now reads a new file beside an old one:
     // the player is told which one holds the new scheme.
     if (!saved_file_name.isEmpty())
-        message += text("\r%1 Was Saved.", "\rEl Archivo %1 Si Fue Guardado.").arg(saved_file_name);
+        message += translate("SchemeWriter", "\r%1 Was Saved.").arg(saved_file_name);
     show_message(message);
 }
 

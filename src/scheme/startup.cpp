@@ -12,10 +12,9 @@ SchemeSession::Start SchemeSession::start() {
     if (desktop.height() < 768 || desktop.width() < 1024) {
         // The language still holds its start value here, so this is always the English text.
         platform_.message_box(
-            text("Your Desktop Resolution Is Too Low (%1x%2).\rYou Must Have At Least (1024x768) To Use "
-                 "This Program.",
-                 "La Resolución De Su Escritorio Es Muy Baja (%1x%2).\rDeberia Ser Al Menos (1024x768) "
-                 "Para Poder Usar Este Programa Correctamente.")
+            translate("Startup",
+                      "Your Desktop Resolution Is Too Low (%1x%2).\rYou Must Have At Least (1024x768) To Use "
+                      "This Program.")
                 .arg(desktop.width())
                 .arg(desktop.height()),
             Platform::Buttons::Ok, QStringLiteral("Error"));
@@ -35,8 +34,7 @@ SchemeSession::Start SchemeSession::first_activation() {
 
     const auto missing_resource_folder = [this] {
         settings_.resource_folder.clear();
-        show_message(
-            text("Missing \\cstrike\\resource\\ directory.", "Falta La Carpeta \\cstrike\\resource\\"));
+        show_message(translate("Startup", "Missing \\cstrike\\resource\\ directory."));
         return Start::Quit;
     };
 
@@ -54,7 +52,7 @@ SchemeSession::Start SchemeSession::first_activation() {
         settings_.game_executable.clear();
         const QString chosen = locate_game();
         if (chosen.isEmpty()) {
-            show_message(text("Unable To Locate hl.exe", "No Se Encontro hl.exe"));
+            show_message(translate("Startup", "Unable To Locate hl.exe"));
             return Start::Quit;
         }
         settings_.resource_folder = resource_dir_of(chosen);
@@ -77,13 +75,13 @@ QString SchemeSession::locate_game() {
     if (installs.size() > 1) {
         Platform::ListChoice choice;
         choice.title = QStringLiteral("Locate hl.exe");
-        choice.prompt = text("Several Installs Of The Game Were Found.\rChoose The One To Edit:",
-                             "Se Encontraron Varias Instalaciones Del Juego.\rElija La Que Desea Editar:");
+        choice.prompt =
+            translate("Startup", "Several Installs Of The Game Were Found.\rChoose The One To Edit:");
         for (const GameInstall& install : installs)
             choice.items << QDir::toNativeSeparators(install.game_folder);
-        choice.ok_text = text("Ok", "Aceptar");
-        choice.cancel_text = text("Cancel", "Cancelar");
-        choice.extra_text = text("Browse...", "Examinar...");
+        choice.ok_text = translate("Startup", "Ok");
+        choice.cancel_text = translate("Startup", "Cancel");
+        choice.extra_text = translate("Startup", "Browse...");
         const int answer = platform_.choose_from_list(choice);
         if (answer >= 0 && answer < installs.size())
             return installs.at(answer).hl_path;
@@ -96,9 +94,8 @@ QString SchemeSession::locate_game() {
 void SchemeSession::save_located_game() {
     if (!save_settings())
         show_message(
-            text("Unable To Save The Game Location In:\r%1\rIt Will Be Asked For Again At Next Start.",
-                 "No Se Pudo Guardar La Ubicacion Del Juego En:\r%1\rSe Preguntara De Nuevo Al "
-                 "Proximo Inicio.")
+            translate("Startup",
+                      "Unable To Save The Game Location In:\r%1\rIt Will Be Asked For Again At Next Start.")
                 .arg(GameSettings::config_path(platform_)));
 }
 
@@ -130,15 +127,13 @@ bool SchemeSession::change_game(const QString& hl_path) {
         return false;
     if (!platform_.folder_exists(native_path(resource_dir))) {
         // Unlike at the first start the editor goes on, with the game it has.
-        show_message(
-            text("Missing \\cstrike\\resource\\ directory.", "Falta La Carpeta \\cstrike\\resource\\"));
+        show_message(translate("Startup", "Missing \\cstrike\\resource\\ directory."));
         return false;
     }
     if (model_.modified) {
-        const auto answer =
-            platform_.message_box(text("The Scheme Has Been Modified.\rDo You Want To Save Changes?",
-                                       "El Scheme Ha Sido Modificado.\rDesea Guardar Los Cambios?"),
-                                  Platform::Buttons::YesNo, text("Attention !!!", "Atención !!!"));
+        const auto answer = platform_.message_box(
+            translate("Startup", "The Scheme Has Been Modified.\rDo You Want To Save Changes?"),
+            Platform::Buttons::YesNo, translate("Startup", "Attention !!!"));
         // A failed save keeps the game and its changes, so nothing is lost.
         if (answer == Platform::Answer::Yes && !save_both_files())
             return false;
@@ -160,10 +155,9 @@ void SchemeSession::browse_for_game() {
 void SchemeSession::closing() {
     if (!model_.modified)
         return;
-    const auto answer =
-        platform_.message_box(text("The Scheme Has Been Modified.\rDo You Want To Save Changes?",
-                                   "El Scheme Ha Sido Modificado.\rDesea Guardar Los Cambios?"),
-                              Platform::Buttons::YesNo, text("Attention !!!", "Atención !!!"));
+    const auto answer = platform_.message_box(
+        translate("Startup", "The Scheme Has Been Modified.\rDo You Want To Save Changes?"),
+        Platform::Buttons::YesNo, translate("Startup", "Attention !!!"));
     if (answer == Platform::Answer::Yes)
         save_both_files();
 }

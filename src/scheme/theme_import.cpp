@@ -10,13 +10,11 @@ QString text_fault_reason(const SchemeSession& session, SchemeTextFault fault, q
     switch (fault) {
     case SchemeTextFault::Unreadable:
     case SchemeTextFault::Empty:
-        return session.text("The File Is Empty.", "El Archivo Esta Vacio.");
+        return session.translate("ThemeImport", "The File Is Empty.");
     case SchemeTextFault::TooManyLines:
-        return session.text("The File Has More Than %1 Lines.", "El Archivo Tiene Mas De %1 Lineas.")
-            .arg(kept_lines - 1);
+        return session.translate("ThemeImport", "The File Has More Than %1 Lines.").arg(kept_lines - 1);
     case SchemeTextFault::NotAScheme:
-        return session.text("Not A Valid Scheme File Or File Damaged.",
-                            "No Es Un Archivo De Scheme Valido o Esta Dañado.");
+        return session.translate("ThemeImport", "Not A Valid Scheme File Or File Damaged.");
     case SchemeTextFault::None:
         break;
     }
@@ -27,8 +25,7 @@ QString text_fault_reason(const SchemeSession& session, SchemeTextFault fault, q
 
 QString SchemeSession::import_scheme_files(const QList<ImportedFile>& files) {
     const auto refusal = [this](const QString& name, const QString& reason) {
-        return text("Unable To Import %1:\r%2\rNothing Was Changed.", "No Se Pudo Importar %1:\r%2\rNo Se Cambio Nada.")
-            .arg(name, reason);
+        return translate("ThemeImport", "Unable To Import %1:\r%2\rNothing Was Changed.").arg(name, reason);
     };
 
     // The text of each file first: a fault here refuses before anything changes.
@@ -51,13 +48,14 @@ QString SchemeSession::import_scheme_files(const QList<ImportedFile>& files) {
     model_.color_items.clear();
     model_.font_items.clear();
     ParseFault fault;
-    if (!parse_scheme_strictly(model_.tracker_lines, fault) || !parse_scheme_strictly(model_.client_lines, fault)) {
+    if (!parse_scheme_strictly(model_.tracker_lines, fault) ||
+        !parse_scheme_strictly(model_.client_lines, fault)) {
         const int index = fault.file == SchemeFile::Tracker ? 0 : 1;
         const QString name = names[index].isEmpty() ? LineList{fault.file, {}}.file_name() : names[index];
         // Back to the scheme as it was, with the editor's lists as they were.
         restore(before, EditStep{EditKind::Import});
-        return refusal(name, fault.line > 0 ? text("Error In Line %1.", "Error En Linea %1.").arg(fault.line)
-                                            : text("Unknown Processing Error.", "Error Inesperado."));
+        return refusal(name, fault.line > 0 ? translate("ThemeImport", "Error In Line %1.").arg(fault.line)
+                                            : translate("ThemeImport", "Unknown Processing Error."));
     }
     view_.repaint_preview_colors();
     view_.repaint_preview_fonts();

@@ -1,6 +1,7 @@
 #include "themes/theme_reader.h"
 
 #include "platform/platform.h"
+#include "platform/qt_translations.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -322,9 +323,9 @@ ThemeContents read_theme(Platform& platform, const QString& path, const ThemeLim
     return read_theme_archive(*archive, limits);
 }
 
-QString theme_problem_text(const ThemeContents& contents, bool spanish) {
-    const auto text = [spanish](const char* english, const char* spanish_text) {
-        return QString::fromUtf8(spanish ? spanish_text : english);
+QString theme_problem_text(const ThemeContents& contents, Language language) {
+    const auto translate = [language](const char* context, const char* source_text) {
+        return translated_text(language, context, source_text);
     };
     const QString first = contents.problem_names.value(0);
     const QString second = contents.problem_names.value(1);
@@ -332,36 +333,28 @@ QString theme_problem_text(const ThemeContents& contents, bool spanish) {
     case ThemeProblem::None:
         return {};
     case ThemeProblem::Missing:
-        return text("Unable To Read \"%1\".", "No Se Pudo Leer \"%1\".").arg(first);
+        return translate("ThemeReader", "Unable To Read \"%1\".").arg(first);
     case ThemeProblem::NotAnArchive:
-        return text("The File Is Not A Zip Archive, A Folder Or A Scheme File.",
-                    "El Archivo No Es Un Zip, Una Carpeta Ni Un Archivo De Scheme.");
+        return translate("ThemeReader", "The File Is Not A Zip Archive, A Folder Or A Scheme File.");
     case ThemeProblem::Damaged:
-        return first.isEmpty() ? text("The Zip Archive Is Damaged And Cannot Be Read.",
-                                      "El Archivo Zip Esta Dañado Y No Se Puede Leer.")
-                               : text("The Zip Archive Is Damaged: \"%1\" Cannot Be Read.",
-                                      "El Archivo Zip Esta Dañado: \"%1\" No Se Puede Leer.")
-                                     .arg(first);
+        return first.isEmpty()
+                   ? translate("ThemeReader", "The Zip Archive Is Damaged And Cannot Be Read.")
+                   : translate("ThemeReader", "The Zip Archive Is Damaged: \"%1\" Cannot Be Read.")
+                         .arg(first);
     case ThemeProblem::TooManyEntries:
-        return text("The Theme Holds Too Many Files To Be A Menu Scheme.",
-                    "El Tema Tiene Demasiados Archivos Para Ser Un Scheme De Menu.");
+        return translate("ThemeReader", "The Theme Holds Too Many Files To Be A Menu Scheme.");
     case ThemeProblem::FileTooLarge:
-        return text("\"%1\" Is Too Large To Be A Menu Scheme File.",
-                    "\"%1\" Es Demasiado Grande Para Ser Un Archivo De Scheme.")
-            .arg(first);
+        return translate("ThemeReader", "\"%1\" Is Too Large To Be A Menu Scheme File.").arg(first);
     case ThemeProblem::TooMuchData:
-        return text("The Theme Holds Too Much Data To Be A Menu Scheme.",
-                    "El Tema Tiene Demasiados Datos Para Ser Un Scheme De Menu.");
+        return translate("ThemeReader", "The Theme Holds Too Much Data To Be A Menu Scheme.");
     case ThemeProblem::Ambiguous:
-        return text("The Theme Holds Two Files Of The Same Name At The Same Level:\r%1\r%2",
-                    "El Tema Tiene Dos Archivos Del Mismo Nombre En El Mismo Nivel:\r%1\r%2")
+        return translate("ThemeReader",
+                         "The Theme Holds Two Files Of The Same Name At The Same Level:\r%1\r%2")
             .arg(first, second);
     case ThemeProblem::NoSchemeFile:
-        return text("No TrackerScheme.res Or ClientScheme.res Was Found In The Theme.",
-                    "No Se Encontro TrackerScheme.res Ni ClientScheme.res En El Tema.");
+        return translate("ThemeReader", "No TrackerScheme.res Or ClientScheme.res Was Found In The Theme.");
     case ThemeProblem::UnknownFileName:
-        return text("\"%1\" Is Neither TrackerScheme.res Nor ClientScheme.res.",
-                    "\"%1\" No Es TrackerScheme.res Ni ClientScheme.res.")
+        return translate("ThemeReader", "\"%1\" Is Neither TrackerScheme.res Nor ClientScheme.res.")
             .arg(first);
     }
     return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/language.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -61,6 +63,6 @@ ThemeContents read_theme(Platform& platform, const QString& path, const ThemeLim
 // Reads a zip archive held in memory.
 ThemeContents read_theme_archive(QByteArrayView archive, const ThemeLimits& limits = {});
 
-// The player's message for a theme that cannot be used (`spanish` picks the language); empty
-// when there is no problem.
-QString theme_problem_text(const ThemeContents& contents, bool spanish);
+// The player's message, in `language`, for a theme that cannot be used; empty when there is no
+// problem.
+QString theme_problem_text(const ThemeContents& contents, Language language);

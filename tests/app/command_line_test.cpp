@@ -50,7 +50,8 @@ TEST(CommandLine, WrongCommandLinesFailWithAMessageNamingTheProblem) {
     EXPECT_EQ(theme.action, CommandLine::Action::RunEditor);
     EXPECT_EQ(theme.import_path, "theme.zip");
     EXPECT_EQ(read({"--import", "folder/"}).import_path, "folder/");
-    for (const QStringList& stray : {QStringList{"a.zip", "scheme.res"}, QStringList{"--import", "a.zip", "scheme.res"}}) {
+    for (const QStringList& stray :
+         {QStringList{"a.zip", "scheme.res"}, QStringList{"--import", "a.zip", "scheme.res"}}) {
         const CommandLine result = read(stray);
         EXPECT_EQ(result.action, CommandLine::Action::Fail);
         EXPECT_TRUE(result.text.contains("unexpected argument 'scheme.res'")) << result.text.toStdString();
@@ -59,24 +60,22 @@ TEST(CommandLine, WrongCommandLinesFailWithAMessageNamingTheProblem) {
 
 TEST(CommandLine, ExportAndRenderTakeTheirOptions) {
     const CommandLine render = read({"render", "--game", "/games/hl", "--scheme", "t.zip", "--scene",
-                                     "ingame", "--lang", "es", "-o", "out.png", "-platform", "offscreen"});
+                                     "ingame", "-o", "out.png", "-platform", "offscreen"});
     EXPECT_EQ(render.action, CommandLine::Action::Render);
     EXPECT_EQ(render.game, "/games/hl");
     EXPECT_EQ(render.scheme, "t.zip");
     EXPECT_EQ(render.scene, "ingame");
-    EXPECT_EQ(render.language, "es");
     EXPECT_EQ(render.output, "out.png");
     EXPECT_TRUE(render.platform_chosen);
 
     // Options may come before the command; the defaults: the configured game, its own scheme, the
-    // menu scene in English, and the platform left for the program to choose.
+    // menu scene, and the platform left for the program to choose.
     const CommandLine plain = read({"--output=a.png", "render"});
     EXPECT_EQ(plain.action, CommandLine::Action::Render);
     EXPECT_EQ(plain.output, "a.png");
     EXPECT_TRUE(plain.game.isEmpty());
     EXPECT_TRUE(plain.scheme.isEmpty());
     EXPECT_EQ(plain.scene, "menu");
-    EXPECT_EQ(plain.language, "en");
     EXPECT_FALSE(plain.platform_chosen);
 
     const CommandLine exported = read({"export", "-o", "theme.zip", "--scheme", "dir"});
@@ -94,9 +93,9 @@ TEST(CommandLine, ExportAndRenderRefuseWhatTheyDoNotTake) {
         {{"render", "--game", "g"}, "render needs the file to write: -o <file.png>."},
         {{"render", "-o", ""}, "render needs the file to write"},
         {{"render", "-o", "a.png", "--scene", "lobby"}, "--scene takes menu, ingame; not 'lobby'."},
-        {{"render", "-o", "a.png", "--lang", "fr"}, "--lang takes en, es; not 'fr'."},
+        // The scenes carry the game's texts only, so there is no language to choose.
+        {{"render", "-o", "a.png", "--lang", "es"}, "Unknown option 'lang'."},
         {{"export", "-o", "a.zip", "--scene", "menu"}, "'--scene' is an option of render only."},
-        {{"export", "-o", "a.zip", "--lang", "es"}, "'--lang' is an option of render only."},
         {{"render", "-o", "a.png", "--screenshot", "b.png"}, "'--screenshot' is not an option of render."},
         {{"export", "-o", "a.zip", "--game", ""}, "--game needs the game's folder."},
         {{"export", "-o", "a.zip", "--scheme", ""}, "--scheme needs"},
@@ -122,14 +121,15 @@ TEST(CommandLine, HelpListsTheProgramsOptionsOnly) {
         ASSERT_EQ(help.action, CommandLine::Action::PrintHelp);
         EXPECT_TRUE(help.text.startsWith("Usage: paletrix [options] [theme]\n")) << help.text.toStdString();
         for (const char* shown :
-             {"--help", "--version", "--screenshot <file>", "--show <what>", "--import <path>", "paletrix export [--game <dir>]",
-              "paletrix render [--game <dir>]", "  export  ", "  render  ", "--game <dir>", "--scheme <path>",
-              "-o, --output <file>", "--scene <scene>", "--lang <lang>", "Exit status"})
+             {"--help", "--version", "--screenshot <file>", "--show <what>", "--import <path>",
+              "paletrix export [--game <dir>]", "paletrix render [--game <dir>]", "  export  ", "  render  ",
+              "--game <dir>", "--scheme <path>", "-o, --output <file>", "--scene <scene>", "Exit status"})
             EXPECT_TRUE(help.text.contains(shown)) << shown;
         // The options of the commands are listed once, in their own section.
         EXPECT_EQ(help.text.count("  --scheme <path>"), 1);
         EXPECT_FALSE(help.text.contains("platform"));
         EXPECT_FALSE(help.text.contains("help-all"));
+        EXPECT_FALSE(help.text.contains("--lang"));
     }
 }
 

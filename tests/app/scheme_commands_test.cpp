@@ -1,5 +1,4 @@
 #include "app/command_line.h"
-#include "program_run.h"
 #include "app/scheme_commands.h"
 #include "editor/in_game_scene.h"
 #include "editor/main_window.h"
@@ -9,6 +8,7 @@
 #include "images/codec/tga_codec.h"
 #include "images/panel_icon.h"
 #include "platform/text_file.h"
+#include "program_run.h"
 #include "scheme/scheme_text.h"
 #include "support/event_wait.h"
 #include "support/scripted_platform.h"
@@ -410,23 +410,6 @@ TEST(SchemeCommands, TheGameIsTheNamedFolderOrTheConfiguredOneAndIsOnlyRead) {
                              "going on without a game.\n")
                   .arg(configured.hl_path()));
     EXPECT_EQ(background_pixel(png_path), qRgb(0, 0, 0));
-}
-
-TEST(SchemeCommands, LanguageChoosesTheInterfaceLanguageOfTheScenesWhoseTextsAreTheGames) {
-    // The scenes show the game's own texts (New Game, Counter-Strike, ...), the same in both languages.
-    TempGame game;
-    furnish(game);
-    QTemporaryDir dir;
-    ScriptedPlatform platform;
-    for (const char* scene : {"menu", "ingame"}) {
-        for (const char* language : {"en", "es"}) {
-            const CommandOutcome outcome =
-                run(platform, {"render", "--game", game.game_folder(), "--scene", scene, "--lang", language,
-                               "-o", dir.filePath(QString::fromLatin1(language) + ".png")});
-            ASSERT_EQ(outcome.exit_code, kExitSuccess) << outcome.messages.toStdString();
-        }
-        EXPECT_TRUE(QImage(dir.filePath("en.png")) == QImage(dir.filePath("es.png"))) << scene;
-    }
 }
 
 TEST(ProgramSchemeCommands, ExportAndRenderRunWithoutADisplayAndExitWithTheirCodes) {

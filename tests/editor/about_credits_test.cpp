@@ -16,7 +16,7 @@ void expect_whole_credits_shown(const AboutDialog& notes) {
     EXPECT_LE(credits.heightForWidth(credits.width()), credits.height());
     EXPECT_LE(credits.geometry().bottom(), notes.credits_frame()->height() - 3);
     EXPECT_GT(notes.english_notes()->geometry().top(), notes.credits_frame()->geometry().bottom());
-    EXPECT_EQ(notes.english_notes()->geometry(), notes.spanish_notes()->geometry());
+    EXPECT_EQ(notes.english_notes()->geometry(), notes.translated_notes()->geometry());
     // The window and the bottom of the notes stay where they are.
     EXPECT_EQ(notes.size(), QSize(455, 512));
     EXPECT_EQ(notes.english_notes()->geometry().bottom(), 110 + 392 - 1);
@@ -51,7 +51,7 @@ TEST(AboutCredits, TallerLinesGrowTheFrameInsteadOfCuttingTheLastLine) {
     ASSERT_GT(needed, label_before.height());
 
     fit_label_in_frame(*notes.credits_label(), *notes.credits_frame(),
-                       {notes.english_notes(), notes.spanish_notes()});
+                       {notes.english_notes(), notes.translated_notes()});
     const int grown = needed - label_before.height();
     EXPECT_EQ(notes.credits_label()->geometry(), label_before.adjusted(0, 0, 0, grown));
     EXPECT_EQ(notes.credits_frame()->geometry(), frame_before.adjusted(0, 0, 0, grown));
@@ -60,6 +60,6 @@ TEST(AboutCredits, TallerLinesGrowTheFrameInsteadOfCuttingTheLastLine) {
 
     // Fitting again changes nothing.
     fit_label_in_frame(*notes.credits_label(), *notes.credits_frame(),
-                       {notes.english_notes(), notes.spanish_notes()});
+                       {notes.english_notes(), notes.translated_notes()});
     EXPECT_EQ(notes.credits_frame()->geometry(), frame_before.adjusted(0, 0, 0, grown));
 }

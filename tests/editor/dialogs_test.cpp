@@ -104,7 +104,8 @@ TEST(LanguageDialog, OpensInSpanishWithEspanolSelectedAndAceptar) {
     EXPECT_EQ(dialog.ok_button()->text(), "Aceptar");
     EXPECT_EQ(dialog.language_at_open(), Language::Spanish);
     EXPECT_EQ(dialog.windowTitle(), "Language / Idioma");
-    EXPECT_EQ(dialog.size(), QSize(243, 81));
+    // Two 20-pixel rows more than the first two languages needed.
+    EXPECT_EQ(dialog.size(), QSize(243, 121));
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     // Back to English from Spanish.
     dialog.english_option()->click();
@@ -159,9 +160,9 @@ TEST(AboutDialog, ShowsOnlyTheNotesOfTheLanguageItWasOpenedIn) {
         EXPECT_EQ(notes->size(), QSize(455, 512));
         EXPECT_EQ(notes->windowTitle(), language == Language::English ? "Author Notes" : "Notas Del Autor");
         QPlainTextEdit* shown =
-            language == Language::English ? notes->english_notes() : notes->spanish_notes();
+            language == Language::English ? notes->english_notes() : notes->translated_notes();
         QPlainTextEdit* other =
-            language == Language::English ? notes->spanish_notes() : notes->english_notes();
+            language == Language::English ? notes->translated_notes() : notes->english_notes();
         EXPECT_TRUE(shown->isVisible());
         EXPECT_TRUE(shown->isEnabled());
         EXPECT_TRUE(shown->isReadOnly());
@@ -211,3 +212,100 @@ TEST(MainWindowDialogs, ClosingTheWindowClosesAnOpenDialog) {
 }
 
 } // namespace
+
+namespace {
+
+// Every text of the main window that follows the language: the buttons' captions and tooltips,
+// the strips' captions and the preview's title.
+QStringList main_window_texts(MainWindow& window) {
+    QStringList texts;
+    for (QPushButton* button :
+         {window.panel_icon_button(), window.song_button(), window.language_button(), window.about_button(),
+          window.game_button(), window.run_game_button(), window.import_button(), window.export_button(),
+          window.factory_default_button(), window.save_button(), window.load_button(), window.undo_button(),
+          window.redo_button()})
+        texts << button->text() << button->toolTip();
+    texts << window.color_strip()->factory_color_button()->toolTip();
+    for (QLabel* caption : {window.color_strip()->item_caption(), window.color_strip()->swatch_caption(),
+                            window.font_strip()->item_caption(), window.font_strip()->typeface_caption(),
+                            window.font_strip()->size_caption(), window.font_strip()->style_caption(),
+                            window.transparency_strip()->caption()})
+        texts << caption->text();
+    texts << window.preview()->title();
+    return texts;
+}
+
+bool is_cyrillic(const QString& text) {
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Cyrillic)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(LanguageDialog, OffersEveryLanguageInItsOwnNameAndGrowsToHoldThem) {
+    StartedEditor editor(Language::English);
+    LanguageDialog& dialog = open_language_dialog(*editor.window);
+    const struct {
+        Language language;
+        const char* name;
+        const char* ok;
+    } cases[] = {{Language::English, "English", "Ok"},
+                 {Language::Spanish, "Español", "Aceptar"},
+                 {Language::Russian, "Русский", "ОК"},
+                 {Language::BrazilianPortuguese, "Português (Brasil)", "OK"}};
+    int bottom = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QRadioButton* option = dialog.option(c.language);
+        EXPECT_EQ(option->text(), QString::fromUtf8(c.name));
+        EXPECT_TRUE(dialog.rect().contains(option->geometry()));
+        EXPECT_GT(option->geometry().top(), bottom);
+        bottom = option->geometry().bottom();
+        option->click();
+        EXPECT_EQ(dialog.ok_button()->text(), QString::fromUtf8(c.ok));
+    }
+    EXPECT_GT(dialog.ok_button()->geometry().top(), bottom);
+    EXPECT_TRUE(dialog.rect().contains(dialog.ok_button()->geometry()));
+    dialog.english_option()->click();
+    dialog.ok_button()->click();
+}
+
+TEST(LanguageDialog, SwitchingToRussianChangesEveryTextAndBothListsAndBack) {
+    StartedEditor editor(Language::English);
+    MainWindow& window = *editor.window;
+    const QStringList english = main_window_texts(window);
+    const QStringList english_colors = items_of(*window.color_strip()->item_list());
+    const QStringList english_fonts = items_of(*window.font_strip()->item_list());
+
+    LanguageDialog& to_russian = open_language_dialog(window);
+    to_russian.option(Language::Russian)->click();
+    to_russian.ok_button()->click();
+    EXPECT_EQ(editor.session().settings().language, Language::Russian);
+    const QStringList russian = main_window_texts(window);
+    ASSERT_EQ(russian.size(), english.size());
+    for (int i = 0; i < russian.size(); ++i) {
+        EXPECT_NE(russian[i], english[i]) << english[i].toStdString();
+        EXPECT_TRUE(is_cyrillic(russian[i])) << russian[i].toStdString();
+    }
+    EXPECT_EQ(window.load_button()->text(), "Загрузить");
+    for (const QString& label :
+         items_of(*window.color_strip()->item_list()) + items_of(*window.font_strip()->item_list()))
+        EXPECT_TRUE(is_cyrillic(label)) << label.toStdString();
+    EXPECT_EQ(items_of(*window.color_strip()->item_list()).size(), english_colors.size());
+    EXPECT_EQ(editor.config(), editor.expected_config(Language::Russian));
+    // Qt's own texts (message-box buttons, file dialogs) follow.
+    EXPECT_EQ(editor.platform.dialog_languages.last(), Language::Russian);
+
+    LanguageDialog& back = open_language_dialog(window);
+    EXPECT_TRUE(back.option(Language::Russian)->isChecked());
+    EXPECT_EQ(back.ok_button()->text(), "ОК");
+    back.english_option()->click();
+    back.ok_button()->click();
+    EXPECT_EQ(main_window_texts(window), english);
+    EXPECT_EQ(items_of(*window.color_strip()->item_list()), english_colors);
+    EXPECT_EQ(items_of(*window.font_strip()->item_list()), english_fonts);
+    EXPECT_EQ(editor.config(), editor.expected_config(Language::English));
+    EXPECT_EQ(editor.platform.dialog_languages.last(), Language::English);
+}

@@ -12,7 +12,17 @@
 // language stored in config.dat.
 // The language line of config.dat.
 inline QByteArray config_language(Language language) {
-    return language == Language::Spanish ? "1" : "0";
+    switch (language) {
+    case Language::Spanish:
+        return "1";
+    case Language::Russian:
+        return "ru";
+    case Language::BrazilianPortuguese:
+        return "pt_BR";
+    case Language::English:
+        break;
+    }
+    return "0";
 }
 
 struct StartedEditor {

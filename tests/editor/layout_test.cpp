@@ -178,8 +178,8 @@ TEST_F(Layout, TheGrabbedWindowShowsThePreviewAtItsPlace) {
     EXPECT_NE(in_game.pixelColor(14 + 400, 100 + 20), black);
 }
 
-TEST_F(Layout, NoCaptionIsWiderThanItsControlInEitherLanguage) {
-    for (const Language language : {Language::English, Language::Spanish}) {
+TEST_F(Layout, NoCaptionIsWiderThanItsControlInAnyLanguage) {
+    for (const Language language : kLanguages) {
         SCOPED_TRACE(language_name(language));
         ScriptedPlatform platform;
         MainWindow window(platform);

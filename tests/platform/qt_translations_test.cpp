@@ -129,3 +129,59 @@ TEST_F(QtTranslation, TheFileDialogIsQtsOwnAndSpeaksTheDialogLanguage) {
     EXPECT_TRUE(english.contains("&Open")) << english.join('|').toStdString();
     EXPECT_TRUE(english.contains("Cancel")) << english.join('|').toStdString();
 }
+
+TEST_F(QtTranslation, RussianAndPortugueseBoxesSpeakTheirLanguageUntilEnglishComesBack) {
+    QtPlatform platform;
+    const struct {
+        Language language;
+        QStringList yes_no;
+    } cases[] = {{Language::Russian, {"&Да", "&Нет"}},
+                 {Language::BrazilianPortuguese, {"&Não", "&Sim"}},
+                 {Language::English, {"&No", "&Yes"}}};
+    for (const auto& c : cases) {
+        platform.set_dialog_language(c.language);
+        QStringList question_box;
+        when_dialog_opens([&](QWidget* dialog) {
+            question_box = button_texts(dialog);
+            static_cast<QMessageBox*>(dialog)->button(QMessageBox::No)->click();
+        });
+        platform.message_box("?", Platform::Buttons::YesNo);
+        EXPECT_EQ(question_box, c.yes_no);
+    }
+}
+
+// The program's own translations are inside the program and answer for every language.
+TEST(ProgramTranslation, EveryLanguageHasItsTextsAndEnglishIsTheSource) {
+    const struct {
+        Language language;
+        const char* load;
+    } cases[] = {{Language::English, "Load Cs Scheme"},
+                 {Language::Spanish, "Cargar Cs Scheme"},
+                 {Language::Russian, "Загрузить"},
+                 {Language::BrazilianPortuguese, "Carregar Esquema"}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(has_translation(c.language));
+        EXPECT_EQ(translated_text(c.language, "MainWindow", "Load Cs Scheme"), QString::fromUtf8(c.load));
+        // A text no translation has stays as written.
+        EXPECT_EQ(translated_text(c.language, "MainWindow", "Not A Text Of The Program"),
+                  "Not A Text Of The Program");
+    }
+}
+
+TEST(ProgramTranslation, LocaleNamesPickOneOfTheLanguagesOrEnglish) {
+    const struct {
+        const char* locale;
+        Language language;
+    } cases[] = {{"ru_RU", Language::Russian},
+                 {"ru", Language::Russian},
+                 {"pt_BR", Language::BrazilianPortuguese},
+                 {"pt_PT.UTF-8", Language::BrazilianPortuguese},
+                 {"es_ES@euro", Language::Spanish},
+                 {"es-MX", Language::Spanish},
+                 {"en_US", Language::English},
+                 {"fr_FR", Language::English},
+                 {"C", Language::English},
+                 {"", Language::English}};
+    for (const auto& c : cases)
+        EXPECT_EQ(language_of_locale(QString::fromLatin1(c.locale)), c.language) << c.locale;
+}

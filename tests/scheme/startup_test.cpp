@@ -71,9 +71,13 @@ TEST_F(StartupTest, StoredPathAndLanguageStartWithoutDialogOrRewrite) {
     const struct {
         QByteArray language_line;
         Language language;
-    } cases[] = {{"1", Language::Spanish},      {" 1 ", Language::Spanish}, {"0", Language::English},
-                 {"2", Language::English},      {"-1", Language::English},  {"", Language::English},
-                 {"Spanish", Language::English}};
+    } cases[] = {{"1", Language::Spanish},       {" 1 ", Language::Spanish},
+                 {"0", Language::English},       {"2", Language::English},
+                 {"-1", Language::English},      {"", Language::English},
+                 {"Spanish", Language::English}, {"ru", Language::Russian},
+                 {" ru ", Language::Russian},    {"pt_BR", Language::BrazilianPortuguese},
+                 {"RU", Language::English},      {"pt", Language::English},
+                 {"pt_br", Language::English},   {"es", Language::English}};
     for (const auto& c : cases) {
         // LF line ends: a rewrite by the program would turn them into CR LF.
         const QByteArray config = game.hl_path().toUtf8() + "\n" + c.language_line + "\n";
@@ -95,6 +99,67 @@ TEST_F(StartupTest, StoredPathAndLanguageStartWithoutDialogOrRewrite) {
         EXPECT_EQ(fresh_view.calls.first(), "show_background_loader");
         EXPECT_EQ(fresh_view.calls.last(), "apply_language_texts");
         EXPECT_TRUE(fresh_view.calls.contains("load_panel_icon"));
+    }
+}
+
+// Line 2 is written as every build reads it: "0" and "1" as they always were, so older builds
+// keep reading them; Russian and Portuguese by their codes, which older builds read as English.
+TEST_F(StartupTest, EachLanguageIsStoredAsItsOwnLine) {
+    const struct {
+        Language language;
+        QByteArray line;
+    } cases[] = {{Language::English, "0"},
+                 {Language::Spanish, "1"},
+                 {Language::Russian, "ru"},
+                 {Language::BrazilianPortuguese, "pt_BR"}};
+    for (const auto& c : cases) {
+        session.settings().game_executable = game.hl_path();
+        session.settings().language = c.language;
+        ASSERT_TRUE(session.save_settings());
+        EXPECT_EQ(TempGame::read(game.config_path()), game.hl_path().toUtf8() + "\r\n" + c.line + "\r\n");
+        GameSettings read_back;
+        EXPECT_EQ(read_back.load(platform), game.hl_path());
+        EXPECT_EQ(read_back.language, c.language) << c.line.constData();
+    }
+}
+
+// Without config.dat, or without its language line, the editor speaks the desktop's language
+// when it has it, and English otherwise; the language is then stored with the game.
+TEST_F(StartupTest, FirstStartFollowsTheDesktopLanguage) {
+    write_both_scheme_files();
+    const struct {
+        const char* locale;
+        bool config_without_language;
+        Language language;
+        QByteArray stored;
+    } cases[] = {
+        {"ru_RU", false, Language::Russian, "ru"},
+        {"fr_FR", false, Language::English, "0"},
+        {"pt_BR", false, Language::BrazilianPortuguese, "pt_BR"},
+        {"es_AR", false, Language::Spanish, "1"},
+        {"C", false, Language::English, "0"},
+        {"ru_UA", true, Language::Russian, "ru"},
+        {"de_DE", true, Language::English, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QFile::remove(game.config_path());
+        if (c.config_without_language)
+            write_config((game.root() + "/Old/hl.exe\r\n").toUtf8());
+        platform.desktop_locale = QString::fromLatin1(c.locale);
+        platform.dialog_languages.clear();
+        platform.file_dialog_languages.clear();
+        platform.file_dialog_answers.enqueue(game.hl_path());
+        RecordingView fresh_view;
+        SchemeSession fresh(platform, fresh_view);
+        fresh_view.session = &fresh;
+        ASSERT_EQ(fresh.start(), SchemeSession::Start::Go);
+        ASSERT_EQ(fresh.first_activation(), SchemeSession::Start::Go);
+        EXPECT_EQ(fresh.settings().language, c.language);
+        EXPECT_EQ(platform.dialog_languages, QVector<Language>{c.language});
+        // The dialog asking for the game already speaks it.
+        EXPECT_EQ(platform.file_dialog_languages, QVector<Language>{c.language});
+        EXPECT_EQ(TempGame::read(game.config_path()), game.hl_path().toUtf8() + "\r\n" + c.stored + "\r\n");
     }
 }
 

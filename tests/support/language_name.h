@@ -6,7 +6,17 @@
 
 // The language's name for test traces and gtest failure output.
 inline const char* language_name(Language language) {
-    return language == Language::English ? "English" : "Spanish";
+    switch (language) {
+    case Language::Spanish:
+        return "Spanish";
+    case Language::Russian:
+        return "Russian";
+    case Language::BrazilianPortuguese:
+        return "BrazilianPortuguese";
+    case Language::English:
+        break;
+    }
+    return "English";
 }
 
 inline void PrintTo(Language language, std::ostream* os) {

@@ -37,7 +37,8 @@ public:
 
     QSize desktop{1280, 1024};
     QStringList fonts{QStringLiteral("Tahoma"), QStringLiteral("Verdana"), QStringLiteral("Arial")};
-    QString folder;                // program folder
+    QString folder;                                   // program folder
+    QString desktop_locale = QStringLiteral("en_US"); // the desktop's language
     QStringList steam_folder_list; // what steam_folders() answers: no Steam unless a test sets one
     QString date = QStringLiteral("14/12/2007");
     QStringList executables_on_path; // names find_executable() knows, found under /usr/bin
@@ -49,7 +50,7 @@ public:
     QVector<QString> file_dialog_titles;
     QVector<QString> file_dialog_filters;
     QVector<QStringList> save_dialogs; // title, filter, suggested name
-    QVector<QStringList> input_boxes; // prompt, title, default text
+    QVector<QStringList> input_boxes;  // prompt, title, default text
     QVector<ListChoice> list_choices;
     QVector<StartedProgram> started;
     QVector<Language> dialog_languages;      // every language the standard dialogs were set to
@@ -65,6 +66,7 @@ public:
     QStringList installed_fonts() override { return fonts; }
     QSize desktop_size() override { return desktop; }
     QString program_folder() override { return folder; }
+    QString desktop_locale_name() override { return desktop_locale; }
     QStringList steam_folders() override { return steam_folder_list; }
     QString short_date() override { return date; }
     bool start_program(const QString& program, const QStringList& arguments,

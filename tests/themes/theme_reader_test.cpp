@@ -86,7 +86,7 @@ TEST(ThemeArchive, FindsTheFilesByNameInAnyCaseAndTheShallowestWins) {
                                    .add("Platform/Resource/Icon_Steam.TGA", "icon")
                                    .bytes();
     const ThemeContents theme = read_theme_archive(archive);
-    ASSERT_TRUE(theme.ok()) << theme_problem_text(theme, false).toStdString();
+    ASSERT_TRUE(theme.ok()) << theme_problem_text(theme, Language::English).toStdString();
     EXPECT_EQ(name_of(theme.tracker), "resource/TRACKERSCHEME.RES");
     EXPECT_EQ(theme.tracker->bytes, kTracker);
     EXPECT_EQ(name_of(theme.client), "cstrike/resource/clientscheme.res");
@@ -180,8 +180,8 @@ TEST(ThemeArchive, RefusesWhatIsNotAUsableTheme) {
         EXPECT_EQ(int(theme.problem), int(c.problem)) << c.what;
         EXPECT_EQ(theme.problem_names, c.names) << c.what;
         EXPECT_FALSE(theme.tracker || theme.client || theme.panel_icon) << c.what;
-        EXPECT_FALSE(theme_problem_text(theme, false).isEmpty()) << c.what;
-        EXPECT_FALSE(theme_problem_text(theme, true).isEmpty()) << c.what;
+        EXPECT_FALSE(theme_problem_text(theme, Language::English).isEmpty()) << c.what;
+        EXPECT_FALSE(theme_problem_text(theme, Language::Spanish).isEmpty()) << c.what;
     }
     // The entry limit is the caller's to set.
     EXPECT_EQ(read_theme_archive(ArchiveBuilder().add("TrackerScheme.res", kTracker).bytes(), small).problem,
@@ -238,7 +238,7 @@ TEST(ThemeReader, ReadsFoldersSingleFilesAndArchivesFromDisk) {
 #endif
 
     ThemeContents theme = read_theme(platform, folder);
-    ASSERT_TRUE(theme.ok()) << theme_problem_text(theme, false).toStdString();
+    ASSERT_TRUE(theme.ok()) << theme_problem_text(theme, Language::English).toStdString();
     EXPECT_EQ(name_of(theme.tracker), "cstrike/resource/TrackerScheme.res");
     EXPECT_EQ(theme.tracker->bytes, kTracker);
     EXPECT_EQ(theme.client->bytes, kClient);
