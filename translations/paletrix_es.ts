@@ -266,6 +266,13 @@ CÓMO SE USA
     </message>
 </context>
 <context>
+    <name>ColorStrip</name>
+    <message>
+        <source>Cant Edit Transparency For This Item.</source>
+        <translation>Cant Edit Transparency For This Item.</translation>
+    </message>
+</context>
+<context>
     <name>EditStep</name>
     <message>
         <source>Colour Of %1</source>
@@ -340,6 +347,10 @@ CÓMO SE USA
     <message>
         <source>Font Not Found.<byte value="xd"/>Setting Default Font.</source>
         <translation>No Se Encuentra La Fuente.<byte value="xd"/>Se Usara La Fuente Predeterminada.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -596,6 +607,10 @@ CÓMO SE USA
         <source>Unable To Save The Panel Icon In:<byte value="xd"/>%1</source>
         <translation>No Se Pudo Guardar El Icono Del Panel En:<byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Opaque</translation>
+    </message>
 </context>
 <context>
     <name>SchemeCommands</name>
@@ -614,6 +629,14 @@ CÓMO SE USA
     <message>
         <source>Unable To Start The Game:<byte value="xd"/>%1</source>
         <translation>No Se Pudo Iniciar El Juego:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Game Parameters:</source>
+        <translation>Game Parameters:</translation>
+    </message>
+    <message>
+        <source>Launch Cs</source>
+        <translation>Launch Cs</translation>
     </message>
 </context>
 <context>
@@ -698,6 +721,14 @@ CÓMO SE USA
     <message>
         <source>Attention !!!</source>
         <translation>Atención !!!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Locate hl.exe</source>
+        <translation>Locate hl.exe</translation>
     </message>
 </context>
 <context>

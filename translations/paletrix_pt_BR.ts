@@ -214,15 +214,15 @@ COMO USAR
     </message>
     <message>
         <source>Red:</source>
-        <translation>Vermelho:</translation>
+        <translation>R:</translation>
     </message>
     <message>
         <source>Green:</source>
-        <translation>Verde:</translation>
+        <translation>G:</translation>
     </message>
     <message>
         <source>Blue:</source>
-        <translation>Azul:</translation>
+        <translation>B:</translation>
     </message>
     <message>
         <source>Red</source>
@@ -263,6 +263,13 @@ COMO USAR
     <message>
         <source>Recent:</source>
         <translation>Recentes:</translation>
+    </message>
+</context>
+<context>
+    <name>ColorStrip</name>
+    <message>
+        <source>Cant Edit Transparency For This Item.</source>
+        <translation>Não Dá Para Mudar A Transparência Deste Item.</translation>
     </message>
 </context>
 <context>
@@ -340,6 +347,10 @@ COMO USAR
     <message>
         <source>Font Not Found.<byte value="xd"/>Setting Default Font.</source>
         <translation>Fonte Não Encontrada.<byte value="xd"/>Será Usada A Fonte Padrão.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>
@@ -596,6 +607,10 @@ COMO USAR
         <source>Unable To Save The Panel Icon In:<byte value="xd"/>%1</source>
         <translation>Não Foi Possível Salvar O Ícone Do Painel Em:<byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Opaco</translation>
+    </message>
 </context>
 <context>
     <name>SchemeCommands</name>
@@ -614,6 +629,14 @@ COMO USAR
     <message>
         <source>Unable To Start The Game:<byte value="xd"/>%1</source>
         <translation>Não Foi Possível Abrir O Jogo:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Game Parameters:</source>
+        <translation>Parâmetros Do Jogo:</translation>
+    </message>
+    <message>
+        <source>Launch Cs</source>
+        <translation>Abrir O Cs</translation>
     </message>
 </context>
 <context>
@@ -698,6 +721,14 @@ COMO USAR
     <message>
         <source>Attention !!!</source>
         <translation>Atenção !!!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Locate hl.exe</source>
+        <translation>Localizar hl.exe</translation>
     </message>
 </context>
 <context>

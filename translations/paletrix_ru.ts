@@ -214,15 +214,15 @@ HOW TO USE IT
     </message>
     <message>
         <source>Red:</source>
-        <translation>Красный:</translation>
+        <translation>R:</translation>
     </message>
     <message>
         <source>Green:</source>
-        <translation>Зелёный:</translation>
+        <translation>G:</translation>
     </message>
     <message>
         <source>Blue:</source>
-        <translation>Синий:</translation>
+        <translation>B:</translation>
     </message>
     <message>
         <source>Red</source>
@@ -263,6 +263,13 @@ HOW TO USE IT
     <message>
         <source>Recent:</source>
         <translation>Недавние:</translation>
+    </message>
+</context>
+<context>
+    <name>ColorStrip</name>
+    <message>
+        <source>Cant Edit Transparency For This Item.</source>
+        <translation>Прозрачность этого элемента не меняется.</translation>
     </message>
 </context>
 <context>
@@ -340,6 +347,10 @@ HOW TO USE IT
     <message>
         <source>Font Not Found.<byte value="xd"/>Setting Default Font.</source>
         <translation>Шрифт не найден.<byte value="xd"/>Будет использован шрифт по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>
@@ -596,6 +607,10 @@ HOW TO USE IT
         <source>Unable To Save The Panel Icon In:<byte value="xd"/>%1</source>
         <translation>Не удалось сохранить значок панелей в:<byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Непрозрачный</translation>
+    </message>
 </context>
 <context>
     <name>SchemeCommands</name>
@@ -614,6 +629,14 @@ HOW TO USE IT
     <message>
         <source>Unable To Start The Game:<byte value="xd"/>%1</source>
         <translation>Не удалось запустить игру:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Game Parameters:</source>
+        <translation>Параметры запуска:</translation>
+    </message>
+    <message>
+        <source>Launch Cs</source>
+        <translation>Запуск CS</translation>
     </message>
 </context>
 <context>
@@ -698,6 +721,14 @@ HOW TO USE IT
     <message>
         <source>Attention !!!</source>
         <translation>Внимание!!!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Locate hl.exe</source>
+        <translation>Укажите hl.exe</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 #include "app/scheme_commands.h"
 #include "editor/about_dialog.h"
+#include "editor/color_picker.h"
+#include "editor/editing_strips.h"
 #include "editor/in_game_scene.h"
 #include "editor/language_dialog.h"
 #include "editor/main_window.h"
@@ -47,6 +49,20 @@ QWidget* prepare_screenshot(MainWindow& window, const QString& what) {
         window.song_button()->click();
         return window.song_dialog();
     }
+    if (what == QLatin1String("palette")) {
+        // The palette waits for its answer in a loop of its own: it is opened from the event loop,
+        // and found open when the picture is taken.
+        QTimer::singleShot(0, &window, [&window] { emit window.color_strip()->swatch()->clicked(); });
+        return &window;
+    }
+    return nullptr;
+}
+
+// The palette, when it is open: it belongs to no window.
+QWidget* open_palette() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<ColorPicker*>(widget) && widget->isVisible())
+            return widget;
     return nullptr;
 }
 
@@ -123,7 +139,8 @@ int main(int argc, char* argv[]) {
             QWidget* target = prepare_screenshot(main_window, show);
             // Let the dialog or scene lay itself out and paint before it is grabbed.
             QTimer::singleShot(50, &main_window, [&, target] {
-                if (!target || !target->grab().save(screenshot, "PNG")) {
+                QWidget* shown = show == QLatin1String("palette") ? open_palette() : target;
+                if (!shown || !shown->grab().save(screenshot, "PNG")) {
                     std::fprintf(stderr, "paletrix: cannot write %s\n", qPrintable(screenshot));
                     QApplication::exit(1);
                     return;

@@ -102,8 +102,9 @@ void ColorStripController::item_chosen() {
     transparency_.slider()->setEnabled(editable);
     transparency_.caption()->setEnabled(editable);
     transparency_.percent_label()->setEnabled(editable);
-    // The same text in both languages.
-    transparency_.setToolTip(editable ? QString() : QStringLiteral("Cant Edit Transparency For This Item."));
+    // English in the Spanish interface too.
+    transparency_.setToolTip(
+        editable ? QString() : session_.translate("ColorStrip", "Cant Edit Transparency For This Item."));
     transparency_.slider()->setValue(255 - item.alpha); // the percentage follows through valueChanged
 
     // The scene in which the item can be seen.

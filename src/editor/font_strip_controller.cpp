@@ -96,7 +96,7 @@ void FontStripController::item_chosen() {
             // The strip keeps showing what it showed; the item keeps its own font.
             session_.platform().message_box(
                 session_.translate("FontStrip", "Font Not Found.\rSetting Default Font."),
-                Platform::Buttons::Ok, QStringLiteral("Error"));
+                Platform::Buttons::Ok, session_.translate("FontStrip", "Error"));
         } else {
             strip.typeface_list()->setCurrentIndex(font_index);
             strip.size_list()->setCurrentIndex(strip.size_list()->findText(size_entry_text(item.tall)));

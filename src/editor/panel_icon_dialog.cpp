@@ -146,7 +146,7 @@ void PanelIconDialog::set_texts() {
     setWindowTitle(session_.translate("PanelIconDialog", "Change Panels Icon"));
     default_icon_option_->setText(session_.translate("PanelIconDialog", "Default"));
     custom_icon_option_->setText(session_.translate("PanelIconDialog", "Custom"));
-    opaque_option_->setText(QStringLiteral("Opaque"));
+    opaque_option_->setText(session_.translate("PanelIconDialog", "Opaque"));
     transparent_option_->setText(session_.translate("PanelIconDialog", "Transparent"));
     transparent_color_caption_->setText(session_.translate("PanelIconDialog", "Transparent Color"));
     pick_color_toggle_->setText(session_.translate("PanelIconDialog", "PICK"));

@@ -93,7 +93,8 @@ void SchemeSession::run_game() {
     }
 
     const QString parameters = platform_.input_box(
-        QStringLiteral("Game Parameters:"), QStringLiteral("Launch Cs"), QStringLiteral("-game cstrike"));
+        translate("SchemeCommands", "Game Parameters:"), translate("SchemeCommands", "Launch Cs"),
+        QStringLiteral("-game cstrike"));
 
     const GameLaunch launch = game_launch(platform_, settings_.game_executable, parameters);
     // The game's own folder as working folder, where it finds its files.

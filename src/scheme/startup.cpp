@@ -17,7 +17,7 @@ SchemeSession::Start SchemeSession::start() {
                       "This Program.")
                 .arg(desktop.width())
                 .arg(desktop.height()),
-            Platform::Buttons::Ok, QStringLiteral("Error"));
+            Platform::Buttons::Ok, translate("Startup", "Error"));
         return Start::Quit;
     }
     settings_.resource_folder.clear();
@@ -74,7 +74,7 @@ QString SchemeSession::locate_game() {
         return installs.first().hl_path;
     if (installs.size() > 1) {
         Platform::ListChoice choice;
-        choice.title = QStringLiteral("Locate hl.exe");
+        choice.title = translate("Startup", "Locate hl.exe");
         choice.prompt =
             translate("Startup", "Several Installs Of The Game Were Found.\rChoose The One To Edit:");
         for (const GameInstall& install : installs)
@@ -88,7 +88,7 @@ QString SchemeSession::locate_game() {
         if (answer != Platform::kChoiceExtra)
             return QString();
     }
-    return platform_.open_file_dialog(QStringLiteral("Locate hl.exe"), game_executable_filter());
+    return platform_.open_file_dialog(translate("Startup", "Locate hl.exe"), game_executable_filter());
 }
 
 void SchemeSession::save_located_game() {
@@ -147,7 +147,7 @@ bool SchemeSession::change_game(const QString& hl_path) {
 
 void SchemeSession::browse_for_game() {
     const QString chosen =
-        platform_.open_file_dialog(QStringLiteral("Locate hl.exe"), game_executable_filter());
+        platform_.open_file_dialog(translate("Startup", "Locate hl.exe"), game_executable_filter());
     if (!chosen.isEmpty())
         change_game(chosen);
 }

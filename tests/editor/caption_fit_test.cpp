@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -68,6 +69,14 @@ void expect_captions_fit(QWidget& window, const char* what, Language language) {
         EXPECT_LE(text.width(), label->width()) << label->text().toStdString();
         EXPECT_TRUE(window.rect().contains(QRect(label->mapTo(&window, QPoint(0, 0)), label->size())))
             << label->text().toStdString();
+        // A label sized to its text does not run under the box or button beside it.
+        const QRect drawn(label->pos(), text);
+        for (const QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if ((qobject_cast<const QLineEdit*>(sibling) || qobject_cast<const QAbstractButton*>(sibling)) &&
+                sibling->isVisibleTo(&window))
+                EXPECT_FALSE(drawn.intersects(sibling->geometry()))
+                    << label->text().toStdString() << " runs under " << sibling->objectName().toStdString();
+        }
     }
 }
 
