@@ -2,11 +2,13 @@
 // backgroundlayout.txt, must give kept lines and tile lines that keep every rule the composer
 // relies on, without a memory error.
 //
-//   CXX=clang++ cmake -S . -B build-fuzz -DPALETRIX_BUILD_FUZZ=ON -DPALETRIX_BUILD_TESTS=OFF \
-//       -DPALETRIX_BUILD_BENCH=OFF && cmake --build build-fuzz --target background_layout_fuzz
-//   build-fuzz/fuzz/background_layout_fuzz CORPUS_DIR -max_total_time=600
+// Built in the fuzzing build folder (README, Fuzzing) and run on a corpus folder of its own:
+//   cmake --build build-fuzz --target background_layout_fuzz
+//   build-fuzz/fuzz/background_layout_fuzz -max_total_time=600 CORPUS_DIR
+//       fuzz/seeds/background_layout fuzz/regressions/background_layout
 //
-// An input that fails becomes a case in tests/images/background_layout_test.cpp.
+// An input that fails is kept in fuzz/regressions/background_layout/, which the tests replay,
+// and becomes a case in tests/images/background_layout_test.cpp.
 
 #include "images/background_layout.h"
 #include "platform/text_file.h"

@@ -4,12 +4,14 @@
 // Any input must go through without a memory error, and the files Save wrote must come back
 // byte for byte from a second Load and Save: repeated saves never drift.
 //
-//   CXX=clang++ cmake -S . -B build-fuzz -DPALETRIX_BUILD_FUZZ=ON -DPALETRIX_BUILD_TESTS=OFF \
-//       -DPALETRIX_BUILD_BENCH=OFF && cmake --build build-fuzz --target scheme_files_fuzz
-//   build-fuzz/fuzz/scheme_files_fuzz CORPUS_DIR -max_total_time=600
+// Built in the fuzzing build folder (README, Fuzzing) and run on a corpus folder of its own:
+//   cmake --build build-fuzz --target scheme_files_fuzz
+//   build-fuzz/fuzz/scheme_files_fuzz -max_total_time=600 CORPUS_DIR
+//       fuzz/seeds/scheme_files fuzz/regressions/scheme_files
 //
 // A good seed is the factory pair: both files of a game joined by one NUL byte.
-// An input that fails becomes a test in tests/scheme/.
+// An input that fails is kept in fuzz/regressions/scheme_files/, which the tests replay, and
+// becomes a test in tests/scheme/.
 
 #include "scheme/scheme_session.h"
 #include "scheme/scheme_view.h"

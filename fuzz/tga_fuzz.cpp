@@ -1,11 +1,12 @@
 // libFuzzer entry for the TGA reader: any byte string must decode without a memory error,
 // give exactly width x height opaque pixels, and survive a write/read round trip unchanged.
 //
-//   CXX=clang++ cmake -S . -B build-fuzz -DPALETRIX_BUILD_FUZZ=ON -DPALETRIX_BUILD_TESTS=OFF \
-//       -DPALETRIX_BUILD_BENCH=OFF && cmake --build build-fuzz --target tga_fuzz
-//   build-fuzz/fuzz/tga_fuzz CORPUS_DIR -max_total_time=600
+// Built in the fuzzing build folder (README, Fuzzing) and run on a corpus folder of its own:
+//   cmake --build build-fuzz --target tga_fuzz
+//   build-fuzz/fuzz/tga_fuzz -max_total_time=600 CORPUS_DIR fuzz/seeds/tga fuzz/regressions/tga
 //
-// An input that fails goes into tests/fixtures/tga/ with a test that decodes it.
+// An input that fails is kept in fuzz/regressions/tga/, which the tests replay, with a test
+// in tests/images/tga_codec_test.cpp that decodes it.
 
 #include "images/codec/tga_codec.h"
 

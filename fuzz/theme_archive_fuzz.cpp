@@ -7,13 +7,14 @@
 //   - a refused theme yields no file and a message in both languages;
 //   - what Save writes reads back and writes again to the same bytes.
 //
-//   CXX=clang++ cmake -S . -B build-fuzz -DPALETRIX_BUILD_FUZZ=ON -DPALETRIX_BUILD_TESTS=OFF \
-//       -DPALETRIX_BUILD_BENCH=OFF && cmake --build build-fuzz --target theme_archive_fuzz
-//   build-fuzz/fuzz/theme_archive_fuzz CORPUS_DIR fuzz/theme_seeds -dict=fuzz/theme_archive.dict \
-//       -max_total_time=1200
+// Built in the fuzzing build folder (README, Fuzzing) and run on a corpus folder of its own:
+//   cmake --build build-fuzz --target theme_archive_fuzz
+//   build-fuzz/fuzz/theme_archive_fuzz -max_total_time=600 -dict=fuzz/theme_archive.dict CORPUS_DIR
+//       fuzz/seeds/theme_archive fuzz/regressions/theme_archive
 //
-// fuzz/theme_seeds holds small themes: the factory pair deflated and stored, one file of it, an
-// icon, nested folders. An input that fails becomes a test in tests/themes/.
+// fuzz/seeds/theme_archive holds small themes: the factory pair deflated and stored, one file of
+// it, an icon, nested folders. An input that fails is kept in fuzz/regressions/theme_archive/,
+// which the tests replay, and becomes a test in tests/themes/.
 
 #include "images/codec/tga_codec.h"
 #include "scheme/scheme_session.h"

@@ -2,11 +2,12 @@
 // without a memory error, give at most kMaxLibraries plausible paths, and the paths it gives
 // must read back the same when written out again as Steam writes them.
 //
-//   CXX=clang++ cmake -S . -B build-fuzz -DPALETRIX_BUILD_FUZZ=ON -DPALETRIX_BUILD_TESTS=OFF \
-//       -DPALETRIX_BUILD_BENCH=OFF && cmake --build build-fuzz --target vdf_fuzz
-//   build-fuzz/fuzz/vdf_fuzz CORPUS_DIR fuzz/vdf_seeds -max_total_time=600
+// Built in the fuzzing build folder (README, Fuzzing) and run on a corpus folder of its own:
+//   cmake --build build-fuzz --target vdf_fuzz
+//   build-fuzz/fuzz/vdf_fuzz -max_total_time=600 CORPUS_DIR fuzz/seeds/vdf fuzz/regressions/vdf
 //
-// An input that fails goes into the table of damaged files in tests/scheme/steam_libraries_test.cpp.
+// An input that fails is kept in fuzz/regressions/vdf/, which the tests replay, and goes into
+// the table of damaged files in tests/scheme/steam_libraries_test.cpp.
 
 #include "scheme/steam_libraries.h"
 
