@@ -17,6 +17,7 @@
 // which the tests replay, and becomes a test in tests/themes/.
 
 #include "images/codec/tga_codec.h"
+#include "platform/language.h"
 #include "scheme/scheme_session.h"
 #include "scheme/scheme_text.h"
 #include "scheme/scheme_view.h"
@@ -63,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         read_theme_archive(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)), limits);
     if (!theme.ok()) {
         check(!theme.tracker && !theme.client && !theme.panel_icon, "a refused theme yielded a file");
-        check(!theme_problem_text(theme, false).isEmpty() && !theme_problem_text(theme, true).isEmpty(),
-              "a refusal without a message");
+        for (const Language language : kLanguages)
+            check(!theme_problem_text(theme, language).isEmpty(), "a refusal without a message");
         return 0;
     }
     check(theme.tracker || theme.client, "a theme without a scheme file was accepted");
@@ -74,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "Client file over its limit");
     check(!theme.panel_icon || theme.panel_icon->bytes.size() <= limits.max_icon_bytes,
           "icon over its limit");
-    check(theme_problem_text(theme, false).isEmpty(), "a message for a theme that reads");
+    check(theme_problem_text(theme, Language::English).isEmpty(), "a message for a theme that reads");
 
     if (theme.panel_icon) {
         const QByteArray& icon = theme.panel_icon->bytes;
