@@ -76,6 +76,9 @@ export PALETRIX_WINDOWS_PREFIX="$prefix"
 
 done_stamp() { [ -f "$prefix/.done-$1" ]; }
 mark_done() { touch "$prefix/.done-$1"; }
+# Once a dependency is installed its unpacked source goes (Qt's is over 300 MB); Debian's source
+# package stays in the cache.
+drop_source_tree() { rm -rf "$sources/$1/tree" "$sources/$1/.unpacked"; }
 
 # Unpacks Debian's source of a package into $sources/<package>/ once; prints the folder.
 debian_source() {
@@ -111,6 +114,7 @@ build_qtbase() {
   cmake --install "$build"
   rm -rf "$build"
   mark_done qtbase
+  drop_source_tree qt6-base
 }
 
 build_qtmultimedia() {
@@ -159,6 +163,8 @@ CMAKE
   cmake --install "$build"
   rm -rf "$build"
   mark_done qtmultimedia
+  drop_source_tree qt6-multimedia
+  rm -rf "$shim"
 }
 
 build_mpg123() {
@@ -174,6 +180,7 @@ build_mpg123() {
     make -j"$jobs" >/dev/null && make install >/dev/null)
   rm -rf "$build"
   mark_done mpg123
+  drop_source_tree mpg123
 }
 
 build_libzip() {
@@ -192,6 +199,7 @@ build_libzip() {
   cmake --install "$build" >/dev/null
   rm -rf "$build"
   mark_done libzip
+  drop_source_tree libzip
 }
 
 # lame.exe: the encoder the tests make their mp3 files with (a test tool, never packed).
@@ -207,6 +215,7 @@ build_lame() {
     make -j"$jobs" >/dev/null && make install >/dev/null)
   rm -rf "$build"
   mark_done lame
+  drop_source_tree lame
 }
 
 build_googletest() {
@@ -262,7 +271,7 @@ deploy_runtime() {
   local dest="$1" plugin
   mkdir -p "$dest"
   for plugin in platforms/qwindows.dll platforms/qoffscreen.dll imageformats/qjpeg.dll \
-                imageformats/qico.dll multimedia/windowsmediaplugin.dll; do
+                imageformats/qico.dll multimedia/windowsmediaplugin.dll styles/qwindowsvistastyle.dll; do
     mkdir -p "$dest/$(dirname "$plugin")"
     cp -u "$prefix/plugins/$plugin" "$dest/$plugin"
   done
