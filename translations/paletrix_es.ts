@@ -556,6 +556,22 @@ CÓMO SE USA
         <source>Preview</source>
         <translation>Previsualización</translation>
     </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Underlined</translation>
+    </message>
+    <message>
+        <source>Antialias</source>
+        <translation>Antialias</translation>
+    </message>
+    <message>
+        <source>Drop Shadow</source>
+        <translation>Drop Shadow</translation>
+    </message>
 </context>
 <context>
     <name>PanelIconDialog</name>

@@ -556,6 +556,22 @@ COMO USAR
         <source>Preview</source>
         <translation>Prévia</translation>
     </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
+        <source>Antialias</source>
+        <translation>Suavização</translation>
+    </message>
+    <message>
+        <source>Drop Shadow</source>
+        <translation>Sombra</translation>
+    </message>
 </context>
 <context>
     <name>PanelIconDialog</name>

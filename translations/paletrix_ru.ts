@@ -556,6 +556,22 @@ HOW TO USE IT
         <source>Preview</source>
         <translation>Предпросмотр</translation>
     </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Подчёркнутый</translation>
+    </message>
+    <message>
+        <source>Antialias</source>
+        <translation>Сглаживание</translation>
+    </message>
+    <message>
+        <source>Drop Shadow</source>
+        <translation>Тень</translation>
+    </message>
 </context>
 <context>
     <name>PanelIconDialog</name>

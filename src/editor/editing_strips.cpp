@@ -119,7 +119,7 @@ FontStrip::FontStrip(QWidget* parent) : FrameBox(parent) {
         button->setCheckable(true);
         button->setFocusPolicy(Qt::TabFocus);
         button->setFont(preview_font(QStringLiteral("Times New Roman"), 8.25));
-        // The style toggles' tooltips are the same in both languages.
+        // English until the main window sets them in the interface language.
         button->setToolTip(QString::fromLatin1(tooltip));
         return button;
     };

@@ -411,6 +411,11 @@ void MainWindow::apply_language_texts() {
     font_strip_->size_caption()->setText(session_.translate("MainWindow", "Size"));
     font_strip_->typeface_caption()->setText(session_.translate("MainWindow", "Font"));
     font_strip_->style_caption()->setText(session_.translate("MainWindow", "Style"));
+    // The style toggles' tooltips are English in the Spanish interface too.
+    font_strip_->italic_toggle()->setToolTip(session_.translate("MainWindow", "Italic"));
+    font_strip_->underline_toggle()->setToolTip(session_.translate("MainWindow", "Underlined"));
+    font_strip_->antialias_toggle()->setToolTip(session_.translate("MainWindow", "Antialias"));
+    font_strip_->drop_shadow_toggle()->setToolTip(session_.translate("MainWindow", "Drop Shadow"));
     transparency_strip_->caption()->setText(session_.translate("MainWindow", "Transparency"));
     preview_->setTitle(session_.translate("MainWindow", "Preview"));
     undo_button_->setText(session_.translate("MainWindow", "Undo"));
