@@ -167,20 +167,26 @@ CMAKE
   rm -rf "$shim"
 }
 
+# A Debian source package built with its own configure script for Windows, installed into the
+# prefix: build_autotools <package> <configure options...>
+build_autotools() {
+  local package="$1" src build
+  shift
+  src="$(debian_source "$package")"
+  build="$cache/build-$package"
+  rm -rf "$build" && mkdir -p "$build"
+  (cd "$build" && "$src/configure" --host=x86_64-w64-mingw32 --prefix="$prefix" "$@" >/dev/null &&
+    make -j"$jobs" >/dev/null && make install >/dev/null)
+  rm -rf "$build"
+  mark_done "$package"
+  drop_source_tree "$package"
+}
+
 build_mpg123() {
   done_stamp mpg123 && return
   log "libmpg123 $mpg123_version for Windows"
-  local src build
-  src="$(debian_source mpg123)"
-  build="$cache/build-mpg123"
-  rm -rf "$build" && mkdir -p "$build"
-  (cd "$build" && "$src/configure" --host=x86_64-w64-mingw32 --prefix="$prefix" \
-    --disable-static --disable-modules --disable-components --enable-libmpg123 \
-    --with-audio=dummy --with-default-audio=dummy >/dev/null &&
-    make -j"$jobs" >/dev/null && make install >/dev/null)
-  rm -rf "$build"
-  mark_done mpg123
-  drop_source_tree mpg123
+  build_autotools mpg123 --disable-static --disable-modules --disable-components --enable-libmpg123 \
+    --with-audio=dummy --with-default-audio=dummy
 }
 
 build_libzip() {
@@ -206,16 +212,7 @@ build_libzip() {
 build_lame() {
   done_stamp lame && return
   log "lame for Windows (the tests' mp3 encoder)"
-  local src build
-  src="$(debian_source lame)"
-  build="$cache/build-lame"
-  rm -rf "$build" && mkdir -p "$build"
-  (cd "$build" && "$src/configure" --host=x86_64-w64-mingw32 --prefix="$prefix" \
-    --disable-shared --enable-static --disable-gtktest --disable-decoder >/dev/null &&
-    make -j"$jobs" >/dev/null && make install >/dev/null)
-  rm -rf "$build"
-  mark_done lame
-  drop_source_tree lame
+  build_autotools lame --disable-shared --enable-static --disable-gtktest --disable-decoder
 }
 
 build_googletest() {
