@@ -1,6 +1,6 @@
-// Cost of the in-game scene's first use, which start-up leaves for later: its 800x600 picture
-// decoded onto the scene and the two mock-ups and their highlighted strips blended from it in the
-// scheme's colours (every colour half see-through, so that each blend does its full work). Each
+// Cost of the in-game scene's first use, which start-up leaves for later: its 800x600 drawing made
+// and the picture decoded onto it, and the two mock-ups and their highlighted strips (their drawings
+// made too) blended from it in the scheme's colours (every colour half see-through, so that each blend does its full work). Each
 // iteration gets a new main window, made outside the timing. It must stay well under a frame.
 #include "editor/in_game_scene.h"
 #include "editor/main_window.h"

@@ -17,8 +17,7 @@ PictureBox* black_box(const QRect& geometry, const QColor& colour, QWidget* pare
     box->setObjectName(QString::fromLatin1(name));
     box->move(geometry.topLeft());
     box->set_back_color(colour);
-    box->set_outer_size(geometry.size());
-    box->clear();
+    box->set_outer_size_later(geometry.size());
     return box;
 }
 
@@ -42,8 +41,9 @@ void set_shown(QWidget& widget, bool shown) {
 
 InGameScene::InGameScene(QWidget* parent) : PictureBox(parent) {
     set_back_color(Qt::black);
-    // The drawing (800x600) is made with the picture on it when the picture is decoded.
-    resize(kWidth, kHeight);
+    // The drawing (800x600) is made with the picture on it when the picture is decoded, the
+    // mock-ups' when they are first painted or blended.
+    set_outer_size_later(QSize(kWidth, kHeight));
     build_scoreboard();
     build_command_menu();
     for (QWidget* part : {static_cast<QWidget*>(scoreboard_), static_cast<QWidget*>(command_menu_)}) {
@@ -70,15 +70,6 @@ void InGameScene::decode_picture() {
 const QImage& InGameScene::picture() {
     decode_picture();
     return surface();
-}
-
-// A window grab sends every child its pending resize, shown or not: until the picture is decoded
-// the scene's drawing keeps its first, small size.
-void InGameScene::resizeEvent(QResizeEvent* event) {
-    if (has_picture_)
-        PictureBox::resizeEvent(event);
-    else
-        QWidget::resizeEvent(event);
 }
 
 void InGameScene::showEvent(QShowEvent* event) {
