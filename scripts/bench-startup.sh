@@ -3,7 +3,7 @@
 # composed, the scheme loaded) against a bare Qt window of the same size, both as whole
 # processes on Qt's offscreen platform, measured in one run. Both end the same way: once
 # painted they save a PNG of their window and quit.
-# Uses hyperfine when installed (apt-get install hyperfine), otherwise /usr/bin/time.
+# Prints the medians of wall time and peak RSS of both and their ratios (paletrix / bare).
 #   scripts/bench-startup.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +11,7 @@ root="$(pwd)"
 runs="${1:-20}"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)" --target paletrix startup_bare_window demo_background >/dev/null
+cmake --build build --parallel "${BUILD_JOBS:-$(nproc)}" --target paletrix startup_bare_window demo_background >/dev/null
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -34,26 +34,39 @@ bare=("$root/build/bench/startup_bare_window" "$work/bare.png")
 # The first start writes the scheme files and the panel icon; every measured start reads them.
 "${editor[@]}" >/dev/null
 
-if command -v hyperfine >/dev/null; then
-  hyperfine --warmup 3 --runs "$runs" --export-json "$work/result.json" \
-    -n bare-window "${bare[*]}" -n paletrix "${editor[*]}"
-  python3 - "$work/result.json" <<'PY'
-import json, sys
-r = {x["command"]: x for x in json.load(open(sys.argv[1]))["results"]}
-bare, editor = r["bare-window"]["mean"], r["paletrix"]["mean"]
-print(f"bare window {bare*1000:.1f} ms, paletrix {editor*1000:.1f} ms, ratio {editor/bare:.2f}")
+# Alternated starts, so that both programs see the same machine load: wall time and peak
+# resident memory (the kernel's maxrss of the process) of each, as medians.
+python3 - "$runs" "${bare[*]}" "${editor[*]}" <<'PY'
+import os, shlex, statistics, subprocess, sys, time
+
+runs = int(sys.argv[1])
+commands = {"bare window": shlex.split(sys.argv[2]), "paletrix": shlex.split(sys.argv[3])}
+
+def start(command):
+    begin = time.perf_counter()
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    elapsed = time.perf_counter() - begin
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{command[0]} failed")
+    return elapsed, usage.ru_maxrss  # seconds, KiB
+
+for command in commands.values():  # warm-up
+    for _ in range(3):
+        start(command)
+times = {name: [] for name in commands}
+rss = {name: [] for name in commands}
+for _ in range(runs):
+    for name, command in commands.items():
+        t, r = start(command)
+        times[name].append(t)
+        rss[name].append(r)
+
+median_time = {name: statistics.median(v) for name, v in times.items()}
+median_rss = {name: statistics.median(v) for name, v in rss.items()}
+for name in commands:
+    print(f"{name:12} {median_time[name] * 1000:7.1f} ms  {median_rss[name] / 1024:6.1f} MiB peak RSS"
+          f"  (medians of {runs})")
+print(f"ratio        time {median_time['paletrix'] / median_time['bare window']:.2f}"
+      f"  peak RSS {median_rss['paletrix'] / median_rss['bare window']:.2f}")
 PY
-else
-  measure() {
-    local total=0
-    for _ in $(seq "$runs"); do
-      t=$( { /usr/bin/time -f '%e' "$@" >/dev/null; } 2>&1 | tail -1)
-      total=$(echo "$total + $t" | bc -l)
-    done
-    echo "$total / $runs" | bc -l
-  }
-  for _ in 1 2 3; do "${bare[@]}" >/dev/null; "${editor[@]}" >/dev/null; done
-  b=$(measure "${bare[@]}")
-  e=$(measure "${editor[@]}")
-  printf 'bare window %.3f s, paletrix %.3f s, ratio %.2f\n' "$b" "$e" "$(echo "$e / $b" | bc -l)"
-fi

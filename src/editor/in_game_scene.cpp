@@ -17,8 +17,7 @@ PictureBox* black_box(const QRect& geometry, const QColor& colour, QWidget* pare
     box->setObjectName(QString::fromLatin1(name));
     box->move(geometry.topLeft());
     box->set_back_color(colour);
-    box->set_outer_size(geometry.size());
-    box->clear();
+    box->set_outer_size_later(geometry.size());
     return box;
 }
 
@@ -42,13 +41,9 @@ void set_shown(QWidget& widget, bool shown) {
 
 InGameScene::InGameScene(QWidget* parent) : PictureBox(parent) {
     set_back_color(Qt::black);
-    set_outer_size(QSize(kWidth, kHeight));
-    clear();
-    const QImage picture(QStringLiteral(":/images/in_game.png"));
-    if (!picture.isNull()) {
-        QPainter painter(&surface());
-        painter.drawImage(0, 0, picture);
-    }
+    // The drawing (800x600) is made with the picture on it when the picture is decoded, the
+    // mock-ups' when they are first painted or blended.
+    set_outer_size_later(QSize(kWidth, kHeight));
     build_scoreboard();
     build_command_menu();
     for (QWidget* part : {static_cast<QWidget*>(scoreboard_), static_cast<QWidget*>(command_menu_)}) {
@@ -57,6 +52,36 @@ InGameScene::InGameScene(QWidget* parent) : PictureBox(parent) {
     }
     hide();
     setEnabled(false);
+}
+
+void InGameScene::decode_picture() {
+    if (has_picture_)
+        return;
+    has_picture_ = true;
+    clear();
+    const QImage picture(QStringLiteral(":/images/in_game.png"));
+    if (!picture.isNull()) {
+        QPainter painter(&surface());
+        painter.drawImage(0, 0, picture);
+    }
+    emit picture_decoded();
+}
+
+const QImage& InGameScene::picture() {
+    decode_picture();
+    return surface();
+}
+
+void InGameScene::showEvent(QShowEvent* event) {
+    decode_picture();
+    PictureBox::showEvent(event);
+}
+
+// A grab of the scene paints it without showing it: the picture and the mock-ups blended from it
+// are made ready before the scene and then its children are painted.
+void InGameScene::paintEvent(QPaintEvent* event) {
+    decode_picture();
+    PictureBox::paintEvent(event);
 }
 
 void InGameScene::build_scoreboard() {

@@ -10,7 +10,9 @@ class ShapeOutline;
 
 // The in-game scene: a fixed 800x600 picture of a match with two mock-ups on it, the scoreboard
 // and the command menu. Every element is reachable under its name so that the colour repaint can
-// recolour it. The scene and both mock-ups start hidden and disabled.
+// recolour it. The scene and both mock-ups start hidden and disabled. The picture is decoded when
+// it is first needed (the scene shown or painted, or the picture asked for), not when the scene is
+// made: most starts never show it.
 class InGameScene : public PictureBox {
     Q_OBJECT
 public:
@@ -50,8 +52,20 @@ public:
     } // on command_menu_selection
     const std::array<PlainLabel*, 5>& command_entries() const { return command_entries_; }
 
-    // The fixed in-game picture the mock-ups blend from (800x600).
-    const QImage& picture() const { return surface(); }
+    // The fixed in-game picture the mock-ups blend from (800x600), decoded now if it was not yet.
+    const QImage& picture();
+    // Whether the picture has been decoded onto the scene.
+    bool has_picture() const { return has_picture_; }
+    // Decodes the picture onto the scene unless done before.
+    void decode_picture();
+
+signals:
+    // The picture has just been decoded: what blends from it can now be painted.
+    void picture_decoded();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void build_scoreboard();
@@ -76,6 +90,7 @@ private:
     PictureBox* command_menu_selection_ = nullptr;
     PlainLabel* selected_command_entry_ = nullptr;
     std::array<PlainLabel*, 5> command_entries_{};
+    bool has_picture_ = false;
 };
 
 // Shows or hides and enables or disables a scene part together, touching it only when it

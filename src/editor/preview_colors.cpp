@@ -65,14 +65,27 @@ void capture(PreviewControl& control, const SurfaceRef& source, QPoint at, int a
 
 // A mock-up picture box takes its back colour and the picture behind it, seen through with the
 // colour's transparency; `inset` keeps a one-pixel edge free for an outline drawn over it.
-void paint_backdrop(PictureBox& target, const QImage& source, const PreviewColor& color, int inset) {
-    target.set_back_color(color.qcolor());
-    blend_backdrop(source, target.surface(), target.back_color(), target.x(), target.y(), color.amount,
-                   inset);
+void paint_backdrop(PictureBox& target, const QImage& source, const QColor& color, int amount, int inset) {
+    target.set_back_color(color);
+    blend_backdrop(source, target.surface(), target.back_color(), target.x(), target.y(), amount, inset);
     target.update();
 }
 
 } // namespace
+
+// Each highlighted strip sees through to its mock-up as just painted.
+void PreviewPane::paint_in_game_backdrops() {
+    if (!in_game_backdrops_)
+        return;
+    InGameScene& game = *in_game_scene_;
+    const std::array<Backdrop, 4>& colors = *in_game_backdrops_;
+    paint_backdrop(*game.command_menu(), game.picture(), colors[0].color, colors[0].amount, 1);
+    paint_backdrop(*game.scoreboard(), game.picture(), colors[1].color, colors[1].amount, 1);
+    paint_backdrop(*game.command_menu_selection(), game.command_menu()->surface(), colors[2].color,
+                   colors[2].amount, 0);
+    paint_backdrop(*game.scoreboard_selection(), game.scoreboard()->surface(), colors[3].color,
+                   colors[3].amount, 0);
+}
 
 void PreviewPane::repaint_colors(const SchemeModel& model) {
     MenuScene& menu = *menu_scene_;
@@ -201,13 +214,23 @@ void PreviewPane::repaint_colors(const SchemeModel& model) {
         entry->set_fore_color(to_qcolor(menu_entry_color_)); // also ends a hover look
     menu_entry_hover_color_ = tracker("ArmedMenuColor").color;
 
-    // The in-game mock-ups, painted even while hidden so that showing them needs no repaint;
-    // each highlighted strip sees through to its mock-up as just painted.
+    // The in-game mock-ups, painted even while hidden so that showing them needs no repaint, as
+    // soon as the in-game picture they see through to is decoded.
     InGameScene& game = *in_game_scene_;
-    paint_backdrop(*game.command_menu(), game.picture(), client("Menu/BgColor"), 1);
-    paint_backdrop(*game.scoreboard(), game.picture(), client("ListBG"), 1);
-    paint_backdrop(*game.command_menu_selection(), game.command_menu()->surface(), client("SelectionBG"), 0);
-    paint_backdrop(*game.scoreboard_selection(), game.scoreboard()->surface(), client("SelectionBG2"), 0);
+    const auto backdrop = [&client](const char* name) {
+        const PreviewColor color = client(name);
+        return Backdrop{color.qcolor(), color.amount};
+    };
+    in_game_backdrops_ = std::array<Backdrop, 4>{backdrop("Menu/BgColor"), backdrop("ListBG"),
+                                                  backdrop("SelectionBG"), backdrop("SelectionBG2")};
+    if (game.has_picture()) {
+        paint_in_game_backdrops();
+    } else {
+        game.command_menu()->set_back_color((*in_game_backdrops_)[0].color);
+        game.scoreboard()->set_back_color((*in_game_backdrops_)[1].color);
+        game.command_menu_selection()->set_back_color((*in_game_backdrops_)[2].color);
+        game.scoreboard_selection()->set_back_color((*in_game_backdrops_)[3].color);
+    }
 
     // Outlines and texts of the mock-ups; the team rows keep their own colours.
     const QColor borders_color = client("BorderBright").qcolor();

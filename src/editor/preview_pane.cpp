@@ -16,6 +16,7 @@ PreviewPane::PreviewPane(QWidget* parent) : FrameBox(parent) {
     in_game_scene_ = new InGameScene(this);
     in_game_scene_->setObjectName(QStringLiteral("in_game_scene"));
     in_game_scene_->move(8, 15);
+    connect(in_game_scene_, &InGameScene::picture_decoded, this, &PreviewPane::paint_in_game_backdrops);
 
     panel_icon_ = std::make_unique<PictureBox>();
     panel_icon_->setObjectName(QStringLiteral("panel_icon"));

@@ -3,9 +3,11 @@
 #include "editor/frame_box.h"
 #include "scheme/scheme_items.h"
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -83,6 +85,9 @@ private:
     void install_picking();
     void install_menu_scene_picking();
     void install_in_game_scene_picking();
+    // Blends the in-game mock-ups and their highlighted strips from the in-game picture in the
+    // colours last repainted (preview_colors.cpp).
+    void paint_in_game_backdrops();
 
     MenuScene* menu_scene_ = nullptr;
     InGameScene* in_game_scene_ = nullptr;
@@ -90,4 +95,12 @@ private:
     std::unique_ptr<PictureBox> panel_icon_;
     PackedRgb menu_entry_color_ = 0;
     PackedRgb menu_entry_hover_color_ = 0;
+    // The back colours of the command menu, the scoreboard and their two strips as last repainted,
+    // with the share of what is behind that shows through (0..255): painted at once while the
+    // in-game picture is decoded, else once it is.
+    struct Backdrop {
+        QColor color;
+        int amount = 0;
+    };
+    std::optional<std::array<Backdrop, 4>> in_game_backdrops_;
 };

@@ -16,7 +16,7 @@ void PictureBox::set_back_color(const QColor& color) {
 
 void PictureBox::set_border_width(int pixels) {
     border_ = std::max(0, pixels);
-    sync_surface();
+    sync_surface_if_made();
     update();
 }
 
@@ -27,6 +27,12 @@ QSize PictureBox::inner_size() const {
 void PictureBox::set_outer_size(const QSize& size) {
     resize(size.expandedTo(QSize(0, 0)));
     sync_surface();
+}
+
+void PictureBox::set_outer_size_later(const QSize& size) {
+    surface_ = QImage();
+    surface_waits_ = true;
+    resize(size.expandedTo(QSize(0, 0)));
 }
 
 QImage& PictureBox::surface() {
@@ -45,7 +51,13 @@ void PictureBox::clear() {
     update();
 }
 
+void PictureBox::sync_surface_if_made() const {
+    if (!surface_waits_)
+        sync_surface();
+}
+
 void PictureBox::sync_surface() const {
+    surface_waits_ = false;
     const QSize inner = inner_size();
     if (surface_.size() == inner && surface_.format() == QImage::Format_RGB32)
         return;
@@ -61,7 +73,8 @@ void PictureBox::sync_surface() const {
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    sync_surface();
+    // A window grab sends every child its pending resize, shown or not.
+    sync_surface_if_made();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

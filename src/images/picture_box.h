@@ -25,6 +25,10 @@ public:
     QSize inner_size() const;
     // Sets the widget's outer size (border included).
     void set_outer_size(const QSize& size);
+    // Sets the outer size and drops the drawing: a new one, all in the back colour, is made when
+    // the picture is first drawn on, cleared or painted, so that a picture most runs never show
+    // costs no memory until then.
+    void set_outer_size_later(const QSize& size);
 
     // The persistent drawing (Format_RGB32, inner_size()). Draw on it, then call update().
     // When the picture changes size the drawing keeps its top-left part; new area is the back colour.
@@ -50,8 +54,11 @@ private:
     // A hidden widget gets its resize event only when shown, so the surface follows the
     // widget's size whenever it is asked for.
     void sync_surface() const;
+    // The same, unless the drawing waits for its first use (set_outer_size_later).
+    void sync_surface_if_made() const;
 
     QColor back_color_; // the window colour of the palette until set
     int border_ = 0;
     mutable QImage surface_;
+    mutable bool surface_waits_ = false;
 };

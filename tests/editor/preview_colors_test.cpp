@@ -236,6 +236,30 @@ TEST_F(PreviewColors, MockupsSeeThroughToThePictureAndTheirStripsToTheMockup) {
                      mix(menu.pixel(scene.command_menu_selection()->pos() + in_strip), selection, 60), 1));
 }
 
+// Start-up leaves the in-game picture undecoded; the scene's first showing decodes it, with the
+// mock-ups in the colours repainted while it was not there.
+TEST_F(PreviewColors, InGamePictureWaitsForTheFirstShowingAndTheMockupsTakeTheColoursRepaintedBefore) {
+    InGameScene& scene = *window.in_game_scene();
+    EXPECT_FALSE(scene.has_picture());
+    const QRgb menu_bg = qRgb(0, 0, 90);
+    set("Menu/BgColor", false, menu_bg, 255 - 200);
+    window.repaint_preview_colors();
+    EXPECT_FALSE(scene.has_picture());
+
+    const QImage game = in_game_shot();
+    ASSERT_TRUE(scene.has_picture());
+    const QImage& picture = scene.picture();
+    EXPECT_NE(picture.pixelColor(400, 20), QColor(0, 0, 0));
+    const auto channel = [](int behind, int colour) { return (behind * 200 + colour * 55 + 127) / 255; };
+    // Inset 1 on the mock-up: its pixel (1 + u, 1 + v) shows the picture at its position + (u, v).
+    const QPoint at = scene.command_menu()->pos() + QPoint(60, 120);
+    const QRgb behind = picture.pixel(at - QPoint(1, 1));
+    EXPECT_TRUE(near(game.pixel(at),
+                     qRgb(channel(qRed(behind), qRed(menu_bg)), channel(qGreen(behind), qGreen(menu_bg)),
+                          channel(qBlue(behind), qBlue(menu_bg))),
+                     1));
+}
+
 // Load repaints the preview from what the scheme files say.
 TEST_F(PreviewColors, LoadShowsTheFilesColoursOnBothScenes) {
     const auto edit = [](const QString& path, const QByteArray& from, const QByteArray& to) {
