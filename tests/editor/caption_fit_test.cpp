@@ -73,9 +73,10 @@ void expect_captions_fit(QWidget& window, const char* what, Language language) {
         const QRect drawn(label->pos(), text);
         for (const QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if ((qobject_cast<const QLineEdit*>(sibling) || qobject_cast<const QAbstractButton*>(sibling)) &&
-                sibling->isVisibleTo(&window))
+                sibling->isVisibleTo(&window)) {
                 EXPECT_FALSE(drawn.intersects(sibling->geometry()))
                     << label->text().toStdString() << " runs under " << sibling->objectName().toStdString();
+            }
         }
     }
 }
