@@ -57,7 +57,8 @@ run_test_program() {
     fails=1 # crashed or timed out before its report
     echo "   exit status $status; see $logs/$name.log"
   fi
-  grep -E '^\[  (FAILED  |SKIPPED )\] [A-Za-z]' "$logs/$name.log" | sed 's/ ([0-9]* ms)$//' | sort -u |
+  tr -d '\r' <"$logs/$name.log" | grep -E '^\[  (FAILED  |SKIPPED )\] [A-Za-z]' |
+    sed 's/ ([0-9]* ms)$//' | sort -u |
     sed 's/^/   /'
   passed=$((passed + ${tests:-0} - ${fails:-0} - skips))
   failed=$((failed + ${fails:-0}))
