@@ -23,7 +23,8 @@ mkdir -p "$game/cstrike/resource" "$game/cstrike/media" "$game/platform/resource
 # configuration beside build/paletrix is never touched.
 program="$root/build/demo-program"
 mkdir -p "$program"
-cp build/paletrix "$program/paletrix"
+# The program and its modules (loaded when first needed), as an installed copy has them.
+cp build/paletrix build/paletrix_*_module.so "$program/"
 if [ ! -f "$program/config.dat" ]; then
   printf '%s\r\n0\r\n' "$game/hl.exe" > "$program/config.dat"
 fi

@@ -18,11 +18,13 @@
 
 #include "images/codec/tga_codec.h"
 #include "platform/language.h"
+#include "platform/program_modules.h"
 #include "scheme/scheme_session.h"
 #include "scheme/scheme_text.h"
 #include "scheme/scheme_view.h"
 #include "support/scripted_platform.h"
 #include "themes/theme_reader.h"
+#include "themes/zip_module.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -41,7 +43,6 @@ void check(bool ok, const char* what) {
     }
 }
 
-
 // Reads the pair into the session as Load does, and returns both files as Save writes them.
 std::pair<QByteArray, QByteArray> load_and_write(SchemeSession& session, const QByteArray& tracker,
                                                  const QByteArray& client) {
@@ -56,6 +57,12 @@ std::pair<QByteArray, QByteArray> load_and_write(SchemeSession& session, const Q
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Archives are read by the program's zip module, built beside the program.
+    static const bool zip_module_loaded = [] {
+        program_modules::add_folder(QStringLiteral(PALETRIX_MODULE_DIR));
+        return zip_module() != nullptr;
+    }();
+    check(zip_module_loaded, "the zip module cannot be loaded");
     static ScriptedPlatform platform;
     static NoSchemeView view;
     static const ThemeLimits limits;

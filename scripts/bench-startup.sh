@@ -19,7 +19,7 @@ game="$work/game"
 mkdir -p "$game/cstrike/resource" "$game/cstrike/media" "$game/platform/resource" "$work/program"
 printf 'Paletrix demo game placeholder\r\n' > "$game/hl.exe"
 ./scripts/demo-game-assets.sh "$game" >/dev/null
-cp build/paletrix "$work/program/paletrix"
+cp build/paletrix build/paletrix_*_module.so "$work/program/"
 printf '%s\r\n0\r\n' "$game/hl.exe" > "$work/program/config.dat"
 
 export XDG_RUNTIME_DIR="$work/runtime"

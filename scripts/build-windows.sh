@@ -307,7 +307,8 @@ name="Paletrix-$version-windows-x64"
 package="$out/$name"
 log "packing $name.zip and Paletrix-$version-setup.exe"
 rm -rf "$package" && mkdir -p "$package"
-cp "$bin/paletrix.exe" "$package/"
+# The program and its modules (Qt plugins it loads beside itself when first needed).
+cp "$bin/paletrix.exe" "$bin"/paletrix_*_module.dll "$package/"
 deploy_runtime "$package"
 find "$package" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 cp packaging/copyright "$package/COPYING.txt"

@@ -4,14 +4,15 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
-class QMediaPlayer;
+class MediaPlayback;
 
 // One mp3 song to listen to: a file is opened, then played, sought, stopped and closed, and its
 // position and length are read in milliseconds. Playback runs in Qt's media layer (QMediaPlayer
-// with the system's default audio output); every call returns at once and none waits for the
-// sound.
+// with the system's default audio output, in the song module loaded by the first open); every
+// call returns at once and none waits for the sound.
 //
 // The length comes from the file's frames (mp3_length_ms), so it is exact as soon as the song is
 // open; the position comes from the player.
@@ -23,7 +24,7 @@ public:
         NotOpen,    // no song is open
         NoFile,     // the file cannot be found or read
         NotMp3,     // the file is no mp3 file, or a damaged one
-        CannotPlay, // the media layer failed on the song
+        CannotPlay, // the media layer failed on the song, or the song module cannot be loaded
         OutOfRange, // a position outside the song
     };
 
@@ -47,18 +48,17 @@ public:
     // The song's length; nothing when no song is open.
     std::optional<qint32> length_ms() const;
 
-    bool is_open() const { return player_ != nullptr; }
+    bool is_open() const { return playback_ != nullptr; }
     bool is_playing() const;
 
 private:
     Result seek(qint64 position_ms);
 
-    QMediaPlayer* player_ = nullptr; // the open song's player (owned); null when none is open
+    std::unique_ptr<MediaPlayback> playback_; // the open song in the media layer; null when none is open
     qint64 length_ms_ = 0;
     std::optional<qint64> pause_at_; // end position of a play that stops before the song's end
     qint64 sought_to_ = -1;          // the last seek's position, while it is recent
     QElapsedTimer since_seek_;
-    bool failed_ = false; // the media layer reported an error on the song
 };
 
 // "hh:mm:ss" for a number of seconds, each part at least two digits. Empty when the hours need

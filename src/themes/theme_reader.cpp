@@ -2,11 +2,10 @@
 
 #include "platform/platform.h"
 #include "platform/qt_translations.h"
+#include "themes/zip_module.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
-
-#include <zip.h>
 
 #include <memory>
 #include <vector>
@@ -150,61 +149,18 @@ ThemeContents read_chosen(const CandidateChoice& choice, const ThemeLimits& limi
 
 // ---- zip archives ------------------------------------------------------------------------------------
 
-struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct EntryCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-
-bool is_symbolic_link(zip_t* archive, zip_uint64_t index) {
-    zip_uint8_t system = 0;
-    zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
-        return false;
-    constexpr zip_uint32_t kTypeMask = 0170000;
-    constexpr zip_uint32_t kSymbolicLink = 0120000;
-    return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & kTypeMask) == kSymbolicLink;
-}
-
-// The entry's name when it may be a theme's file: a plain name of a file that is neither a link
-// nor encrypted. Names are taken as raw bytes (libzip gives a NUL byte in a name as a blank, so a
-// name such as "TrackerScheme.res<NUL>.exe" matches nothing).
-std::optional<QString> usable_entry_name(zip_t* archive, zip_uint64_t index) {
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive, index, ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
-        return std::nullopt;
-    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
-        return std::nullopt;
-    if (is_symbolic_link(archive, index))
-        return std::nullopt;
-    const QString name = QString::fromUtf8(stat.name);
-    if (!plain_relative_name(name))
-        return std::nullopt;
-    return name;
-}
-
-// Inflates one entry, counting what actually comes out against the entry's and the theme's limits.
-ReadOutcome read_entry(zip_t* archive, zip_uint64_t index, qint64 limit, qint64& total_left,
-                       QByteArray& out) {
-    const std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive, index, 0));
-    if (!file)
-        return ReadOutcome::Damaged;
-    char buffer[64 * 1024];
-    for (;;) {
-        const zip_int64_t got = zip_fread(file.get(), buffer, sizeof buffer);
-        if (got < 0)
-            return ReadOutcome::Damaged;
-        if (got == 0)
-            return ReadOutcome::Read;
-        if (out.size() + got > limit)
-            return ReadOutcome::TooLarge;
-        if (got > total_left)
-            return ReadOutcome::TooMuchInAll;
-        total_left -= got;
-        out.append(buffer, qsizetype(got));
+ReadOutcome read_outcome(ZipArchiveReader::EntryRead read) {
+    switch (read) {
+    case ZipArchiveReader::EntryRead::Read:
+        return ReadOutcome::Read;
+    case ZipArchiveReader::EntryRead::TooLarge:
+        return ReadOutcome::TooLarge;
+    case ZipArchiveReader::EntryRead::TooMuchInAll:
+        return ReadOutcome::TooMuchInAll;
+    case ZipArchiveReader::EntryRead::Damaged:
+        break;
     }
+    return ReadOutcome::Damaged;
 }
 
 } // namespace
@@ -212,32 +168,27 @@ ReadOutcome read_entry(zip_t* archive, zip_uint64_t index, qint64 limit, qint64&
 ThemeContents read_theme_archive(QByteArrayView bytes, const ThemeLimits& limits) {
     if (bytes.isEmpty()) // libzip reads no bytes as an archive without entries
         return failure(ThemeProblem::NotAnArchive);
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), zip_uint64_t(bytes.size()), 0, &error);
-    if (!source) {
-        zip_error_fini(&error);
-        return failure(ThemeProblem::Damaged);
-    }
-    const std::unique_ptr<zip_t, ArchiveCloser> archive(
-        zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
-    const int error_code = zip_error_code_zip(&error);
-    zip_error_fini(&error);
-    if (!archive) {
-        zip_source_free(source);
-        return failure(error_code == ZIP_ER_NOZIP ? ThemeProblem::NotAnArchive : ThemeProblem::Damaged);
-    }
+    ZipModule* module = zip_module();
+    if (!module)
+        return failure(ThemeProblem::NoZipSupport, {QString::fromLatin1(kZipModuleName)});
+    ZipModule::OpenProblem problem = ZipModule::OpenProblem::None;
+    const std::unique_ptr<ZipArchiveReader> archive = module->open_archive(bytes, problem);
+    if (!archive)
+        return failure(problem == ZipModule::OpenProblem::NotAnArchive ? ThemeProblem::NotAnArchive
+                                                                       : ThemeProblem::Damaged);
 
-    const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
+    const qint64 entries = archive->entry_count();
     if (entries < 0)
         return failure(ThemeProblem::Damaged);
     if (entries > limits.max_entries)
         return failure(ThemeProblem::TooManyEntries);
 
     CandidateChoice choice;
-    for (zip_int64_t index = 0; index < entries; ++index) {
-        const std::optional<QString> name = usable_entry_name(archive.get(), zip_uint64_t(index));
-        if (!name)
+    for (qint64 index = 0; index < entries; ++index) {
+        // Only plain names of files that are neither links nor encrypted; names are taken as raw
+        // bytes, so a name such as "TrackerScheme.res<NUL>.exe" matches nothing.
+        const std::optional<QString> name = archive->file_entry_name(index);
+        if (!name || !plain_relative_name(*name))
             continue;
         if (const auto wanted = wanted_by_name(file_name_of(*name)))
             choice.offer(*wanted, {*name, depth_of(*name), index});
@@ -248,7 +199,7 @@ ThemeContents read_theme_archive(QByteArrayView bytes, const ThemeLimits& limits
     return read_chosen(
         choice, limits,
         [&archive](const Candidate& candidate, qint64 limit, qint64& total_left, QByteArray& data) {
-            return read_entry(archive.get(), zip_uint64_t(candidate.index), limit, total_left, data);
+            return read_outcome(archive->read_entry(candidate.index, limit, total_left, data));
         });
 }
 
@@ -353,6 +304,10 @@ QString theme_problem_text(const ThemeContents& contents, Language language) {
             .arg(first, second);
     case ThemeProblem::NoSchemeFile:
         return translate("ThemeReader", "No TrackerScheme.res Or ClientScheme.res Was Found In The Theme.");
+    case ThemeProblem::NoZipSupport:
+        return translate("ThemeReader",
+                         "Zip Archives Cannot Be Read: \"%1\" Is Missing Or Damaged. Reinstall Paletrix.")
+            .arg(first);
     case ThemeProblem::UnknownFileName:
         return translate("ThemeReader", "\"%1\" Is Neither TrackerScheme.res Nor ClientScheme.res.")
             .arg(first);

@@ -33,15 +33,16 @@ struct ThemeFile {
 
 enum class ThemeProblem {
     None,
-    Missing,        // nothing at the path, or it cannot be read
-    NotAnArchive,   // a file that is neither a scheme file nor a zip archive
-    Damaged,        // a zip archive that cannot be read
-    TooManyEntries, // more entries (files) than max_entries
-    FileTooLarge,   // one wanted file larger than its limit
-    TooMuchData,    // more than max_total_bytes read in all
-    Ambiguous,      // two files of the same name at the shallowest depth
-    NoSchemeFile,   // neither scheme file is in it
-    UnknownFileName // a single file that is not TrackerScheme.res or ClientScheme.res
+    Missing,         // nothing at the path, or it cannot be read
+    NotAnArchive,    // a file that is neither a scheme file nor a zip archive
+    Damaged,         // a zip archive that cannot be read
+    TooManyEntries,  // more entries (files) than max_entries
+    FileTooLarge,    // one wanted file larger than its limit
+    TooMuchData,     // more than max_total_bytes read in all
+    Ambiguous,       // two files of the same name at the shallowest depth
+    NoSchemeFile,    // neither scheme file is in it
+    UnknownFileName, // a single file that is not TrackerScheme.res or ClientScheme.res
+    NoZipSupport     // the program's zip module cannot be loaded
 };
 
 struct ThemeContents {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPluginLoader>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -86,6 +87,8 @@ ProgramRun run(const QString& program, const QStringList& arguments, const QProc
 
 TEST_F(StagedInstall, LaysOutTheProgramItsDesktopEntryMetainfoIconsAndDocuments) {
     QStringList expected{"bin/paletrix",
+                         "lib/paletrix/paletrix_song_module.so",
+                         "lib/paletrix/paletrix_zip_module.so",
                          "share/applications/" + kAppId + ".desktop",
                          "share/metainfo/" + kAppId + ".metainfo.xml",
                          "share/icons/hicolor/scalable/apps/" + kAppId + ".svg",
@@ -101,7 +104,11 @@ TEST_F(StagedInstall, LaysOutTheProgramItsDesktopEntryMetainfoIconsAndDocuments)
     EXPECT_TRUE(QFileInfo(installed("bin/paletrix")).isExecutable());
     const QByteArray desktop = TempGame::read(installed("share/applications/" + kAppId + ".desktop"));
     const QList<QByteArray> desktop_lines{
-        "Name=Paletrix", "Exec=paletrix %f", "MimeType=application/zip;", "Icon=" + kAppId.toLatin1(), "Version=1.4",
+        "Name=Paletrix",
+        "Exec=paletrix %f",
+        "MimeType=application/zip;",
+        "Icon=" + kAppId.toLatin1(),
+        "Version=1.4",
         "Comment[es]=Edite los colores y las fuentes de los menús de Counter-Strike 1.6"};
     for (const QByteArray& line : desktop_lines)
         EXPECT_TRUE(desktop.contains("\n" + line + "\n")) << line.constData();
@@ -146,6 +153,30 @@ TEST_F(StagedInstall, PassesAppstreamsCheckOfTheInstalledTree) {
     const QRegularExpression warning_or_error(QStringLiteral("^\\s*[WE]:"),
                                               QRegularExpression::MultilineOption);
     EXPECT_FALSE(warning_or_error.match(QString::fromUtf8(check.out)).hasMatch()) << check.out.constData();
+}
+
+// The modules are Qt plugins of this Qt, and the installed program finds them beside its bin
+// folder: export writes its archive with the zip module.
+TEST_F(StagedInstall, TheInstalledProgramLoadsItsModules) {
+    const struct {
+        const char* file;
+        const char* interface_id;
+    } modules[] = {{"lib/paletrix/paletrix_song_module.so", "io.github.paletrix.Paletrix.SongModule/1"},
+                   {"lib/paletrix/paletrix_zip_module.so", "io.github.paletrix.Paletrix.ZipModule/1"}};
+    for (const auto& module : modules) {
+        QPluginLoader loader(installed(QString::fromLatin1(module.file)));
+        EXPECT_EQ(loader.metaData().value("IID").toString(), QLatin1String(module.interface_id))
+            << module.file;
+    }
+
+    TempGame game;
+    ASSERT_EQ(QProcess::execute(QStringLiteral(PALETRIX_DEMO_BACKGROUND), {game.game_folder()}), 0);
+    const QString archive = game.game_folder() + "/theme.zip";
+    const ProgramRun exported =
+        run(installed("bin/paletrix"), {"export", "--game", game.game_folder(), "-o", archive},
+            QProcessEnvironment::systemEnvironment());
+    ASSERT_EQ(exported.exit_code, 0) << exported.err.constData();
+    EXPECT_TRUE(TempGame::read(archive).startsWith("PK\x03\x04"));
 }
 
 TEST_F(StagedInstall, TheInstalledProgramTellsItsVersion) {

@@ -1,3 +1,4 @@
+#include "platform/program_modules.h"
 #include "platform/qt_platform.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The program's modules (song playback, zip archives) are built beside the program, not
+    // beside the test programs.
+    program_modules::add_folder(QStringLiteral(PALETRIX_MODULE_DIR));
 #ifdef Q_OS_WIN
     // Qt's offscreen platform lists no system font on Windows: without these the tests would
     // measure and draw with no font at all (on Linux fontconfig always has some).

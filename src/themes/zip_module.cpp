@@ -1,0 +1,7 @@
+#include "themes/zip_module.h"
+
+#include "platform/program_modules.h"
+
+ZipModule* zip_module() {
+    return program_modules::load_as<ZipModule>(QString::fromLatin1(kZipModuleName));
+}

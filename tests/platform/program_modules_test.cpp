@@ -1,0 +1,24 @@
+#include "platform/program_modules.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+// Modules are looked for in the program's own folders first, then in the folders added (the tests
+// add the build folder), and nowhere else.
+TEST(ProgramModules, AreLookedForBesideTheProgramThenInItsLibraryFolder) {
+    const QStringList folders = program_modules::folders();
+    ASSERT_GE(folders.size(), 2);
+    const QString program_folder = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(folders.at(0), program_folder);
+    EXPECT_EQ(folders.at(1), QDir::cleanPath(program_folder + QStringLiteral("/../lib/paletrix")));
+    EXPECT_FALSE(folders.contains(QDir::currentPath()) && QDir::currentPath() != program_folder);
+}
+
+TEST(ProgramModules, AMissingModuleIsNullWithItsReason) {
+    EXPECT_EQ(program_modules::load(QStringLiteral("paletrix_no_such_module")), nullptr);
+    const QString reason = program_modules::last_error(QStringLiteral("paletrix_no_such_module"));
+    EXPECT_TRUE(reason.contains(QStringLiteral("paletrix_no_such_module"))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QCoreApplication::applicationDirPath())) << reason.toStdString();
+}
