@@ -914,5 +914,9 @@ CÓMO SE USA
         <source>&quot;%1&quot; Is Neither TrackerScheme.res Nor ClientScheme.res.</source>
         <translation>&quot;%1&quot; No Es TrackerScheme.res Ni ClientScheme.res.</translation>
     </message>
+    <message>
+        <source>Zip Archives Cannot Be Read: &quot;%1&quot; Is Missing Or Damaged. Reinstall Paletrix.</source>
+        <translation>No Se Pueden Leer Archivos Zip: &quot;%1&quot; Falta O Esta Dañado. Reinstale Paletrix.</translation>
+    </message>
 </context>
 </TS>

@@ -914,5 +914,9 @@ COMO USAR
         <source>&quot;%1&quot; Is Neither TrackerScheme.res Nor ClientScheme.res.</source>
         <translation>&quot;%1&quot; Não É TrackerScheme.res Nem ClientScheme.res.</translation>
     </message>
+    <message>
+        <source>Zip Archives Cannot Be Read: &quot;%1&quot; Is Missing Or Damaged. Reinstall Paletrix.</source>
+        <translation>Não É Possível Ler Arquivos Zip: &quot;%1&quot; Está Faltando Ou Danificado. Reinstale O Paletrix.</translation>
+    </message>
 </context>
 </TS>

@@ -914,5 +914,9 @@ HOW TO USE IT
         <source>&quot;%1&quot; Is Neither TrackerScheme.res Nor ClientScheme.res.</source>
         <translation>«%1» — это не TrackerScheme.res и не ClientScheme.res.</translation>
     </message>
+    <message>
+        <source>Zip Archives Cannot Be Read: &quot;%1&quot; Is Missing Or Damaged. Reinstall Paletrix.</source>
+        <translation>Zip-архивы не читаются: файл «%1» отсутствует или повреждён. Переустановите Paletrix.</translation>
+    </message>
 </context>
 </TS>

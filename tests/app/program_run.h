@@ -14,13 +14,15 @@ struct ProgramRun {
 
 // Runs the built program without any window system: no display and no Qt platform chosen, so a
 // program that opened a window, or only connected to a display, would fail instead of answering.
-inline ProgramRun run_program(const QStringList& arguments, int timeout_ms = 60000) {
+// `program` is the built program unless another copy is named.
+inline ProgramRun run_program(const QStringList& arguments, int timeout_ms = 60000,
+                              const QString& program = QStringLiteral(PALETRIX_PROGRAM)) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PALETRIX_PROGRAM), arguments);
+    process.start(program, arguments);
     ProgramRun run;
     if (!process.waitForFinished(timeout_ms)) {
         process.kill();

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -446,4 +447,33 @@ TEST(ProgramSchemeCommands, ExportAndRenderRunWithoutADisplayAndExitWithTheirCod
     run = run_program({"render", "--game", game.game_folder()});
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_TRUE(run.err.startsWith("paletrix: render needs the file to write")) << run.err.toStdString();
+}
+
+// A copy of the program without its modules beside it still starts, and says what is missing
+// when a theme archive is asked for.
+TEST(ProgramSchemeCommands, WithoutTheZipModuleAThemeArchiveIsRefusedWithItsReason) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a copy of paletrix.exe away from its folder lacks Qt's DLLs as well";
+#endif
+    TempGame game;
+    furnish(game);
+    QTemporaryDir dir;
+    const QString lone_program = dir.filePath("paletrix");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PALETRIX_PROGRAM), lone_program));
+    const QString theme = dir.filePath("theme.zip");
+    TempGame::write(theme,
+                    *zip_archive({{"TrackerScheme.res", factory_tracker_lines().join("\r\n").toLatin1()}}));
+
+    ProgramRun run =
+        run_program({"render", "--scheme", theme, "-o", dir.filePath("menu.png")}, 60000, lone_program);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(
+        run.err.contains("Zip Archives Cannot Be Read: \"paletrix_zip_module\" Is Missing Or Damaged."))
+        << run.err.toStdString();
+
+    run = run_program({"export", "--game", game.game_folder(), "-o", dir.filePath("out.zip")}, 60000,
+                      lone_program);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(run.err.contains("cannot build the theme archive.")) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("out.zip")));
 }
