@@ -2,6 +2,7 @@
 
 #include "editor/mockup_shapes.h"
 #include "editor/plain_label.h"
+#include "images/builtin_picture.h"
 
 #include <QPainter>
 
@@ -59,7 +60,7 @@ void InGameScene::decode_picture() {
         return;
     has_picture_ = true;
     clear();
-    const QImage picture(QStringLiteral(":/images/in_game.png"));
+    const QImage picture = read_builtin_picture(QStringLiteral(":/images/in_game.png"));
     if (!picture.isNull()) {
         QPainter painter(&surface());
         painter.drawImage(0, 0, picture);

@@ -15,6 +15,7 @@
 #include "editor/startup_song_dialog.h"
 #include "editor/theme_export.h"
 #include "editor/theme_import.h"
+#include "images/builtin_picture.h"
 #include "images/panel_icon.h"
 #include "platform/dialog_convention.h"
 #include "platform/game_paths.h"
@@ -31,6 +32,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -50,7 +52,8 @@ QPushButton* push_button(const char* name, const QRect& geometry, QWidget* paren
 
 MainWindow::MainWindow(Platform& platform, QWidget* parent) : QWidget(parent), session_(platform, *this) {
     setWindowTitle(QStringLiteral("Paletrix v3.0 Final"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/window_icon.png")));
+    setWindowIcon(
+        QIcon(QPixmap::fromImage(read_builtin_picture(QStringLiteral(":/images/window_icon.png")))));
     setFixedSize(kClientWidth, kClientHeight);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);

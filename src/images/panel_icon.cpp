@@ -1,5 +1,6 @@
 #include "images/panel_icon.h"
 
+#include "images/builtin_picture.h"
 #include "images/picture_box.h"
 #include "images/tga_reader.h"
 #include "images/tga_writer.h"
@@ -23,7 +24,8 @@ QString disabled_path_text(const QString& game_folder) {
 }
 
 QImage default_icon() {
-    QImage icon = QImage(QStringLiteral(":/images/panel_icon.png")).convertToFormat(QImage::Format_RGB32);
+    QImage icon =
+        read_builtin_picture(QStringLiteral(":/images/panel_icon.png")).convertToFormat(QImage::Format_RGB32);
     if (icon.size() != QSize(kSide, kSide)) { // never without the resource; a plain tile then
         icon = QImage(kSide, kSide, QImage::Format_RGB32);
         icon.fill(QColor(76, 88, 68));
