@@ -226,7 +226,12 @@ void register_bundled_fonts() {
 #else
     const QDir wine_fonts(QStringLiteral("/usr/share/wine/fonts"));
     // Only the TrueType files: the .fon bitmap files split "MS Sans Serif" into odd families.
-    for (const QString& name : wine_fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-        QFontDatabase::addApplicationFont(wine_fonts.filePath(name));
+    // The suffix is compared here rather than given as a name filter, which Qt matches with a
+    // regular expression: that would load and compile the regular-expression library at every
+    // start for this one list.
+    for (const QString& name : wine_fonts.entryList(QDir::Files)) {
+        if (name.endsWith(QLatin1String(".ttf")))
+            QFontDatabase::addApplicationFont(wine_fonts.filePath(name));
+    }
 #endif
 }
