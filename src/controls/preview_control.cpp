@@ -103,9 +103,10 @@ void PreviewControl::capture_background(const SurfaceRef& source, int x, int y, 
 }
 
 const QImage& PreviewControl::surface() const {
-    const_cast<PreviewControl*>(this)->ensure_layout();
+    auto* self = const_cast<PreviewControl*>(this);
+    self->ensure_layout();
     flush();
-    return surface_;
+    return self->body();
 }
 
 void PreviewControl::flush() const {
@@ -114,16 +115,22 @@ void PreviewControl::flush() const {
         self->repaint_pending_ = false;
         self->repaint_surface();
     }
-    self->body();
     self->repaint_elements();
 }
 
 QImage& PreviewControl::body() {
     if (clear_pending_) {
         clear_pending_ = false;
+        make_surface();
         surface_.fill(to_qcolor(back_));
     }
     return surface_;
+}
+
+void PreviewControl::make_surface() {
+    const QSize size = laid_out_size_.expandedTo(QSize(0, 0));
+    if (surface_.size() != size)
+        surface_ = QImage(size, QImage::Format_RGB32);
 }
 
 void PreviewControl::clear_body() {
@@ -135,6 +142,7 @@ void PreviewControl::capture_body(const SurfaceRef& source, int x, int y, int am
     ensure_layout();
     clear_pending_ = false;
     repaint_pending_ = false;
+    make_surface();
     surface_.fill(to_qcolor(back_));
     if (const QImage* picture = source.image()) {
         blend_constant_alpha(*picture, QPoint(x, y), surface_,
@@ -171,10 +179,15 @@ void PreviewControl::ensure_layout() {
         QWidget::resize(wanted); // Qt's minimum and maximum sizes apply here too
     if (size() != laid_out_size_) {
         laid_out_size_ = size();
-        if (surface_.size() != size()) {
+        if (clear_pending_) {
+            // A surface all in the back colour is made at its first use (body()); one of the old
+            // size is dropped now.
+            if (surface_.size() != size())
+                surface_ = QImage();
+        } else if (surface_.size() != size()) {
             QImage resized(size(), QImage::Format_RGB32);
             resized.fill(to_qcolor(back_));
-            if (!surface_.isNull() && !clear_pending_) {
+            if (!surface_.isNull()) {
                 QPainter painter(&resized);
                 painter.setCompositionMode(QPainter::CompositionMode_Source);
                 painter.drawImage(0, 0, surface_);
@@ -239,7 +252,11 @@ void PreviewControl::paintEvent(QPaintEvent*) {
     ensure_layout();
     flush();
     QPainter painter(this);
-    painter.drawImage(0, 0, surface_);
+    // A surface all in the back colour is painted as such, without making it.
+    if (clear_pending_)
+        painter.fillRect(QRect(QPoint(0, 0), laid_out_size_), QColor(to_qcolor(back_).rgb()));
+    else
+        painter.drawImage(0, 0, surface_);
     for (const BorderLine* line : lines_)
         if (line->visible)
             painter.fillRect(line->rect, to_qcolor(line->color));

@@ -275,12 +275,16 @@ private:
     PreviewMouseEvent args_for(const QMouseEvent* event, int element, Qt::MouseButtons buttons) const;
     void press(QMouseEvent* event, bool double_click);
     void flush() const;
+    // Gives the surface the laid-out size (its pixels undefined when it is made anew).
+    void make_surface();
 
     PackedRgb back_ = 0;
     PackedRgb border_bright_ = kDefaultBorderBright;
     PackedRgb border_dark_ = kSystemWindowText;
     QImage surface_;
-    bool clear_pending_ = false;
+    // The surface is all in the back colour (cleared, or never drawn on) and is filled, or made,
+    // only when it is next used: a control painted before its first capture costs no memory.
+    bool clear_pending_ = true;
     bool repaint_pending_ = false;
     QSize laid_out_size_{-1, -1};
     bool in_layout_ = false;

@@ -77,20 +77,19 @@ void BackgroundProgressWindow::compose_background(QWidget& main_window,
             [&] { progress_bar_->setValue(progress_bar_->value() + 1); });
     }
 
-    // After an error the preview is cleared to its background colour.
-    QImage black(BackgroundComposer::kPreviewSize, QImage::Format_RGB32);
-    black.fill(Qt::black);
+    // The canvas is freed as soon as it is done with: before a message waits for the player,
+    // and on success once its 800x600 preview is made.
+    QImage background;
+    if (outcome.kind == BackgroundComposer::Outcome::Kind::Composed)
+        background = composer.preview();
+    composer.release_canvas();
     switch (outcome.kind) {
     case BackgroundComposer::Outcome::Kind::Composed:
-        main_window.setEnabled(true);
-        set_background(composer.preview());
         break;
     case BackgroundComposer::Outcome::Kind::MissingTile:
         platform.message_box(session_.translate("BackgroundProgress", "The File/Path \"%1\" Doesn't exists.")
                                  .arg(outcome.path),
                              Platform::Buttons::Ok);
-        main_window.setEnabled(true);
-        set_background(black);
         break;
     case BackgroundComposer::Outcome::Kind::LineError:
         platform.message_box(
@@ -99,9 +98,14 @@ void BackgroundProgressWindow::compose_background(QWidget& main_window,
                            "Error Reading BackgroundLayout.txt in line (%1). File Damaged/Corrupt.")
                 .arg(outcome.line),
             Platform::Buttons::Ok);
-        main_window.setEnabled(true);
-        set_background(black);
         break;
     }
+    if (outcome.kind != BackgroundComposer::Outcome::Kind::Composed) {
+        // After an error the preview is cleared to its background colour.
+        background = QImage(BackgroundComposer::kPreviewSize, QImage::Format_RGB32);
+        background.fill(Qt::black);
+    }
+    main_window.setEnabled(true);
+    set_background(background);
     close();
 }

@@ -19,8 +19,9 @@
 
 MenuScene::MenuScene(QWidget* parent) : PictureBox(parent) {
     set_back_color(Qt::black);
-    set_outer_size(QSize(kWidth, kHeight));
-    clear();
+    // The drawing is made when the background arrives (or is first read); until then the scene
+    // shows black.
+    set_outer_size_later(QSize(kWidth, kHeight));
     create_controls();
 
     // The entries imitate the game's main menu until the scheme's font and colour reach them.
@@ -45,6 +46,9 @@ MenuScene::MenuScene(QWidget* parent) : PictureBox(parent) {
 }
 
 void MenuScene::set_background(const QImage& picture) {
+    // A picture of exactly the scene's size covers it all: it becomes the drawing, uncopied.
+    if (adopt_surface(picture))
+        return;
     clear();
     if (!picture.isNull()) {
         QPainter painter(&surface());

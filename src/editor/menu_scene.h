@@ -32,7 +32,8 @@ public:
     explicit MenuScene(QWidget* parent = nullptr);
 
     // Puts `picture` as the background, drawn from the top-left corner; the area it does not
-    // cover stays black. A null picture gives the black background back.
+    // cover stays black. A null picture gives the black background back. An 800x600 RGB32
+    // picture is shared rather than copied.
     void set_background(const QImage& picture);
     // The picture the preview controls blend from: the background as it stands (800x600).
     const QImage& background() const { return surface(); }

@@ -18,9 +18,8 @@ PreviewPane::PreviewPane(QWidget* parent) : FrameBox(parent) {
     in_game_scene_->move(8, 15);
     connect(in_game_scene_, &InGameScene::picture_decoded, this, &PreviewPane::paint_in_game_backdrops);
 
-    panel_icon_ = std::make_unique<PictureBox>();
+    panel_icon_ = std::make_unique<PictureBox>(QSize(panel_icon::kSide, panel_icon::kSide));
     panel_icon_->setObjectName(QStringLiteral("panel_icon"));
-    panel_icon_->set_outer_size(QSize(panel_icon::kSide, panel_icon::kSide));
 
     install_picking();
 }

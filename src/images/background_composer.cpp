@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -102,22 +103,44 @@ void BackgroundComposer::grow_canvas(QSize size) {
     const QSize wanted = canvas_size_.expandedTo(size);
     if (wanted == canvas_size_)
         return;
-    if (wanted.width() > canvas_store_.width() || wanted.height() > canvas_store_.height()) {
-        // The store grows by doubling (up to the cap) so a layout whose tiles widen the canvas a
-        // little at a time does not copy the whole canvas for every tile.
-        const QSize doubled = (canvas_store_.size() * 2).boundedTo(QSize(kMaxCanvasSide, kMaxCanvasSide));
-        QImage grown = black_image(wanted.expandedTo(doubled));
-        if (grown.isNull())
-            grown = black_image(wanted);
+    const QSize store = canvas_store_.size();
+    if (wanted.width() > store.width() || wanted.height() > store.height()) {
+        // Only a side that is too short grows, by at least a quarter (up to the cap), so that a
+        // layout whose tiles widen the canvas a little at a time does not copy the whole canvas
+        // for every tile, while tiles laid in 256-pixel steps (as the game's are) give a store of
+        // exactly the canvas's size.
+        const auto grown_side = [](int current, int needed) {
+            if (needed <= current)
+                return current;
+            return std::min(std::max(needed, current + current / 4), kMaxCanvasSide);
+        };
+        const QSize capacity(grown_side(store.width(), wanted.width()),
+                             grown_side(store.height(), wanted.height()));
+        QImage grown = grown_store(capacity);
+        if (grown.isNull() && capacity != wanted)
+            grown = grown_store(wanted);
         if (grown.isNull())
             return; // out of memory: the canvas stays as it is and the tile is cut to it
-        QPainter painter(&grown);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPoint(0, 0), canvas_store_);
-        painter.end();
         canvas_store_ = std::move(grown);
     }
     canvas_size_ = wanted;
+}
+
+QImage BackgroundComposer::grown_store(QSize size) const {
+    QImage grown(size, QImage::Format_RGB32);
+    if (grown.isNull())
+        return grown;
+    // The old store's rows are copied as they are; only the area beyond them is made black.
+    const int kept_width = std::min(canvas_store_.width(), size.width());
+    const int kept_height = std::min(canvas_store_.height(), size.height());
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(grown.scanLine(y));
+        const int kept = y < kept_height ? kept_width : 0;
+        if (kept > 0)
+            std::memcpy(row, canvas_store_.constScanLine(y), std::size_t(kept) * sizeof(QRgb));
+        std::fill(row + kept, row + size.width(), qRgb(0, 0, 0));
+    }
+    return grown;
 }
 
 QImage BackgroundComposer::canvas() const {
@@ -125,11 +148,21 @@ QImage BackgroundComposer::canvas() const {
 }
 
 QImage BackgroundComposer::preview() const {
-    QImage preview = black_image(kPreviewSize);
-    if (preview.isNull() || canvas_store_.isNull())
+    if (canvas_store_.isNull())
+        return black_image(kPreviewSize);
+    // The stretched canvas covers every pixel of the preview and replaces what is there, so the
+    // preview is not made black first.
+    QImage preview(kPreviewSize, QImage::Format_RGB32);
+    if (preview.isNull())
         return preview;
     QPainter painter(&preview);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(QPoint(0, 0), kPreviewSize), canvas_store_, QRect(QPoint(0, 0), canvas_size_));
     return preview;
+}
+
+void BackgroundComposer::release_canvas() {
+    canvas_store_ = QImage();
+    canvas_size_ = QSize(0, 0);
 }

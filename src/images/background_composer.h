@@ -53,10 +53,15 @@ public:
     QImage canvas() const;
     // The canvas stretched to exactly 800x600.
     QImage preview() const;
+    // Frees the canvas once its preview is made; the canvas is then empty and the preview black.
+    void release_canvas();
 
 private:
     // Makes the canvas at least `size` (already capped); new area is black.
     void grow_canvas(QSize size);
+    // A store of `size` holding the current store's pixels at the top left, black elsewhere; a
+    // null image when there is no memory for it.
+    QImage grown_store(QSize size) const;
 
     Platform& platform_;
     QString game_folder_;

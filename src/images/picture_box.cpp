@@ -10,6 +10,13 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), back_color_(palette()
     sync_surface();
 }
 
+PictureBox::PictureBox(const QSize& outer_size, QWidget* parent)
+    : QWidget(parent), back_color_(palette().color(QPalette::Window)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(outer_size.expandedTo(QSize(0, 0)));
+    sync_surface();
+}
+
 void PictureBox::set_back_color(const QColor& color) {
     back_color_ = color;
 }
@@ -51,6 +58,15 @@ void PictureBox::clear() {
     update();
 }
 
+bool PictureBox::adopt_surface(const QImage& picture) {
+    if (picture.size() != inner_size() || picture.format() != QImage::Format_RGB32)
+        return false;
+    surface_ = picture;
+    surface_waits_ = false;
+    update();
+    return true;
+}
+
 void PictureBox::sync_surface_if_made() const {
     if (!surface_waits_)
         sync_surface();
@@ -88,9 +104,14 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    sync_surface();
     QPainter painter(this);
-    painter.drawImage(border_, border_, surface_);
+    if (surface_waits_) {
+        // The drawing is not made yet: it would be all in the back colour.
+        painter.fillRect(QRect(QPoint(border_, border_), inner_size()), QColor(back_color_.rgb()));
+    } else {
+        sync_surface();
+        painter.drawImage(border_, border_, surface_);
+    }
     // A sunken 3D border: dark lines top and left, light lines bottom and right.
     const QColor top_left[] = {QColor(128, 128, 128), QColor(64, 64, 64)};
     const QColor bottom_right[] = {QColor(255, 255, 255), QColor(212, 208, 200)};

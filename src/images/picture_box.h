@@ -12,6 +12,9 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
+    // A picture of the outer size `outer_size` from the start (a window of its own would
+    // otherwise make a drawing of a window's default size first).
+    explicit PictureBox(const QSize& outer_size, QWidget* parent = nullptr);
 
     QColor back_color() const { return back_color_; }
     // Sets the colour `clear()` paints with; the current drawing stays as it is.
@@ -26,8 +29,9 @@ public:
     // Sets the widget's outer size (border included).
     void set_outer_size(const QSize& size);
     // Sets the outer size and drops the drawing: a new one, all in the back colour, is made when
-    // the picture is first drawn on, cleared or painted, so that a picture most runs never show
-    // costs no memory until then.
+    // the picture is first drawn on, cleared or read, so that a picture most runs never show, or
+    // one that waits for its contents, costs no memory until then. Until then the picture shows
+    // its back colour.
     void set_outer_size_later(const QSize& size);
 
     // The persistent drawing (Format_RGB32, inner_size()). Draw on it, then call update().
@@ -37,6 +41,10 @@ public:
 
     // Fills the whole drawing with the back colour.
     void clear();
+    // Takes `picture` as the whole drawing without copying its pixels (QImage shares them) when
+    // it has the drawing's size and format (Format_RGB32, inner_size()); returns false and
+    // changes nothing otherwise.
+    bool adopt_surface(const QImage& picture);
 
 signals:
     // A press of any mouse button on the picture (children that take the press keep it).

@@ -111,6 +111,24 @@ TEST_P(CaptureTest, AmountZeroGivesBackColourAndFullAmountShowsTheSourceAtTheIns
     EXPECT_EQ(control->surface().pixelColor(shown.width() / 2, shown.height() / 2), to_qcolor(back));
 }
 
+// A control not yet drawn on paints its back colour without a surface; the surface made at its
+// first use, in the size the control has then, looks the same.
+TEST_P(CaptureTest, BeforeItsFirstUseTheSurfacePaintsAsItWillBeMade) {
+    ensure_fonts();
+    std::unique_ptr<PreviewControl> control(GetParam().make());
+    const PackedRgb back = pack_rgb(40, 50, 60);
+    control->set_back_color(back);
+    const QSize first = control->size();
+    control->resize(first + QSize(30, 12));
+    control->resize(first + QSize(10, 4));
+    const QImage before = control->grab().toImage();
+
+    const QImage& surface = control->surface();
+    ASSERT_EQ(surface.size(), control->size());
+    EXPECT_EQ(surface.pixelColor(surface.width() - 1, surface.height() - 1), to_qcolor(back));
+    EXPECT_EQ(control->grab().toImage(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     AllControls, CaptureTest,
     ::testing::Values(CaptureCase{"PreviewPanel", [] { return new PreviewPanel; }, 1},

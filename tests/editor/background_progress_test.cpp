@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 
 #include <gtest/gtest.h>
@@ -140,6 +141,41 @@ TEST_F(BackgroundTest, CanvasOnlyGrowsAndLaterTilesCoverEarlierOnes) {
     EXPECT_EQ(empty.preview().pixel(400, 300), 0xFF000000);
 }
 
+// The canvas grows a side at a time and by small steps as well as large ones: whatever the order,
+// it holds each tile where it was painted and black where none was.
+TEST_F(BackgroundTest, TilesGrowingTheCanvasInEveryOrderKeepWhatWasPainted) {
+    const struct {
+        const char* file;
+        int w, h;
+        QRgb colour;
+    } tiles[] = {{"a.tga", 40, 30, 0xFFFF0000}, {"b.tga", 3, 50, 0xFF00FF00}, {"c.tga", 70, 2, 0xFF0000FF}};
+    for (const auto& t : tiles)
+        tile(QString::fromLatin1(t.file), t.w, t.h, t.colour);
+    const struct {
+        int tile, x, y;
+    } placements[] = {{0, 0, 0},    {1, 41, 0},   {1, 45, 3},    {2, 0, 51},    {0, 200, 7}, {1, 243, 40},
+                      {2, 180, 95}, {0, 10, 300}, {1, 300, 300}, {2, 260, 351}, {0, 5, 5}};
+    QStringList lines{QStringLiteral("resolution")};
+    QImage expected(QSize(31, 31), QImage::Format_RGB32); // the canvas starts 31x31
+    expected.fill(Qt::black);
+    for (const auto& p : placements) {
+        const auto& t = tiles[p.tile];
+        lines << QStringLiteral("%1 scaled %2   %3").arg(QString::fromLatin1(t.file)).arg(p.x).arg(p.y);
+        const QSize grown = expected.size().expandedTo(QSize(p.x + t.w, p.y + t.h));
+        QImage larger(grown, QImage::Format_RGB32);
+        larger.fill(Qt::black);
+        QPainter painter(&larger);
+        painter.drawImage(0, 0, expected);
+        painter.fillRect(QRect(p.x, p.y, t.w, t.h), QColor::fromRgb(t.colour));
+        painter.end();
+        expected = larger;
+    }
+    BackgroundComposer c = composer();
+    ASSERT_EQ(c.compose(lines).kind, BackgroundComposer::Outcome::Kind::Composed);
+    ASSERT_EQ(c.canvas_size(), expected.size());
+    EXPECT_EQ(c.canvas(), expected);
+}
+
 TEST_F(BackgroundTest, ATileThatCannotBeDecodedRepaintsTheLastDecodedTileAtItsPlace) {
     tile(QStringLiteral("red.tga"), 10, 10, 0xFFFF0000);
     TempGame::write(cstrike(QStringLiteral("15.tga")),
@@ -221,8 +257,9 @@ TEST_F(BackgroundTest, MissingTileNamesItsFullPathAndStopsComposing) {
     layout({QStringLiteral("resolution"), QStringLiteral("nothing.tga scaled 9999 0")});
     platform.messages.clear();
     run_progress_window();
-    EXPECT_EQ(platform.message_texts(), QStringList{QStringLiteral("El Archivo/Carpeta \"%1\" No Existe.")
-                                                        .arg(QDir::toNativeSeparators(cstrike(QStringLiteral("nothing.tga"))))});
+    EXPECT_EQ(platform.message_texts(),
+              QStringList{QStringLiteral("El Archivo/Carpeta \"%1\" No Existe.")
+                              .arg(QDir::toNativeSeparators(cstrike(QStringLiteral("nothing.tga"))))});
 }
 
 TEST_F(BackgroundTest, ProgressRunsOverTheKeptLinesOfALayoutFile) {

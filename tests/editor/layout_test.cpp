@@ -242,6 +242,25 @@ TEST(MenuScene, BackgroundIsBlackUntilSetAndLiesUnderTheEntries) {
     EXPECT_EQ(scene.background().pixelColor(100, 100), QColor(0, 0, 0));
 }
 
+// The composed background (800x600) becomes the scene's drawing as it is; a later background
+// replaces it in the scene only.
+TEST(MenuScene, AFullSizeBackgroundIsTakenUncopiedAndKeptByItsOwner) {
+    MenuScene scene;
+    EXPECT_EQ(scene.grab().toImage().pixelColor(5, 5), QColor(0, 0, 0));
+    QImage full(800, 600, QImage::Format_RGB32);
+    full.fill(QColor(90, 60, 30));
+    scene.set_background(full);
+    EXPECT_EQ(scene.background().constBits(), full.constBits());
+    EXPECT_EQ(scene.grab().toImage().pixelColor(5, 5), QColor(90, 60, 30));
+
+    QImage corner(10, 10, QImage::Format_RGB32);
+    corner.fill(QColor(10, 120, 30));
+    scene.set_background(corner);
+    EXPECT_EQ(scene.background().pixelColor(5, 5), QColor(10, 120, 30));
+    EXPECT_EQ(scene.background().pixelColor(700, 590), QColor(0, 0, 0));
+    EXPECT_EQ(full.pixelColor(700, 590), QColor(90, 60, 30));
+}
+
 TEST(InGameScene, MockupOutlinesAndLinesPaintInTheirColours) {
     InGameScene scene;
     scene.show();

@@ -50,3 +50,52 @@ TEST(PictureBox, DrawingLeftForLaterIsMadeInTheBackColourAtItsFirstUse) {
     EXPECT_EQ(pic.grab().toImage().pixel(1, 1), qRgb(255, 0, 0));
     EXPECT_EQ(pic.surface().pixel(2, 2), qRgb(0, 255, 0));
 }
+
+// Painting a picture whose drawing waits shows the back colour of the moment and leaves the
+// drawing to its first use.
+TEST(PictureBox, PaintingDoesNotMakeADrawingThatWaits) {
+    PictureBox pic;
+    pic.set_back_color(QColor(0, 255, 0));
+    pic.set_border_width(1);
+    pic.set_outer_size_later(QSize(8, 6));
+    EXPECT_EQ(pic.grab().toImage().pixel(1, 1), qRgb(0, 255, 0));
+
+    pic.set_back_color(QColor(0, 0, 255));
+    EXPECT_EQ(pic.grab().toImage().pixel(6, 4), qRgb(0, 0, 255));
+    ASSERT_EQ(pic.surface().size(), QSize(6, 4));
+    EXPECT_EQ(pic.surface().pixel(0, 0), qRgb(0, 0, 255));
+}
+
+TEST(PictureBox, APictureOfTheDrawingsSizeAndFormatBecomesTheDrawingUncopied) {
+    QImage exact(QSize(9, 4), QImage::Format_RGB32);
+    exact.fill(QColor(200, 10, 10));
+    const struct {
+        const char* name;
+        QImage picture;
+        bool taken;
+    } cases[] = {
+        {"exact", exact, true},
+        {"narrower", exact.copy(0, 0, 8, 4), false},
+        {"taller", QImage(QSize(9, 5), QImage::Format_RGB32), false},
+        {"with alpha", exact.convertToFormat(QImage::Format_ARGB32), false},
+        {"null", QImage(), false},
+    };
+    for (const auto& c : cases) {
+        PictureBox pic;
+        pic.set_back_color(QColor(0, 0, 255));
+        pic.set_outer_size_later(QSize(9, 4));
+        EXPECT_EQ(pic.adopt_surface(c.picture), c.taken) << c.name;
+        const QImage& drawing = pic.surface();
+        ASSERT_EQ(drawing.size(), QSize(9, 4)) << c.name;
+        EXPECT_EQ(drawing.constBits() == c.picture.constBits(), c.taken) << c.name;
+        EXPECT_EQ(pic.grab().toImage().pixel(8, 3), c.taken ? qRgb(200, 10, 10) : qRgb(0, 0, 255)) << c.name;
+    }
+
+    // Drawing on a taken picture leaves the caller's image as it was.
+    PictureBox pic;
+    pic.set_outer_size(QSize(9, 4));
+    ASSERT_TRUE(pic.adopt_surface(exact));
+    pic.clear();
+    EXPECT_EQ(exact.pixel(0, 0), qRgb(200, 10, 10));
+    EXPECT_NE(pic.surface().pixel(0, 0), qRgb(200, 10, 10));
+}
