@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,4 +23,25 @@ TEST(ProgramModules, AMissingModuleIsNullWithItsReason) {
     const QString reason = program_modules::last_error(QStringLiteral("paletrix_no_such_module"));
     EXPECT_TRUE(reason.contains(QStringLiteral("paletrix_no_such_module"))) << reason.toStdString();
     EXPECT_TRUE(reason.contains(QCoreApplication::applicationDirPath())) << reason.toStdString();
+}
+
+// A file of the module's name that is no plugin (damaged, or another program's) is refused, not
+// loaded blindly, and the refusal says why.
+TEST(ProgramModules, AFileThatIsNoPluginIsRefused) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+#ifdef Q_OS_WIN
+    const QString file_name = QStringLiteral("paletrix_damaged_module.dll");
+#else
+    const QString file_name = QStringLiteral("paletrix_damaged_module.so");
+#endif
+    QFile file(folder.filePath(file_name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a library");
+    file.close();
+    program_modules::add_folder(folder.path());
+
+    EXPECT_EQ(program_modules::load(QStringLiteral("paletrix_damaged_module")), nullptr);
+    const QString reason = program_modules::last_error(QStringLiteral("paletrix_damaged_module"));
+    EXPECT_TRUE(reason.contains(file_name)) << reason.toStdString();
 }
