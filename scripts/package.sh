@@ -22,7 +22,8 @@ ldflags="$(dpkg-buildflags --get LDFLAGS)"
 
 cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
   -DPALETRIX_BUILD_TESTS=OFF -DPALETRIX_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
+  -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" >/dev/null
 cmake --build "$out" --parallel "$(nproc)"
 rm -f "$out"/paletrix_*.deb
 (cd "$out" && cpack -G DEB)

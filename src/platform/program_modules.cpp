@@ -35,7 +35,7 @@ QStringList folders() {
     // The program's folder is known once the application object exists.
     if (QCoreApplication::instance()) {
         const QString program_folder = QCoreApplication::applicationDirPath();
-        result << program_folder << QDir::cleanPath(program_folder + QStringLiteral("/../lib/paletrix"));
+        result << program_folder << QDir::cleanPath(program_folder + QStringLiteral("/../lib/paletrix/modules"));
     }
     result << modules().added_folders;
     return result;

@@ -11,7 +11,7 @@
 //
 // Modules are looked for only in the program's own folders, never in the working folder or a
 // folder named by the environment: beside the executable (the build folder, a portable copy,
-// Windows), then in ../lib/paletrix beside its bin folder (an install on Linux).
+// Windows), then in ../lib/paletrix/modules beside its bin folder (an install on Linux).
 namespace program_modules {
 
 // The root object of module `name` (a file name without "lib" or suffix, such as

@@ -87,8 +87,8 @@ ProgramRun run(const QString& program, const QStringList& arguments, const QProc
 
 TEST_F(StagedInstall, LaysOutTheProgramItsDesktopEntryMetainfoIconsAndDocuments) {
     QStringList expected{"bin/paletrix",
-                         "lib/paletrix/paletrix_song_module.so",
-                         "lib/paletrix/paletrix_zip_module.so",
+                         "lib/paletrix/modules/paletrix_song_module.so",
+                         "lib/paletrix/modules/paletrix_zip_module.so",
                          "share/applications/" + kAppId + ".desktop",
                          "share/metainfo/" + kAppId + ".metainfo.xml",
                          "share/icons/hicolor/scalable/apps/" + kAppId + ".svg",
@@ -161,8 +161,8 @@ TEST_F(StagedInstall, TheInstalledProgramLoadsItsModules) {
     const struct {
         const char* file;
         const char* interface_id;
-    } modules[] = {{"lib/paletrix/paletrix_song_module.so", "io.github.paletrix.Paletrix.SongModule/1"},
-                   {"lib/paletrix/paletrix_zip_module.so", "io.github.paletrix.Paletrix.ZipModule/1"}};
+    } modules[] = {{"lib/paletrix/modules/paletrix_song_module.so", "io.github.paletrix.Paletrix.SongModule/1"},
+                   {"lib/paletrix/modules/paletrix_zip_module.so", "io.github.paletrix.Paletrix.ZipModule/1"}};
     for (const auto& module : modules) {
         QPluginLoader loader(installed(QString::fromLatin1(module.file)));
         EXPECT_EQ(loader.metaData().value("IID").toString(), QLatin1String(module.interface_id))

@@ -14,7 +14,7 @@ TEST(ProgramModules, AreLookedForBesideTheProgramThenInItsLibraryFolder) {
     ASSERT_GE(folders.size(), 2);
     const QString program_folder = QCoreApplication::applicationDirPath();
     EXPECT_EQ(folders.at(0), program_folder);
-    EXPECT_EQ(folders.at(1), QDir::cleanPath(program_folder + QStringLiteral("/../lib/paletrix")));
+    EXPECT_EQ(folders.at(1), QDir::cleanPath(program_folder + QStringLiteral("/../lib/paletrix/modules")));
     EXPECT_FALSE(folders.contains(QDir::currentPath()) && QDir::currentPath() != program_folder);
 }
 
