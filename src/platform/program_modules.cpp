@@ -6,12 +6,18 @@
 #include <QHash>
 #include <QPluginLoader>
 
+#include <memory>
+#include <vector>
+
 namespace program_modules {
 namespace {
 
 struct LoadedModules {
     QStringList added_folders;
-    QHash<QString, QObject*> roots; // loaded modules by name; a plugin's root lives as long as its loader
+    // The loaders of the modules loaded. Deleting a loader leaves its plugin loaded, so they go
+    // only with the program (and leak checkers see nothing left behind).
+    std::vector<std::unique_ptr<QPluginLoader>> loaders;
+    QHash<QString, QObject*> roots; // loaded modules' root objects by name
     QHash<QString, QString> errors;
 };
 
@@ -54,15 +60,14 @@ QObject* load(const QString& name) {
         const QString path = QDir(folder).filePath(file_name_of(name));
         if (!QFileInfo(path).isFile())
             continue;
-        // The loader is never deleted: the plugin stays loaded, and its objects valid, to the end.
-        auto* loader = new QPluginLoader(path);
+        auto loader = std::make_unique<QPluginLoader>(path);
         if (QObject* root = loader->instance()) {
+            state.loaders.push_back(std::move(loader));
             state.roots.insert(name, root);
             state.errors.remove(name);
             return root;
         }
         reasons << loader->errorString();
-        delete loader;
     }
     if (reasons.isEmpty())
         reasons << QStringLiteral("%1 is in none of %2")
