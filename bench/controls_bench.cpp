@@ -7,6 +7,7 @@
 #include "editor/main_window.h"
 #include "editor/menu_scene.h"
 #include "platform/qt_platform.h"
+#include "preview_bench_support.h"
 
 #include <QImage>
 #include <QPainter>
@@ -18,28 +19,13 @@
 
 namespace {
 
-// Every colour half see-through, so that each blend does its full work.
-constexpr int kAlpha = 128;
-
-QImage pattern(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb(x % 251, y % 241, (x * 7 + y * 3) % 256));
-    return image;
-}
-
 struct Preview {
     QtPlatform platform;
     MainWindow window{platform};
 
     Preview() {
-        SchemeSession& session = window.session();
-        session.add_missing_colors();
-        for (ColorItem& item : session.model().color_items)
-            if (!item.name.isEmpty())
-                item.alpha = kAlpha;
-        window.menu_scene()->set_background(pattern(QSize(MenuScene::kWidth, MenuScene::kHeight)));
+        make_every_color_see_through(window.session());
+        window.menu_scene()->set_background(detailed_picture(QSize(MenuScene::kWidth, MenuScene::kHeight)));
     }
 
     // What the next paint of the menu scene would do first: each control's surface up to date.
@@ -68,7 +54,7 @@ class BareBlends {
 public:
     explicit BareBlends(bool full_work) : full_work_(full_work) {
         images_.reserve(24);
-        const QImage* background = add(pattern(QSize(MenuScene::kWidth, MenuScene::kHeight)));
+        const QImage* background = add(detailed_picture(QSize(MenuScene::kWidth, MenuScene::kHeight)));
         QImage* panel = target(639, 447);
         QImage* frame = target(621, 371);
         blends_ = {
@@ -86,7 +72,7 @@ public:
         blends_.push_back({frame, target(17, 163), QRect(0, 0, 17, 163)});   // list's track
         blends_.push_back({frame, target(598, 165), QRect(1, 1, 596, 163)}); // list
         if (full_work_) {
-            const QImage* game = add(pattern(QSize(800, 600)));
+            const QImage* game = add(detailed_picture(QSize(800, 600)));
             QImage* menu = target(155, 192);
             QImage* scores = target(555, 450);
             blends_.push_back({game, menu, QRect(1, 1, 153, 190)});
@@ -131,14 +117,14 @@ private:
 void BM_SixteenBareBlends(benchmark::State& state) {
     BareBlends blends(false);
     for (auto _ : state)
-        blends.run(255 - kAlpha);
+        blends.run(255 - kSeeThroughAlpha);
 }
 BENCHMARK(BM_SixteenBareBlends)->Unit(benchmark::kMicrosecond);
 
 void BM_TwentyBareBlendsWithClearing(benchmark::State& state) {
     BareBlends blends(true);
     for (auto _ : state)
-        blends.run(255 - kAlpha);
+        blends.run(255 - kSeeThroughAlpha);
 }
 BENCHMARK(BM_TwentyBareBlendsWithClearing)->Unit(benchmark::kMicrosecond);
 

@@ -1,10 +1,12 @@
 // Cost of the in-game scene's first use, which start-up leaves for later: its 800x600 drawing made
 // and the picture decoded onto it, and the two mock-ups and their highlighted strips (their drawings
-// made too) blended from it in the scheme's colours (every colour half see-through, so that each blend does its full work). Each
-// iteration gets a new main window, made outside the timing. It must stay well under a frame.
+// made too) blended from it in the scheme's colours (every colour half see-through, so that each blend does
+// its full work). Each iteration gets a new main window, made outside the timing. It must stay well under a
+// frame.
 #include "editor/in_game_scene.h"
 #include "editor/main_window.h"
 #include "platform/qt_platform.h"
+#include "preview_bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,15 +14,9 @@
 
 namespace {
 
-constexpr int kAlpha = 128;
-
 std::unique_ptr<MainWindow> window_with_colors(QtPlatform& platform) {
     auto window = std::make_unique<MainWindow>(platform);
-    SchemeSession& session = window->session();
-    session.add_missing_colors();
-    for (ColorItem& item : session.model().color_items)
-        if (!item.name.isEmpty())
-            item.alpha = kAlpha;
+    make_every_color_see_through(window->session());
     window->repaint_preview_colors();
     return window;
 }

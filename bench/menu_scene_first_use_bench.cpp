@@ -9,6 +9,7 @@
 #include "editor/main_window.h"
 #include "editor/menu_scene.h"
 #include "platform/qt_platform.h"
+#include "preview_bench_support.h"
 
 #include <QImage>
 
@@ -19,29 +20,15 @@
 
 namespace {
 
-constexpr int kAlpha = 128;
-
-QImage pattern(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb(x % 251, y % 241, (x * 7 + y * 3) % 256));
-    return image;
-}
-
 std::unique_ptr<MainWindow> window_with_see_through_colors(QtPlatform& platform) {
     auto window = std::make_unique<MainWindow>(platform);
-    SchemeSession& session = window->session();
-    session.add_missing_colors();
-    for (ColorItem& item : session.model().color_items)
-        if (!item.name.isEmpty())
-            item.alpha = kAlpha;
+    make_every_color_see_through(window->session());
     return window;
 }
 
 void BM_MenuSceneFirstBackgroundAndColors(benchmark::State& state) {
     QtPlatform platform;
-    const QImage background = pattern(QSize(MenuScene::kWidth, MenuScene::kHeight));
+    const QImage background = detailed_picture(QSize(MenuScene::kWidth, MenuScene::kHeight));
     for (auto _ : state) {
         state.PauseTiming();
         auto window = window_with_see_through_colors(platform);
