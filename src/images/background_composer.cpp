@@ -64,6 +64,7 @@ BackgroundComposer::Outcome BackgroundComposer::compose(const QStringList& layou
 
     // The last tile image decoded; a tile whose image cannot be decoded paints this one again.
     QImage tile_image;
+    bool store_reserved = false;
     for (int i = 1; i < layout.size(); ++i) {
         if (before_line)
             before_line(i);
@@ -82,6 +83,10 @@ BackgroundComposer::Outcome BackgroundComposer::compose(const QStringList& layou
         TgaFile file = read_tga(platform_, path);
         if (file.image)
             tile_image = std::move(*file.image);
+        if (!store_reserved && file.header.width > 0 && file.header.height > 0) {
+            reserve_store(foreseen_canvas(layout, QSize(file.header.width, file.header.height)));
+            store_reserved = true;
+        }
         // The canvas grows by the tile's size as its header states it, decoded or not.
         const QSize needed(std::min<qint64>(qint64(tile.x) + file.header.width, kMaxCanvasSide),
                            std::min<qint64>(qint64(tile.y) + file.header.height, kMaxCanvasSide));
@@ -97,6 +102,29 @@ BackgroundComposer::Outcome BackgroundComposer::compose(const QStringList& layou
             tile_done();
     }
     return {};
+}
+
+QSize BackgroundComposer::foreseen_canvas(const QStringList& layout, QSize tile_size) {
+    int right = 0;
+    int bottom = 0;
+    for (int i = 1; i < layout.size(); ++i) {
+        const auto tile = background_layout::parse_tile_line(layout.at(i));
+        if (tile.status != background_layout::TileLine::Status::Ok)
+            break; // composing stops at this line
+        right = std::max(right, tile.x);
+        bottom = std::max(bottom, tile.y);
+    }
+    return QSize(std::min(right + tile_size.width(), kMaxCanvasSide),
+                 std::min(bottom + tile_size.height(), kMaxCanvasSide));
+}
+
+void BackgroundComposer::reserve_store(QSize size) {
+    const QSize capacity = canvas_store_.size().expandedTo(size);
+    if (capacity == canvas_store_.size() || qint64(capacity.width()) * capacity.height() > kMaxReservedPixels)
+        return;
+    QImage reserved = grown_store(capacity);
+    if (!reserved.isNull()) // without memory for it the canvas simply grows tile by tile
+        canvas_store_ = std::move(reserved);
 }
 
 void BackgroundComposer::grow_canvas(QSize size) {

@@ -57,6 +57,15 @@ public:
     void release_canvas();
 
 private:
+    // Tiles of a layout are normally alike (the game's are all 256x256): once the first tile's
+    // size is known, the canvas the layout will need is foreseen from the positions of its tile
+    // lines, and the store is made that large at once rather than copied each time a row or a
+    // column of tiles widens it. A wrong guess costs nothing but spare capacity or a later growth.
+    static QSize foreseen_canvas(const QStringList& layout, QSize tile_size);
+    // Gives the store at least `size` of capacity (black) without changing the canvas; stores
+    // foreseen larger than kMaxReservedPixels are left to grow as tiles arrive.
+    void reserve_store(QSize size);
+    static constexpr qint64 kMaxReservedPixels = 2048LL * 2048;
     // Makes the canvas at least `size` (already capped); new area is black.
     void grow_canvas(QSize size);
     // A store of `size` holding the current store's pixels at the top left, black elsewhere; a

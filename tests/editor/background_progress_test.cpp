@@ -142,7 +142,9 @@ TEST_F(BackgroundTest, CanvasOnlyGrowsAndLaterTilesCoverEarlierOnes) {
 }
 
 // The canvas grows a side at a time and by small steps as well as large ones: whatever the order,
-// it holds each tile where it was painted and black where none was.
+// it holds each tile where it was painted and black where none was. Its store is sized ahead from
+// the first tile; that guess is too large when the first tile is the widest and too small when
+// it is the narrowest, and neither shows in the canvas.
 TEST_F(BackgroundTest, TilesGrowingTheCanvasInEveryOrderKeepWhatWasPainted) {
     const struct {
         const char* file;
@@ -151,29 +153,42 @@ TEST_F(BackgroundTest, TilesGrowingTheCanvasInEveryOrderKeepWhatWasPainted) {
     } tiles[] = {{"a.tga", 40, 30, 0xFFFF0000}, {"b.tga", 3, 50, 0xFF00FF00}, {"c.tga", 70, 2, 0xFF0000FF}};
     for (const auto& t : tiles)
         tile(QString::fromLatin1(t.file), t.w, t.h, t.colour);
-    const struct {
+    struct Placement {
         int tile, x, y;
-    } placements[] = {{0, 0, 0},    {1, 41, 0},   {1, 45, 3},    {2, 0, 51},    {0, 200, 7}, {1, 243, 40},
-                      {2, 180, 95}, {0, 10, 300}, {1, 300, 300}, {2, 260, 351}, {0, 5, 5}};
-    QStringList lines{QStringLiteral("resolution")};
-    QImage expected(QSize(31, 31), QImage::Format_RGB32); // the canvas starts 31x31
-    expected.fill(Qt::black);
-    for (const auto& p : placements) {
-        const auto& t = tiles[p.tile];
-        lines << QStringLiteral("%1 scaled %2   %3").arg(QString::fromLatin1(t.file)).arg(p.x).arg(p.y);
-        const QSize grown = expected.size().expandedTo(QSize(p.x + t.w, p.y + t.h));
-        QImage larger(grown, QImage::Format_RGB32);
-        larger.fill(Qt::black);
-        QPainter painter(&larger);
-        painter.drawImage(0, 0, expected);
-        painter.fillRect(QRect(p.x, p.y, t.w, t.h), QColor::fromRgb(t.colour));
-        painter.end();
-        expected = larger;
+    };
+    const std::vector<Placement> orders[] = {{{0, 0, 0},
+                                              {1, 41, 0},
+                                              {1, 45, 3},
+                                              {2, 0, 51},
+                                              {0, 200, 7},
+                                              {1, 243, 40},
+                                              {2, 180, 95},
+                                              {0, 10, 300},
+                                              {1, 300, 300},
+                                              {2, 260, 351},
+                                              {0, 5, 5}},
+                                             {{1, 0, 0}, {0, 290, 20}, {2, 0, 400}, {1, 100, 100}}};
+    for (const auto& placements : orders) {
+        QStringList lines{QStringLiteral("resolution")};
+        QImage expected(QSize(31, 31), QImage::Format_RGB32); // the canvas starts 31x31
+        expected.fill(Qt::black);
+        for (const auto& p : placements) {
+            const auto& t = tiles[p.tile];
+            lines << QStringLiteral("%1 scaled %2   %3").arg(QString::fromLatin1(t.file)).arg(p.x).arg(p.y);
+            const QSize grown = expected.size().expandedTo(QSize(p.x + t.w, p.y + t.h));
+            QImage larger(grown, QImage::Format_RGB32);
+            larger.fill(Qt::black);
+            QPainter painter(&larger);
+            painter.drawImage(0, 0, expected);
+            painter.fillRect(QRect(p.x, p.y, t.w, t.h), QColor::fromRgb(t.colour));
+            painter.end();
+            expected = larger;
+        }
+        BackgroundComposer c = composer();
+        ASSERT_EQ(c.compose(lines).kind, BackgroundComposer::Outcome::Kind::Composed);
+        ASSERT_EQ(c.canvas_size(), expected.size());
+        EXPECT_EQ(c.canvas(), expected);
     }
-    BackgroundComposer c = composer();
-    ASSERT_EQ(c.compose(lines).kind, BackgroundComposer::Outcome::Kind::Composed);
-    ASSERT_EQ(c.canvas_size(), expected.size());
-    EXPECT_EQ(c.canvas(), expected);
 }
 
 TEST_F(BackgroundTest, ATileThatCannotBeDecodedRepaintsTheLastDecodedTileAtItsPlace) {
