@@ -13,6 +13,9 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 BackgroundProgressWindow::BackgroundProgressWindow(SchemeSession& session)
     : QWidget(nullptr), session_(session), layout_lines_(background_layout::factory_layout()) {
@@ -70,19 +73,9 @@ void BackgroundProgressWindow::compose_background(QWidget& main_window,
         break;
     }
 
-    if (layout.source != BackgroundComposer::Layout::Source::Unreadable) {
-        platform.pump_events();
-        outcome = composer.compose(
-            layout_lines_, [&](int) { platform.pump_events(); },
-            [&] { progress_bar_->setValue(progress_bar_->value() + 1); });
-    }
-
-    // The canvas is freed as soon as it is done with: before a message waits for the player,
-    // and on success once its 800x600 preview is made.
     QImage background;
-    if (outcome.kind == BackgroundComposer::Outcome::Kind::Composed)
-        background = composer.preview();
-    composer.release_canvas();
+    if (layout.source != BackgroundComposer::Layout::Source::Unreadable)
+        outcome = compose_on_worker(composer, background);
     switch (outcome.kind) {
     case BackgroundComposer::Outcome::Kind::Composed:
         break;
@@ -108,4 +101,58 @@ void BackgroundProgressWindow::compose_background(QWidget& main_window,
     main_window.setEnabled(true);
     set_background(background);
     close();
+}
+
+BackgroundComposer::Outcome BackgroundProgressWindow::compose_on_worker(BackgroundComposer& composer,
+                                                                        QImage& background) {
+    Platform& platform = session_.platform();
+    std::mutex mutex;
+    std::condition_variable advanced;
+    int tiles_painted = 0;
+    bool finished = false;
+    BackgroundComposer::Outcome outcome;
+
+    std::thread worker([&] {
+        const BackgroundComposer::Outcome result = composer.compose(layout_lines_, {}, [&] {
+            {
+                const std::lock_guard lock(mutex);
+                ++tiles_painted;
+            }
+            advanced.notify_one();
+        });
+        // The canvas is freed as soon as it is done with: on success once its 800x600 preview
+        // is made, otherwise before the error is reported.
+        QImage preview;
+        if (result.kind == BackgroundComposer::Outcome::Kind::Composed)
+            preview = composer.preview();
+        composer.release_canvas();
+        {
+            const std::lock_guard lock(mutex);
+            outcome = result;
+            background = std::move(preview);
+            finished = true;
+        }
+        advanced.notify_one();
+    });
+
+    // The windows paint while the tiles are composed, and the bar catches up with the tiles
+    // painted so far each time this thread gets to it: one step per tile, but one repaint for
+    // every step that is already done.
+    int tiles_shown = 0;
+    for (;;) {
+        platform.pump_events();
+        std::unique_lock lock(mutex);
+        advanced.wait(lock, [&] { return finished || tiles_painted > tiles_shown; });
+        const int painted = tiles_painted;
+        const bool done = finished;
+        lock.unlock();
+        if (painted > tiles_shown) {
+            progress_bar_->setValue(progress_bar_->value() + painted - tiles_shown);
+            tiles_shown = painted;
+        }
+        if (done)
+            break;
+    }
+    worker.join();
+    return outcome;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "images/background_composer.h"
+
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -22,9 +24,9 @@ public:
     // A parentless window; texts in the session's current language.
     explicit BackgroundProgressWindow(SchemeSession& session);
 
-    // Reads the layout, composes the background tile by tile while the window repaints between
-    // tiles, hands the 800x600 result (black after an error, which is reported first) to
-    // `set_background`, enables `main_window` again and closes this window.
+    // Reads the layout, composes the background tile by tile while the windows keep painting and
+    // the bar advances once per tile, hands the 800x600 result (black after an error, which is reported
+    // first) to `set_background`, enables `main_window` again and closes this window.
     void compose_background(QWidget& main_window, const std::function<void(const QImage&)>& set_background);
 
     QLabel* message_label() const { return message_label_; }
@@ -36,6 +38,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Composes the layout (and on success its 800x600 preview, into `background`) on a worker
+    // thread while this thread keeps the windows painted and moves the bar with the tiles. The
+    // composer only reads files, through platform calls that are safe on any thread.
+    BackgroundComposer::Outcome compose_on_worker(BackgroundComposer& composer, QImage& background);
+
     SchemeSession& session_;
 
     QLabel* message_label_ = nullptr;

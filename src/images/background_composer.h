@@ -11,7 +11,8 @@ class Platform;
 
 // Composes the game's menu background from the tiles its layout names: every tile is read with
 // one TGA reader and painted at its position onto a black canvas that only grows; the result is
-// the canvas stretched to the preview's 800x600. No widgets: the progress window drives it.
+// the canvas stretched to the preview's 800x600. No widgets: the progress window drives it, from a
+// worker thread, so composing touches nothing but its own images and the platform's file reads.
 class BackgroundComposer {
 public:
     // The canvas never grows past this many pixels a side; parts of tiles beyond it are cut off.

@@ -86,6 +86,8 @@ public:
     virtual QTimer* create_timer(QObject* parent, int interval_ms);
 
     // ---- files (paths are native paths; see game_paths.h for game-relative text paths) -----
+    // file_exists and read_bytes are also called from a worker thread (the menu background is
+    // composed on one): an override must stay safe to call from any thread.
     virtual bool file_exists(const QString& path);
     virtual bool folder_exists(const QString& path);
     virtual bool create_folder(const QString& path);
