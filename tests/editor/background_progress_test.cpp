@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +297,35 @@ TEST_F(BackgroundTest, ProgressRunsOverTheKeptLinesOfALayoutFile) {
         EXPECT_EQ(progress_value, 0);
         EXPECT_EQ(preview.pixel(400, 300), 0xFF000000);
     }
+}
+
+// Tiles are composed while the windows paint. Tiles finished during a long paint move the bar in
+// one step, and the bar ends at the number of tiles painted.
+TEST_F(BackgroundTest, TilesComposedWhileTheWindowsPaintMoveTheBarTogether) {
+    tile(QStringLiteral("t.tga"), 8, 8, 0xFF00FF00);
+    QStringList text{QStringLiteral("resolution 800 600")};
+    for (int i = 0; i < 6; ++i)
+        text << QStringLiteral("t.tga scaled %1   0").arg(i * 8);
+    layout(text);
+    int pumps = 0;
+    platform.on_pump = [&] {
+        if (pumps++ == 0)
+            QThread::msleep(300); // a slow first paint: every tile is done before it ends
+    };
+    QWidget main;
+    BackgroundProgressWindow window(session);
+    QList<int> steps;
+    QObject::connect(window.progress_bar(), &QProgressBar::valueChanged, [&](int value) {
+        if (value > 0)
+            steps << value;
+    });
+    open_dialog(main, window, DialogFrame::Borderless);
+    QImage background;
+    window.compose_background(main, [&](const QImage& image) { background = image; });
+    EXPECT_GE(pumps, 1);
+    EXPECT_EQ(steps, QList<int>{6});
+    ASSERT_EQ(background.size(), QSize(800, 600));
+    EXPECT_EQ(background.pixel(400, 20), 0xFF00FF00); // the tiles' row of the 48x31 canvas
 }
 
 TEST_F(BackgroundTest, TilesOutsideTheGameFolderAreReadButOnlyPlainFiles) {
