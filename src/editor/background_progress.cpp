@@ -113,7 +113,7 @@ BackgroundComposer::Outcome BackgroundProgressWindow::compose_on_worker(Backgrou
     BackgroundComposer::Outcome outcome;
 
     std::thread worker([&] {
-        const BackgroundComposer::Outcome result = composer.compose(layout_lines_, {}, [&] {
+        const BackgroundComposer::Outcome result = composer.compose(layout_lines_, [&] {
             {
                 const std::lock_guard lock(mutex);
                 ++tiles_painted;

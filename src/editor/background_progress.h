@@ -25,7 +25,7 @@ public:
     explicit BackgroundProgressWindow(SchemeSession& session);
 
     // Reads the layout, composes the background tile by tile while the windows keep painting and
-    // the bar advances once per tile, hands the 800x600 result (black after an error, which is reported
+    // the bar follows the tiles painted, hands the 800x600 result (black after an error, which is reported
     // first) to `set_background`, enables `main_window` again and closes this window.
     void compose_background(QWidget& main_window, const std::function<void(const QImage&)>& set_background);
 

@@ -54,7 +54,6 @@ BackgroundComposer::Layout BackgroundComposer::read_layout() {
 }
 
 BackgroundComposer::Outcome BackgroundComposer::compose(const QStringList& layout,
-                                                        const std::function<void(int)>& before_line,
                                                         const std::function<void()>& tile_done) {
     using background_layout::TileLine;
     const auto line_error = [](int line) { return Outcome{Outcome::Kind::LineError, line, {}}; };
@@ -66,8 +65,6 @@ BackgroundComposer::Outcome BackgroundComposer::compose(const QStringList& layou
     QImage tile_image;
     bool store_reserved = false;
     for (int i = 1; i < layout.size(); ++i) {
-        if (before_line)
-            before_line(i);
         const TileLine tile = background_layout::parse_tile_line(layout.at(i));
         if (tile.status == TileLine::Status::BadLine)
             return line_error(i);

@@ -44,9 +44,8 @@ public:
 
     // Checks the header, then reads each tile line in order: its file must exist, its fields
     // must be valid, and the tile is painted onto the canvas. Stops at the first fault.
-    // `before_line(i)` runs before tile line i is read, `tile_done()` after each painted tile.
-    Outcome compose(const QStringList& layout, const std::function<void(int)>& before_line = {},
-                    const std::function<void()>& tile_done = {});
+    // `tile_done()` runs after each painted tile (on the thread that composes).
+    Outcome compose(const QStringList& layout, const std::function<void()>& tile_done = {});
 
     // The composed area: black, 31x31 at the start, grown by every tile to its right and bottom
     // edges (up to kMaxCanvasSide).

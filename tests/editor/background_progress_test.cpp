@@ -108,8 +108,7 @@ TEST_F(BackgroundTest, TwoTilesSideBySideMakeA512x256CanvasStretchedTo800x600) {
     const BackgroundComposer::Layout read = c.read_layout();
     ASSERT_EQ(read.source, BackgroundComposer::Layout::Source::File);
     int painted = 0;
-    EXPECT_EQ(c.compose(read.lines, {}, [&] { ++painted; }).kind,
-              BackgroundComposer::Outcome::Kind::Composed);
+    EXPECT_EQ(c.compose(read.lines, [&] { ++painted; }).kind, BackgroundComposer::Outcome::Kind::Composed);
     EXPECT_EQ(painted, 2);
     EXPECT_EQ(c.canvas_size(), QSize(512, 256));
     const QImage preview = c.preview();
@@ -359,10 +358,9 @@ TEST_F(BackgroundTest, HugeTilesAndManyLinesStayWithinTheCanvasCap) {
         many << QStringLiteral("t.tga scaled %1   %2").arg(i % 2001).arg(i / 7);
     many << QStringLiteral("t.tga scaled 2000   2000");
     BackgroundComposer c = composer();
-    int lines_before = 0;
-    ASSERT_EQ(c.compose(many, [&](int) { ++lines_before; }).kind,
-              BackgroundComposer::Outcome::Kind::Composed);
-    EXPECT_EQ(lines_before, 3002); // the window may repaint before every line
+    int tiles_painted = 0;
+    ASSERT_EQ(c.compose(many, [&] { ++tiles_painted; }).kind, BackgroundComposer::Outcome::Kind::Composed);
+    EXPECT_EQ(tiles_painted, 3002); // every line a tile, the undecoded one included
     EXPECT_EQ(c.canvas_size(), QSize(BackgroundComposer::kMaxCanvasSide, 2016));
     EXPECT_EQ(c.canvas().pixel(2015, 2015), 0xFFFFFF00);
     EXPECT_EQ(c.preview().size(), QSize(800, 600));
