@@ -1,8 +1,11 @@
 // libFuzzer entry for the scheme files: the input is split at its first NUL byte into a
-// TrackerScheme.res and a ClientScheme.res, which are read, parsed and written back exactly as
-// the Load and then the Save command do (on the scripted platform double, in a temporary game).
-// Any input must go through without a memory error, and the files Save wrote must come back
-// byte for byte from a second Load and Save: repeated saves never drift.
+// TrackerScheme.res and a ClientScheme.res, which go through the one loading function with both
+// policies, without files or a window:
+//   - answering each fault with the factory text (the game's files, as Load reads them), the pair
+//     always loads, and the files a save writes load again to the same bytes: repeated saves
+//     never drift;
+//   - refusing on a fault (a theme, the command line), the pair loads exactly when the first
+//     policy met no fault, to the same scheme, and a refusal names a fault.
 //
 // Built in the fuzzing build folder (README, Fuzzing) and run on a corpus folder of its own:
 //   cmake --build build-fuzz --target scheme_files_fuzz
@@ -13,14 +16,11 @@
 // An input that fails is kept in fuzz/regressions/scheme_files/, which the tests replay, and
 // becomes a test in tests/scheme/.
 
-#include "scheme/scheme_session.h"
-#include "scheme/scheme_view.h"
-#include "support/scripted_platform.h"
+#include "scheme/scheme_loader.h"
+#include "scheme/scheme_text.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QStringList>
 
 #include <cstdint>
 #include <cstdio>
@@ -35,63 +35,52 @@ void check(bool ok, const char* what) {
     }
 }
 
+// The fonts a system might list: the factory typefaces and one more.
+const QStringList kInstalledFonts{QStringLiteral("Arial"), QStringLiteral("Tahoma"), QStringLiteral("Verdana")};
 
-// In memory where the system offers it: every Save syncs its files to disk.
-QString temporary_root() {
-    return QDir(QStringLiteral("/dev/shm")).exists()
-               ? QStringLiteral("/dev/shm/scheme_files_fuzz-XXXXXX")
-               : QDir::tempPath() + QStringLiteral("/scheme_files_fuzz-XXXXXX");
-}
-
-struct Game {
-    QTemporaryDir dir{temporary_root()};
-    QString resource;
-    Game() : resource(dir.path() + QStringLiteral("/Half-Life/cstrike/resource/")) {
-        QDir().mkpath(resource);
+bool same_scheme(const SchemeModel& a, const SchemeModel& b) {
+    if (!a.same_lines(b))
+        return false;
+    for (int slot = 0; slot < kItemSlots; ++slot) {
+        const ColorItem& x = a.color_items[slot];
+        const ColorItem& y = b.color_items[slot];
+        if (x.name != y.name || x.in_tracker != y.in_tracker || x.red != y.red || x.green != y.green ||
+            x.blue != y.blue || x.alpha != y.alpha || x.alpha_editable != y.alpha_editable)
+            return false;
     }
-};
-
-void write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the input");
-    check(file.write(bytes) == bytes.size(), "cannot write the input");
-}
-
-QByteArray read(const QString& path) {
-    QFile file(path);
-    check(file.open(QIODevice::ReadOnly), "Save wrote no file");
-    return file.readAll();
+    return true;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Game game;
-    static ScriptedPlatform platform;
-    static NoSchemeView view;
-
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     const qsizetype cut = input.indexOf('\0');
-    const QString tracker = game.resource + QStringLiteral("TrackerScheme.res");
-    const QString client = game.resource + QStringLiteral("ClientScheme.res");
-    write(tracker, cut < 0 ? input : input.left(cut));
-    write(client, cut < 0 ? QByteArray() : input.mid(cut + 1));
+    const QByteArray tracker = cut < 0 ? input : input.left(cut);
+    const QByteArray client = cut < 0 ? QByteArray() : input.mid(cut + 1);
+    const QString date = QStringLiteral("01/02/2026");
 
-    SchemeSession session(platform, view);
-    session.settings().game_executable = game.dir.path() + QStringLiteral("/Half-Life/hl.exe");
-    session.settings().resource_folder = game.resource;
-    session.load_installed_fonts();
+    const LoadedScheme loaded = load_scheme_pair(SchemeFileInput::bytes(tracker), SchemeFileInput::bytes(client),
+                                                 kInstalledFonts, OnSchemeFault::UseFactoryText);
+    check(loaded.model.has_value(), "the factory policy gave no scheme");
+    const QByteArray saved_tracker = scheme_file_bytes(loaded.model->tracker_lines.lines, date);
+    const QByteArray saved_client = scheme_file_bytes(loaded.model->client_lines.lines, date);
 
-    session.load_scheme();
-    check(session.save_scheme(), "Save failed");
-    const QByteArray saved_tracker = read(tracker);
-    const QByteArray saved_client = read(client);
+    const LoadedScheme again = load_scheme_pair(SchemeFileInput::bytes(saved_tracker),
+                                                SchemeFileInput::bytes(saved_client), kInstalledFonts,
+                                                OnSchemeFault::UseFactoryText);
+    check(again.faults.isEmpty(), "a saved pair does not load again without a fault");
+    check(scheme_file_bytes(again.model->tracker_lines.lines, date) == saved_tracker,
+          "TrackerScheme.res changed on the second save");
+    check(scheme_file_bytes(again.model->client_lines.lines, date) == saved_client,
+          "ClientScheme.res changed on the second save");
 
-    session.load_scheme();
-    check(session.save_scheme(), "second Save failed");
-    check(read(tracker) == saved_tracker, "TrackerScheme.res changed on the second save");
-    check(read(client) == saved_client, "ClientScheme.res changed on the second save");
-
-    platform.messages.clear();
+    const LoadedScheme strict = load_scheme_pair(SchemeFileInput::bytes(tracker), SchemeFileInput::bytes(client),
+                                                 kInstalledFonts, OnSchemeFault::Refuse);
+    check(strict.model.has_value() == loaded.faults.isEmpty(), "the policies disagree on whether the pair has a fault");
+    if (strict.model)
+        check(same_scheme(*strict.model, *loaded.model), "the policies loaded different schemes");
+    else
+        check(strict.faults.size() == 1, "a refusal names no fault");
     return 0;
 }

@@ -19,10 +19,8 @@
 #include "images/codec/tga_codec.h"
 #include "platform/language.h"
 #include "platform/program_modules.h"
-#include "scheme/scheme_session.h"
+#include "scheme/scheme_loader.h"
 #include "scheme/scheme_text.h"
-#include "scheme/scheme_view.h"
-#include "support/scripted_platform.h"
 #include "themes/theme_reader.h"
 #include "themes/zip_module.h"
 
@@ -43,15 +41,14 @@ void check(bool ok, const char* what) {
     }
 }
 
-// Reads the pair into the session as Load does, and returns both files as Save writes them.
-std::pair<QByteArray, QByteArray> load_and_write(SchemeSession& session, const QByteArray& tracker,
-                                                 const QByteArray& client) {
-    SchemeModel& model = session.model();
-    model.color_items.clear();
-    model.font_items.clear();
-    session.read_scheme_bytes(tracker, model.tracker_lines);
-    session.read_scheme_bytes(client, model.client_lines);
-    return {session.scheme_file_bytes(model.tracker_lines), session.scheme_file_bytes(model.client_lines)};
+const QString kDate = QStringLiteral("01/02/2026");
+
+// Loads the pair as Load does, and returns both files as Save writes them.
+std::pair<QByteArray, QByteArray> load_and_write(const QByteArray& tracker, const QByteArray& client) {
+    const LoadedScheme loaded = load_scheme_pair(SchemeFileInput::bytes(tracker), SchemeFileInput::bytes(client),
+                                                 QStringList(), OnSchemeFault::UseFactoryText);
+    return {scheme_file_bytes(loaded.model->tracker_lines.lines, kDate),
+            scheme_file_bytes(loaded.model->client_lines.lines, kDate)};
 }
 
 } // namespace
@@ -63,8 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return zip_module() != nullptr;
     }();
     check(zip_module_loaded, "the zip module cannot be loaded");
-    static ScriptedPlatform platform;
-    static NoSchemeView view;
     static const ThemeLimits limits;
 
     const ThemeContents theme =
@@ -90,19 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::span(reinterpret_cast<const std::uint8_t*>(icon.constData()), std::size_t(icon.size())));
     }
 
-    SchemeSession session(platform, view);
-    session.load_installed_fonts();
     // The factory scheme as the editor writes it, for the file the theme lacks.
-    const auto factory = [&session](SchemeFile file) {
-        return session.scheme_file_bytes(
-            LineList{file, file == SchemeFile::Tracker ? factory_tracker_lines() : factory_client_lines()});
+    const auto factory = [](SchemeFile file) {
+        return scheme_file_bytes(file == SchemeFile::Tracker ? factory_tracker_lines() : factory_client_lines(), kDate);
     };
-    const auto [tracker, client] =
-        load_and_write(session, theme.tracker ? theme.tracker->bytes : factory(SchemeFile::Tracker),
-                       theme.client ? theme.client->bytes : factory(SchemeFile::Client));
-    const auto [tracker_again, client_again] = load_and_write(session, tracker, client);
+    const auto [tracker, client] = load_and_write(theme.tracker ? theme.tracker->bytes : factory(SchemeFile::Tracker),
+                                                  theme.client ? theme.client->bytes : factory(SchemeFile::Client));
+    const auto [tracker_again, client_again] = load_and_write(tracker, client);
     check(tracker_again == tracker, "TrackerScheme.res changed when written a second time");
     check(client_again == client, "ClientScheme.res changed when written a second time");
-    platform.messages.clear();
     return 0;
 }

@@ -9,7 +9,7 @@
 // An input that fails is kept in fuzz/regressions/vdf/, which the tests replay, and goes into
 // the table of damaged files in tests/scheme/steam_libraries_test.cpp.
 
-#include "scheme/steam_libraries.h"
+#include "game/steam_libraries.h"
 
 #include <cstdint>
 #include <cstdlib>

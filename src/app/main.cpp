@@ -123,11 +123,11 @@ int main(int argc, char* argv[]) {
     QtPlatform platform;
     MainWindow main_window(platform);
     platform.set_dialog_parent(&main_window);
-    if (main_window.start() == SchemeSession::Start::Quit)
+    if (main_window.start() == EditorSession::Start::Quit)
         return 0;
 
-    main_window.set_startup_finished_handler([&](SchemeSession::Start result) {
-        if (result == SchemeSession::Start::Quit) {
+    main_window.set_startup_finished_handler([&](EditorSession::Start result) {
+        if (result == EditorSession::Start::Quit) {
             QApplication::quit();
             return;
         }

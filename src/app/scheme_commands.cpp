@@ -3,14 +3,17 @@
 #include "app/quiet_platform.h"
 #include "editor/preview_pane.h"
 #include "editor/scene_picture.h"
+#include "editor/scheme_fault_text.h"
 #include "editor/theme_export.h"
+#include "game/game_paths.h"
+#include "game/game_settings.h"
 #include "images/background_composer.h"
 #include "images/panel_icon.h"
 #include "platform/file_replace.h"
-#include "platform/game_paths.h"
-#include "scheme/scheme_session.h"
+#include "scheme/catalogue.h"
+#include "scheme/scheme_loader.h"
+#include "scheme/scheme_reading.h"
 #include "scheme/scheme_text.h"
-#include "scheme/scheme_view.h"
 #include "themes/theme_reader.h"
 
 #include <QDir>
@@ -28,14 +31,13 @@ QString one_line(QString text) {
 // One scheme file of the pair and where it comes from.
 struct SchemeSource {
     QString origin;                  // for messages
-    QString game_path;               // a file of the game (game path text), read as Load reads it...
-    std::optional<QByteArray> bytes; // ...or the contents of a theme's file or of the factory scheme
+    std::optional<QByteArray> bytes; // a file of the game, a theme's file or the factory scheme
 };
 
 class SchemeCommand {
 public:
     SchemeCommand(const CommandLine& command_line, Platform& system)
-        : command_(command_line), platform_(system), session_(platform_, view_) {}
+        : command_(command_line), platform_(system) {}
 
     CommandOutcome run();
 
@@ -47,7 +49,6 @@ private:
     bool write_output(PreviewPane& pane);
 
     SchemeSource source_of(const std::optional<ThemeFile>& themed, SchemeFile file);
-    bool read_source(const SchemeSource& source, LineList& list);
 
     bool fail(const QString& message) {
         outcome_.exit_code = kExitFailure;
@@ -60,8 +61,7 @@ private:
 
     const CommandLine& command_;
     QuietPlatform platform_;
-    NoSchemeView view_;
-    SchemeSession session_;
+    SchemeModel scheme_;
     QString hl_path_; // the game executable's path text (see game_paths.h); empty without a game
     CommandOutcome outcome_;
 };
@@ -80,7 +80,8 @@ bool SchemeCommand::choose_game() {
         return true;
     }
     // The game the editor would open: the one config.dat names, when it is still there.
-    const QString configured = session_.settings().load(platform_);
+    GameSettings settings;
+    const QString configured = settings.load(platform_);
     if (!configured.isEmpty() && platform_.file_exists(native_path(configured)) &&
         platform_.folder_exists(native_path(resource_dir_of(configured)))) {
         hl_path_ = configured;
@@ -101,38 +102,22 @@ bool SchemeCommand::choose_game() {
 }
 
 SchemeSource SchemeCommand::source_of(const std::optional<ThemeFile>& themed, SchemeFile file) {
-    const LineList factory{file,
-                           file == SchemeFile::Tracker ? factory_tracker_lines() : factory_client_lines()};
-    const QString file_name = factory.file_name();
+    const QString file_name = file_name_of(file);
     if (themed) {
         const bool named_alone = QFileInfo(command_.scheme).fileName() == themed->name;
         return {named_alone ? QStringLiteral("'%1'").arg(command_.scheme)
                             : QStringLiteral("'%1' (%2)").arg(command_.scheme, themed->name),
-                {},
                 themed->bytes};
     }
     if (!hl_path_.isEmpty()) {
         const QString path = resource_dir_of(hl_path_) + file_name;
         if (platform_.file_exists(native_path(path)))
-            return {QStringLiteral("'%1'").arg(native_path(path)), path, std::nullopt};
+            return {QStringLiteral("'%1'").arg(native_path(path)),
+                    platform_.read_bytes(native_path(path), kMaxSchemeFileBytes)};
     }
     // Where the game has no such file the editor writes the factory scheme, then reads it back.
-    return {QStringLiteral("the factory scheme"), {}, session_.scheme_file_bytes(factory)};
-}
-
-bool SchemeCommand::read_source(const SchemeSource& source, LineList& list) {
-    platform_.messages.clear();
-    if (!source.game_path.isEmpty())
-        session_.read_scheme_file(source.game_path, list);
-    else
-        session_.read_scheme_bytes(source.bytes, list);
-    // Every message of the reader means the file was put aside for the factory scheme: the command
-    // refuses it rather than draw or export something else than what was asked for.
-    if (platform_.messages.isEmpty())
-        return true;
-    return fail(
-        QStringLiteral("cannot use %1 from %2: %3")
-            .arg(list.file_name(), source.origin, one_line(platform_.messages.first().section(u'\r', 0, 0))));
+    const QStringList& factory = file == SchemeFile::Tracker ? factory_tracker_lines() : factory_client_lines();
+    return {QStringLiteral("the factory scheme"), scheme_file_bytes(factory, platform_.short_date())};
 }
 
 bool SchemeCommand::read_scheme() {
@@ -143,16 +128,23 @@ bool SchemeCommand::read_scheme() {
             return fail(QStringLiteral("cannot use '%1': %2")
                             .arg(command_.scheme, one_line(theme_problem_text(theme, Language::English))));
     }
-    // The reader's messages go to standard error in English.
-    session_.settings().language = Language::English;
-    session_.load_installed_fonts();
-    SchemeModel& model = session_.model();
-    model.color_items.clear();
-    model.font_items.clear();
-    if (!read_source(source_of(theme.tracker, SchemeFile::Tracker), model.tracker_lines) ||
-        !read_source(source_of(theme.client, SchemeFile::Client), model.client_lines))
-        return false;
-    model.modified = false;
+    QStringList installed_fonts;
+    for (const QString& font : platform_.installed_fonts())
+        insert_sorted(installed_fonts, font);
+    const SchemeSource sources[] = {source_of(theme.tracker, SchemeFile::Tracker),
+                                    source_of(theme.client, SchemeFile::Client)};
+    // A fault refuses the scheme rather than draw or export something else than what was asked
+    // for; it is told in English on standard error.
+    LoadedScheme loaded = load_scheme_pair(SchemeFileInput::bytes(sources[0].bytes),
+                                           SchemeFileInput::bytes(sources[1].bytes), installed_fonts,
+                                           OnSchemeFault::Refuse);
+    if (!loaded.model) {
+        const SchemeFault& fault = loaded.faults.first();
+        return fail(QStringLiteral("cannot use %1 from %2: %3")
+                        .arg(file_name_of(fault.file), sources[fault.file == SchemeFile::Tracker ? 0 : 1].origin,
+                             one_line(scheme_fault_text(fault, Language::English))));
+    }
+    scheme_ = std::move(*loaded.model);
     return true;
 }
 
@@ -183,7 +175,7 @@ QImage SchemeCommand::game_background() {
 bool SchemeCommand::write_output(PreviewPane& pane) {
     QByteArray bytes;
     if (command_.action == CommandLine::Action::Export) {
-        const std::optional<QByteArray> archive = theme_archive(session_, pane);
+        const std::optional<QByteArray> archive = theme_archive(scheme_, platform_.short_date(), pane);
         if (!archive)
             return fail(QStringLiteral("cannot build the theme archive."));
         bytes = *archive;
@@ -210,9 +202,9 @@ CommandOutcome SchemeCommand::run() {
     // repaints both), and the panel icon (without a game, the program's own icon).
     PreviewPane pane;
     pane.set_background(hl_path_.isEmpty() ? QImage() : game_background());
-    pane.repaint_fonts(session_.model());
-    pane.repaint_colors(session_.model());
-    pane.repaint_fonts(session_.model());
+    pane.repaint_fonts(scheme_);
+    pane.repaint_colors(scheme_);
+    pane.repaint_fonts(scheme_);
     if (hl_path_.isEmpty())
         pane.show_panel_icon(panel_icon::default_icon());
     else

@@ -2,9 +2,9 @@
 
 #include "images/background_composer.h"
 #include "images/background_layout.h"
-#include "platform/game_paths.h"
+#include "game/game_paths.h"
 #include "platform/platform.h"
-#include "scheme/scheme_session.h"
+#include "editor/editor_context.h"
 
 #include <QFont>
 #include <QLabel>
@@ -17,12 +17,12 @@
 #include <mutex>
 #include <thread>
 
-BackgroundProgressWindow::BackgroundProgressWindow(SchemeSession& session)
-    : QWidget(nullptr), session_(session), layout_lines_(background_layout::factory_layout()) {
+BackgroundProgressWindow::BackgroundProgressWindow(EditorContext& context)
+    : QWidget(nullptr), context_(context), layout_lines_(background_layout::factory_layout()) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(kWidth, kHeight);
 
-    message_label_ = new QLabel(session_.translate("BackgroundProgress", "Loading Background..."), this);
+    message_label_ = new QLabel(context_.text("BackgroundProgress", "Loading Background..."), this);
     message_label_->setGeometry(30, 8, 248, 22);
     message_label_->setAlignment(Qt::AlignCenter);
     message_label_->setAttribute(Qt::WA_TranslucentBackground);
@@ -52,8 +52,8 @@ void BackgroundProgressWindow::paintEvent(QPaintEvent*) {
 
 void BackgroundProgressWindow::compose_background(QWidget& main_window,
                                                   const std::function<void(const QImage&)>& set_background) {
-    Platform& platform = session_.platform();
-    BackgroundComposer composer(platform, game_folder(session_.settings().game_executable));
+    Platform& platform = context_.platform;
+    BackgroundComposer composer(platform, game_folder(context_.settings.game_executable));
     composer.ensure_background_folder();
 
     BackgroundComposer::Outcome outcome;
@@ -80,14 +80,14 @@ void BackgroundProgressWindow::compose_background(QWidget& main_window,
     case BackgroundComposer::Outcome::Kind::Composed:
         break;
     case BackgroundComposer::Outcome::Kind::MissingTile:
-        platform.message_box(session_.translate("BackgroundProgress", "The File/Path \"%1\" Doesn't exists.")
+        platform.message_box(context_.text("BackgroundProgress", "The File/Path \"%1\" Doesn't exists.")
                                  .arg(outcome.path),
                              Platform::Buttons::Ok);
         break;
     case BackgroundComposer::Outcome::Kind::LineError:
         platform.message_box(
-            session_
-                .translate("BackgroundProgress",
+            context_
+                .text("BackgroundProgress",
                            "Error Reading BackgroundLayout.txt in line (%1). File Damaged/Corrupt.")
                 .arg(outcome.line),
             Platform::Buttons::Ok);
@@ -105,7 +105,7 @@ void BackgroundProgressWindow::compose_background(QWidget& main_window,
 
 BackgroundComposer::Outcome BackgroundProgressWindow::compose_on_worker(BackgroundComposer& composer,
                                                                         QImage& background) {
-    Platform& platform = session_.platform();
+    Platform& platform = context_.platform;
     std::mutex mutex;
     std::condition_variable advanced;
     int tiles_painted = 0;

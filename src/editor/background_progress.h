@@ -10,7 +10,7 @@
 
 class QLabel;
 class QProgressBar;
-class SchemeSession;
+struct EditorContext;
 
 // The small borderless progress window shown while the game's menu background
 // is composed at start-up ("Loading Background..."). The main window opens it with open_dialog
@@ -21,8 +21,8 @@ public:
     static constexpr int kWidth = 306;
     static constexpr int kHeight = 60;
 
-    // A parentless window; texts in the session's current language.
-    explicit BackgroundProgressWindow(SchemeSession& session);
+    // A parentless window; texts in the interface language.
+    explicit BackgroundProgressWindow(EditorContext& context);
 
     // Reads the layout, composes the background tile by tile while the windows keep painting and
     // the bar follows the tiles painted, hands the 800x600 result (black after an error, which is reported
@@ -43,7 +43,7 @@ private:
     // composer only reads files, through platform calls that are safe on any thread.
     BackgroundComposer::Outcome compose_on_worker(BackgroundComposer& composer, QImage& background);
 
-    SchemeSession& session_;
+    EditorContext& context_;
 
     QLabel* message_label_ = nullptr;
     QProgressBar* progress_bar_ = nullptr;

@@ -2,9 +2,9 @@
 
 #include "editor/color_picker.h"
 #include "editor/editing_strips.h"
+#include "editor/editor_context.h"
 #include "platform/platform.h"
-#include "scheme/scheme_session.h"
-#include "scheme/scheme_text.h"
+#include "scheme/catalogue.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,19 +33,6 @@ QString palette_text(PackedRgb color) {
     return QStringLiteral("%1/%2/%3").arg(rgb.red).arg(rgb.green).arg(rgb.blue);
 }
 
-std::optional<ColorItem> factory_color(const SchemeSession& session, const ColorItem& item,
-                                       const QStringList& factory_lines) {
-    const LineList factory{item.in_tracker ? SchemeFile::Tracker : SchemeFile::Client, factory_lines};
-    const int position = find_line_with_prefix(factory, QLatin1Char('"') + item.name + QStringLiteral("\" "));
-    if (position < 0)
-        return std::nullopt;
-    ColorItem colour;
-    if (session.parse_color_line(factory.lines.at(position), colour, factory) !=
-        SchemeSession::LineParse::Accepted)
-        return std::nullopt;
-    return colour;
-}
-
 Rgb channels_from_palette_text(const QString& text) {
     const QStringList parts = text.split(QLatin1Char('/'));
     const auto part = [&parts](int i) { return i < parts.size() ? palette_channel(parts.at(i)) : 0; };
@@ -55,9 +42,10 @@ Rgb channels_from_palette_text(const QString& text) {
 // ---- the controller ----------------------------------------------------------------------------------
 
 ColorStripController::ColorStripController(ColorStrip& strip, TransparencyStrip& transparency,
-                                           SchemeSession& session, PreviewPane& preview, QWidget& window)
-    : QObject(&window), strip_(strip), transparency_(transparency), session_(session), preview_(preview),
-      window_(window) {
+                                           SchemeDocument& document, EditorContext& context, PreviewPane& preview,
+                                           QWidget& window)
+    : QObject(&window), strip_(strip), transparency_(transparency), document_(document), context_(context),
+      preview_(preview), window_(window) {
     connect(strip_.item_list(), &QComboBox::activated, this, [this] { item_chosen(); });
     connect(strip_.swatch(), &SwatchBox::clicked, this, [this] { choose_color_from_palette(); });
     connect(strip_.factory_color_button(), &QPushButton::clicked, this, [this] { restore_factory_color(); });
@@ -70,10 +58,22 @@ ColorStripController::ColorStripController(ColorStrip& strip, TransparencyStrip&
 
 void ColorStripController::show_labels() {
     QComboBox& list = *strip_.item_list();
+    QStringList labels;
+    const ColorTable& items = document_.model().color_items;
+    for (int slot = 0; slot < kItemSlots && !items[slot].name.isEmpty(); ++slot)
+        insert_sorted(labels, items[slot].label);
     list.clear();
-    list.addItems(session_.color_labels());
+    list.addItems(labels);
     list.setCurrentIndex(0);
     item_chosen();
+}
+
+int ColorStripController::list_index_of(const QString& name, bool in_tracker) const {
+    const ColorTable& items = document_.model().color_items;
+    const int slot = items.find(name, in_tracker);
+    if (slot < 0)
+        return 0;
+    return std::max(0, strip_.item_list()->findText(items[slot].label, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void ColorStripController::select(int list_index) {
@@ -82,7 +82,7 @@ void ColorStripController::select(int list_index) {
 }
 
 int ColorStripController::selected_slot() const {
-    return session_.model().color_items.find_by_label(strip_.item_list()->currentText());
+    return document_.model().color_items.find_by_label(strip_.item_list()->currentText());
 }
 
 void ColorStripController::paint_swatch(PackedRgb color) {
@@ -95,7 +95,7 @@ void ColorStripController::item_chosen() {
     const int slot = selected_slot();
     if (slot < 0)
         return;
-    const ColorItem& item = session_.model().color_items[slot];
+    const ColorItem& item = document_.model().color_items[slot];
     paint_swatch(pack_rgb(item.red, item.green, item.blue));
 
     const bool editable = item.alpha_editable;
@@ -104,7 +104,7 @@ void ColorStripController::item_chosen() {
     transparency_.percent_label()->setEnabled(editable);
     // English in the Spanish interface too.
     transparency_.setToolTip(
-        editable ? QString() : session_.translate("ColorStrip", "Cant Edit Transparency For This Item."));
+        editable ? QString() : context_.text("ColorStrip", "Cant Edit Transparency For This Item."));
     transparency_.slider()->setValue(255 - item.alpha); // the percentage follows through valueChanged
 
     // The scene in which the item can be seen.
@@ -126,7 +126,7 @@ void ColorStripController::transparency_moved_by_player(int value) {
     const int slot = selected_slot();
     if (slot < 0)
         return;
-    const ColorItem& item = session_.model().color_items[slot];
+    const ColorItem& item = document_.model().color_items[slot];
     if (transparency_.slider()->mouse_held()) {
         preview_item(slot, item.red, item.green, item.blue, 255 - value);
         return;
@@ -140,7 +140,7 @@ void ColorStripController::apply_transparency() {
     const int slot = selected_slot();
     if (slot < 0)
         return;
-    const ColorItem& item = session_.model().color_items[slot];
+    const ColorItem& item = document_.model().color_items[slot];
     write_item(slot, item.red, item.green, item.blue, strip_alpha(),
                {EditKind::Transparency, item.name, item.in_tracker});
 }
@@ -149,7 +149,7 @@ void ColorStripController::choose_color_from_palette() {
     const int slot = selected_slot();
     if (slot < 0)
         return;
-    const ColorItem item = session_.model().color_items[slot];
+    const ColorItem item = document_.model().color_items[slot];
     PaletteLink link;
     // Every colour the palette shows is painted on the preview behind it, nothing written.
     link.color_shown = [this, slot](PackedRgb color) {
@@ -158,13 +158,13 @@ void ColorStripController::choose_color_from_palette() {
     };
     link.preview_pixel = [this](QPoint global) { return preview_.pixel_at(global); };
     window_.setEnabled(false);
-    const std::optional<PackedRgb> chosen = choose_color(window_, session_.platform(), session_.settings().language,
+    const std::optional<PackedRgb> chosen = choose_color(window_, context_.platform, context_.language(),
                                                          from_qcolor(strip_.swatch()->back_color()), link);
     window_.setEnabled(true);
     // A cancelled palette leaves the item, its line and the modified flag as they were, and the
     // preview as it was; a confirmed one marks the scheme modified also when the colour is the same.
     if (!chosen) {
-        preview_.repaint_colors(session_.model());
+        preview_.repaint_colors(document_.model());
         return;
     }
     const Rgb rgb = channels_from_palette_text(palette_text(*chosen));
@@ -175,9 +175,8 @@ void ColorStripController::restore_factory_color() {
     const int slot = selected_slot();
     if (slot < 0)
         return;
-    const ColorItem& item = session_.model().color_items[slot];
-    const std::optional<ColorItem> factory =
-        factory_color(session_, item, item.in_tracker ? factory_tracker_lines() : factory_client_lines());
+    const ColorItem& item = document_.model().color_items[slot];
+    const std::optional<ColorItem> factory = factory_color(item);
     if (!factory)
         return;
     // The factory colour with the transparency the strip shows now; the factory alpha is not used.
@@ -195,20 +194,18 @@ int16_t channel(int value) {
 } // namespace
 
 void ColorStripController::write_item(int slot, int red, int green, int blue, int alpha, EditStep step) {
-    const SchemeSnapshot before = session_.snapshot();
-    session_.set_color_item(slot, channel(red), channel(green), channel(blue), channel(alpha));
-    session_.record_edit(step, before);
-    session_.model().modified = true;
-    preview_.repaint_colors(session_.model());
+    document_.change_color(slot, channel(red), channel(green), channel(blue), channel(alpha), step);
+    paint_swatch(pack_rgb(channel(red), channel(green), channel(blue)));
+    preview_.repaint_colors(document_.model());
 }
 
 void ColorStripController::preview_item(int slot, int red, int green, int blue, int alpha) {
-    ColorItem& item = session_.model().color_items[slot];
-    const ColorItem kept = item;
+    // A copy of the scheme with the colour: the document is never touched.
+    SchemeModel shown = document_.model();
+    ColorItem& item = shown.color_items[slot];
     item.red = channel(red);
     item.green = channel(green);
     item.blue = channel(blue);
     item.alpha = channel(alpha);
-    preview_.repaint_colors(session_.model());
-    item = kept;
+    preview_.repaint_colors(shown);
 }

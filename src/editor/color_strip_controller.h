@@ -2,7 +2,7 @@
 
 #include "editor/color_picker_field.h"
 #include "editor/preview_pane.h"
-#include "scheme/scheme_history.h"
+#include "editor/scheme_document.h"
 #include "scheme/scheme_items.h"
 
 #include <QObject>
@@ -12,7 +12,7 @@
 #include <optional>
 
 class ColorStrip;
-class SchemeSession;
+struct EditorContext;
 class TransparencyStrip;
 
 // The colour strip and the transparency strip of the main window: the rules they follow that
@@ -24,11 +24,6 @@ QString transparency_text(int slider_value);
 
 // Which mock-ups of the in-game scene show a colour item of ClientScheme.res, by its name.
 InGameMockups mockups_for_client_item(const QString& name);
-
-// The factory colour of `item`: its line among `factory_lines` (the factory text of the item's
-// file) read as a colour line. Nothing when there is no such line or it does not parse.
-std::optional<ColorItem> factory_color(const SchemeSession& session, const ColorItem& item,
-                                       const QStringList& factory_lines);
 
 // The palette's choice as the strip takes it: red, green and blue in decimal joined by "/"
 // ("255/128/0").
@@ -46,11 +41,14 @@ class ColorStripController : public QObject {
     Q_OBJECT
 public:
     // `window` is disabled while the palette is open, which opens over it.
-    ColorStripController(ColorStrip& strip, TransparencyStrip& transparency, SchemeSession& session,
-                         PreviewPane& preview, QWidget& window);
+    ColorStripController(ColorStrip& strip, TransparencyStrip& transparency, SchemeDocument& document,
+                         EditorContext& context, PreviewPane& preview, QWidget& window);
 
-    // Shows the session's colour labels, selects the first and handles it as chosen.
+    // Shows the labels of the document's colour items, sorted alphabetically without regard to
+    // case, selects the first and handles it as chosen.
     void show_labels();
+    // The entry of the item list that shows colour item `name`; 0 when there is none.
+    int list_index_of(const QString& name, bool in_tracker) const;
     // Selects entry `list_index` of the item list and handles it as a choice of the player.
     void select(int list_index);
     // Paints the swatch in `color`.
@@ -74,14 +72,15 @@ private:
     // ...and a drag is written when a mouse button is released on the slider.
     void apply_transparency();
     // Writes the selected colour item with its channels limited to 0..255 as the undo step
-    // `step`, marks the scheme modified and repaints the preview.
+    // `step` and shows it on the swatch and the preview.
     void write_item(int slot, int red, int green, int blue, int alpha, EditStep step);
     // The transparency the strip shows, as an alpha.
     int strip_alpha() const;
 
     ColorStrip& strip_;
     TransparencyStrip& transparency_;
-    SchemeSession& session_;
+    SchemeDocument& document_;
+    EditorContext& context_;
     PreviewPane& preview_;
     QWidget& window_;
 };

@@ -2,9 +2,10 @@
 
 #include "editor/editing_strips.h"
 #include "editor/preview_pane.h"
+#include "editor/editor_context.h"
 #include "platform/platform.h"
+#include "scheme/catalogue.h"
 #include "scheme/number_reading.h"
-#include "scheme/scheme_session.h"
 
 #include <QPushButton>
 
@@ -20,9 +21,9 @@ float strip_font_size(const QString& selected_entry, float item_tall) {
     return static_cast<float>(read_scheme_number(selected_entry));
 }
 
-FontStripController::FontStripController(FontStrip& strip, SchemeSession& session, PreviewPane& preview,
-                                         QObject* parent)
-    : QObject(parent), strip_(strip), session_(session), preview_(preview) {
+FontStripController::FontStripController(FontStrip& strip, SchemeDocument& document, EditorContext& context,
+                                         PreviewPane& preview, QObject* parent)
+    : QObject(parent), strip_(strip), document_(document), context_(context), preview_(preview) {
     connect(strip.item_list(), &QComboBox::activated, this, [this] { item_chosen(); });
     // Opening a list marks that the next choice in it is the player's. The program's own
     // selections never raise activated, so they are never applied as choices.
@@ -41,19 +42,31 @@ FontStripController::FontStripController(FontStrip& strip, SchemeSession& sessio
         connect(toggle, &QPushButton::toggled, this, [this, kind = kind] { style_toggled(kind); });
 }
 
-void FontStripController::show_installed_fonts() {
+void FontStripController::show_installed_fonts(const QStringList& installed_fonts) {
     QComboBox& fonts = *strip_.typeface_list();
     fonts.clear();
-    fonts.addItems(session_.installed_fonts());
+    fonts.addItems(installed_fonts);
     fonts.setCurrentIndex(-1);
 }
 
 void FontStripController::show_labels() {
     QComboBox& list = *strip_.item_list();
+    QStringList labels;
+    const FontTable& items = document_.model().font_items;
+    for (int slot = 0; slot < kItemSlots && !items[slot].name.isEmpty(); ++slot)
+        insert_sorted(labels, items[slot].label);
     list.clear();
-    list.addItems(session_.font_labels());
+    list.addItems(labels);
     list.setCurrentIndex(0);
     item_chosen();
+}
+
+int FontStripController::list_index_of(const QString& name, bool in_tracker) const {
+    const FontTable& items = document_.model().font_items;
+    const int slot = items.find(name, in_tracker);
+    if (slot < 0)
+        return 0;
+    return std::max(0, strip_.item_list()->findText(items[slot].label, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void FontStripController::select(int list_index) {
@@ -73,30 +86,29 @@ void FontStripController::repaint_preview() {
     };
     if (has_selection(*strip_.item_list()) && has_selection(*strip_.typeface_list()) &&
         has_selection(*strip_.size_list()))
-        preview_.repaint_fonts(session_.model());
+        preview_.repaint_fonts(document_.model());
 }
 
 void FontStripController::item_chosen() {
     FontStrip& strip = strip_;
     if (strip.typeface_list()->count() == 0) {
-        session_.show_message(
-            session_.translate("FontStrip", "No System Fonts Available. Critical Error, Cant Continue !"));
+        context_.show_message(
+            context_.text("FontStrip", "No System Fonts Available. Critical Error, Cant Continue !"));
         emit cannot_continue();
         return;
     }
     preview_.show_menu_scene();
 
-    const int slot = session_.model().font_items.find_by_label(strip.item_list()->currentText());
+    const int slot = document_.model().font_items.find_by_label(strip.item_list()->currentText());
+    bool shown = false;
     if (slot >= 0) {
-        // A copy: each toggle set below writes the strip's state into the item at once.
-        const FontItem item = session_.model().font_items[slot];
+        const FontItem item = document_.model().font_items[slot];
         showing_item_ = true;
         const int font_index = strip.typeface_list()->findText(item.typeface);
         if (font_index < 0) {
             // The strip keeps showing what it showed; the item keeps its own font.
-            session_.platform().message_box(
-                session_.translate("FontStrip", "Font Not Found.\rSetting Default Font."),
-                Platform::Buttons::Ok, session_.translate("FontStrip", "Error"));
+            context_.platform.message_box(context_.text("FontStrip", "Font Not Found.\rSetting Default Font."),
+                                          Platform::Buttons::Ok, context_.text("FontStrip", "Error"));
         } else {
             strip.typeface_list()->setCurrentIndex(font_index);
             strip.size_list()->setCurrentIndex(strip.size_list()->findText(size_entry_text(item.tall)));
@@ -116,8 +128,26 @@ void FontStripController::item_chosen() {
                 strip.italic_toggle()->setChecked(false);
                 strip.underline_toggle()->setChecked(false);
             }
+            shown = true;
         }
         showing_item_ = false;
+    }
+    // What the strip shows is written back into the item; it can differ only where the strip
+    // cannot show the item's value (the text styles of a symbol font are off), and only a change
+    // of the lines is a change of the scheme, an undo step of its own.
+    if (shown && !writing_suppressed_) {
+        const FontItem& item = document_.model().font_items[slot];
+        const FontItem values = strip_values(item);
+        const std::pair<bool, EditKind> styles[] = {{values.antialias != item.antialias, EditKind::Antialias},
+                                                    {values.italic != item.italic, EditKind::Italic},
+                                                    {values.underline != item.underline, EditKind::Underline},
+                                                    {values.drop_shadow != item.drop_shadow, EditKind::DropShadow}};
+        for (const auto& [differs, kind] : styles) {
+            if (differs) {
+                write_strip(kind, true);
+                return;
+            }
+        }
     }
     repaint_preview();
 }
@@ -142,41 +172,44 @@ void FontStripController::style_toggled(EditKind kind) {
     if (writing_suppressed_)
         return;
     preview_.show_menu_scene();
-    if (!showing_item_) {
+    if (!showing_item_)
         apply_players_change(kind);
-        return;
-    }
-    session_.model().modified = true;
-    apply_strip_to_item();
 }
 
 void FontStripController::apply_players_change(EditKind kind) {
-    const int slot = session_.model().font_items.find_by_label(strip_.item_list()->currentText());
-    const SchemeSnapshot before = session_.snapshot();
-    apply_strip_to_item();
-    if (slot >= 0) {
-        const FontItem& item = session_.model().font_items[slot];
-        session_.record_edit({kind, item.name, item.in_tracker}, before);
-    }
-    session_.model().modified = true;
+    write_strip(kind, false);
 }
 
-void FontStripController::apply_strip_to_item() {
+FontItem FontStripController::strip_values(const FontItem& item) const {
     const FontStrip& strip = strip_;
-    const bool antialias = strip.antialias_toggle()->isChecked();
-    const bool italic = strip.italic_toggle()->isChecked();
-    const bool underline = strip.underline_toggle()->isChecked();
-    const bool drop_shadow = strip.drop_shadow_toggle()->isChecked();
-    const int slot = session_.model().font_items.find_by_label(strip.item_list()->currentText());
+    FontItem values = item;
+    // A list without a selection keeps the item's own value rather than writing an empty one.
+    if (strip.typeface_list()->currentIndex() >= 0)
+        values.typeface = strip.typeface_list()->currentText();
+    const QString size_entry = strip.size_list()->currentIndex() >= 0 ? strip.size_list()->currentText() : QString();
+    values.tall = strip_font_size(size_entry, item.tall);
+    values.antialias = strip.antialias_toggle()->isChecked();
+    values.italic = strip.italic_toggle()->isChecked();
+    values.underline = strip.underline_toggle()->isChecked();
+    values.drop_shadow = strip.drop_shadow_toggle()->isChecked();
+    return values;
+}
+
+void FontStripController::write_strip(EditKind kind, bool only_if_lines_change) {
+    const int slot = document_.model().font_items.find_by_label(strip_.item_list()->currentText());
     if (slot >= 0) {
-        const FontItem& item = session_.model().font_items[slot];
-        // A list without a selection keeps the item's own value rather than writing an empty one.
-        const QString font_name =
-            strip.typeface_list()->currentIndex() >= 0 ? strip.typeface_list()->currentText() : item.typeface;
-        const QString size_entry =
-            strip.size_list()->currentIndex() >= 0 ? strip.size_list()->currentText() : QString();
-        const float tall = strip_font_size(size_entry, item.tall);
-        session_.set_font_item(slot, font_name, tall, italic, underline, antialias, drop_shadow);
+        const FontItem& item = document_.model().font_items[slot];
+        const EditStep step{kind, item.name, item.in_tracker};
+        const bool in_tracker = item.in_tracker;
+        const FontBlockWrite outcome = document_.change_font(slot, strip_values(item), step, only_if_lines_change);
+        if (outcome == FontBlockWrite::DefinitionMissing)
+            context_.show_message(in_tracker
+                                      ? context_.text("ItemUpdate", "Unrecognized Error001 Updating Font On List1")
+                                      : context_.text("ItemUpdate", "Unrecognized Error001 Updating Font On List3"));
+        else if (outcome == FontBlockWrite::DefinitionDamaged)
+            context_.show_message(in_tracker
+                                      ? context_.text("ItemUpdate", "Unrecognized Error002 Updating Font On List1")
+                                      : context_.text("ItemUpdate", "Unrecognized Error002 Updating Font On List3"));
     }
     repaint_preview();
 }

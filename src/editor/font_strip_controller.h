@@ -1,13 +1,13 @@
 #pragma once
 
-#include "scheme/scheme_history.h"
+#include "editor/scheme_document.h"
 
 #include <QObject>
 #include <QString>
 
 class FontStrip;
 class PreviewPane;
-class SchemeSession;
+struct EditorContext;
 
 // The font strip of the main window: the rules it follows that need no widget, and the controller
 // that wires it to the scheme and the preview.
@@ -26,19 +26,21 @@ float strip_font_size(const QString& selected_entry, float item_tall);
 class FontStripController : public QObject {
     Q_OBJECT
 public:
-    FontStripController(FontStrip& strip, SchemeSession& session, PreviewPane& preview, QObject* parent);
+    FontStripController(FontStrip& strip, SchemeDocument& document, EditorContext& context, PreviewPane& preview,
+                        QObject* parent);
 
-    // Fills the typeface list with the installed fonts, none selected.
-    void show_installed_fonts();
-    // Shows the session's font labels, selects the first and handles it as chosen.
+    // Fills the typeface list with `installed_fonts`, none selected.
+    void show_installed_fonts(const QStringList& installed_fonts);
+    // Shows the labels of the document's font items, sorted alphabetically without regard to
+    // case, selects the first and handles it as chosen.
     void show_labels();
+    // The entry of the item list that shows font item `name`; 0 when there is none.
+    int list_index_of(const QString& name, bool in_tracker) const;
     // Selects entry `list_index` of the item list and handles it as a choice of the player.
     void select(int list_index);
     // Selects entry `list_index` and shows its item's values without writing anything into the
     // scheme (after an undo or redo put the scheme back).
     void show_item_without_writing(int list_index);
-    // Writes the strip's current state into the selected font item, then repaints the preview.
-    void apply_strip_to_item();
     // Repaints the preview fonts, once the strip shows an item, a typeface and a size.
     void repaint_preview();
 
@@ -58,14 +60,20 @@ private:
     void style_toggled(EditKind kind);
     // Writes the strip into the item as the player's change `kind`: one undo step.
     void apply_players_change(EditKind kind);
-
+    // Writes the strip's state into the selected font item as the step `kind`; with
+    // `only_if_lines_change` nothing is recorded when the scheme's lines would stay the same.
+    // Then repaints the preview.
+    void write_strip(EditKind kind, bool only_if_lines_change);
+    // The values the strip shows for `item`: its typeface, size and styles.
+    FontItem strip_values(const FontItem& item) const;
     FontStrip& strip_;
-    SchemeSession& session_;
+    SchemeDocument& document_;
+    EditorContext& context_;
     PreviewPane& preview_;
     bool typeface_list_opened_ = false;
     bool size_list_opened_ = false;
     // The strip is being set to the selected item's values: toggles changed now are not the
-    // player's (they are written as before, but are no undo step of their own).
+    // player's.
     bool showing_item_ = false;
     // Nothing is written at all while the strip follows an undo or redo.
     bool writing_suppressed_ = false;

@@ -3,15 +3,14 @@
 #include "platform/dialog_convention.h"
 #include "platform/platform.h"
 #include "platform/qt_translations.h"
-#include "scheme/scheme_session.h"
-#include "scheme/scheme_view.h"
+#include "editor/editor_session.h"
 
 #include <QPushButton>
 #include <QRadioButton>
 
-LanguageDialog::LanguageDialog(SchemeSession& session, QWidget& main_window)
+LanguageDialog::LanguageDialog(EditorSession& session, QWidget& main_window)
     : QWidget(nullptr), session_(session), main_window_(main_window),
-      language_at_open_(session.settings().language) {
+      language_at_open_(session.context().language()) {
     setObjectName(QStringLiteral("language_dialog"));
     setWindowTitle(QStringLiteral("Language / Idioma"));
     setFont(main_window.font());
@@ -59,22 +58,17 @@ void LanguageDialog::update_ok_text() {
 }
 
 void LanguageDialog::apply_choice() {
-    session_.settings().language = chosen_language();
-    session_.platform().set_dialog_language(session_.settings().language);
     // The window comes back first: refilling the lists runs the item choices, which may talk
     // to the player.
     main_window_.setEnabled(true);
-    if (session_.settings().language != language_at_open_) {
-        session_.rebuild_color_labels();
-        session_.rebuild_font_labels();
-        session_.view().apply_language_texts();
-    }
-    if (!session_.save_settings())
-        session_.show_message(
-            session_
-                .translate("LanguageDialog",
-                           "Unable To Save The Language In:\r%1\rThe Next Start Will Use The "
-                           "Language Saved Before.")
-                .arg(GameSettings::config_path(session_.platform())));
+    if (chosen_language() != language_at_open_)
+        session_.set_language(chosen_language());
+    EditorContext& context = session_.context();
+    if (!context.settings.save(context.platform, context.settings.game_executable))
+        context.show_message(context
+                                 .text("LanguageDialog",
+                                       "Unable To Save The Language In:\r%1\rThe Next Start Will Use The "
+                                       "Language Saved Before.")
+                                 .arg(GameSettings::config_path(context.platform)));
     close();
 }

@@ -8,7 +8,7 @@
 
 class QPushButton;
 class QRadioButton;
-class SchemeSession;
+class EditorSession;
 
 // The language dialog: one option per interface language, each named in its own language. Ok applies the
 // choice: the label lists and the window's texts change only when the language did, and config.dat is written
@@ -18,7 +18,7 @@ class LanguageDialog : public QWidget {
 public:
     // A parentless dialog for `main_window` (see open_dialog); it remembers the language it
     // was opened in.
-    LanguageDialog(SchemeSession& session, QWidget& main_window);
+    LanguageDialog(EditorSession& session, QWidget& main_window);
 
     // Selects the option of `language` and opens the dialog without blocking.
     void show_for(Language language);
@@ -38,7 +38,7 @@ private:
     // Takes the chosen language and closes the dialog.
     void apply_choice();
 
-    SchemeSession& session_;
+    EditorSession& session_;
     QWidget& main_window_;
 
     Language language_at_open_ = Language::English;

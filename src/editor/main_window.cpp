@@ -14,11 +14,11 @@
 #include "editor/preview_pane.h"
 #include "editor/startup_song_dialog.h"
 #include "editor/theme_export.h"
-#include "editor/theme_import.h"
 #include "images/builtin_picture.h"
 #include "images/panel_icon.h"
 #include "platform/dialog_convention.h"
-#include "platform/game_paths.h"
+#include "game/game_paths.h"
+#include "game/steam_libraries.h"
 #include "platform/platform.h"
 #include "platform/qt_translations.h"
 
@@ -73,18 +73,18 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QWidget(parent), s
     preview_->setGeometry(6, 85, 816, 623);
     build_bottom_row();
 
-    color_controller_ =
-        new ColorStripController(*color_strip_, *transparency_strip_, session_, *preview_, *this);
-    font_controller_ = new FontStripController(*font_strip_, session_, *preview_, this);
+    color_controller_ = new ColorStripController(*color_strip_, *transparency_strip_, document(), context(),
+                                                 *preview_, *this);
+    font_controller_ = new FontStripController(*font_strip_, document(), context(), *preview_, this);
     connect(font_controller_, &FontStripController::cannot_continue, this, &MainWindow::end_program);
 
     // A press on the preview chooses the items that paint what was pressed, through the lists'
     // own choice handling; an item missing from a list selects its first entry.
     connect(preview_, &PreviewPane::color_item_picked, this, [this](const QString& name, bool in_tracker) {
-        select_color_item(session_.color_list_index(name, in_tracker));
+        select_color_item(color_controller_->list_index_of(name, in_tracker));
     });
     connect(preview_, &PreviewPane::font_item_picked, this,
-            [this](const QString& name) { select_font_item(session_.font_list_index(name, true)); });
+            [this](const QString& name) { select_font_item(font_controller_->list_index_of(name, true)); });
     // The title icon does what the Panel Icon button does.
     connect(preview_, &PreviewPane::panel_icon_pressed, panel_icon_button_, &QPushButton::click);
     // Movements over the window itself (and over the preview's frame, which passes them on)
@@ -93,7 +93,8 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QWidget(parent), s
 
     setAcceptDrops(true);
     install_shortcuts();
-    connect(&session_.history(), &SchemeHistory::changed, this, &MainWindow::update_undo_buttons);
+    connect(&document(), &SchemeDocument::history_changed, this, &MainWindow::update_undo_buttons);
+    connect(&document(), &SchemeDocument::restored, this, &MainWindow::show_restored);
     apply_language_texts();
 }
 
@@ -129,18 +130,18 @@ bool MainWindow::dialog_open() const {
 
 void MainWindow::undo() {
     if (!dialog_open() && isEnabled())
-        session_.history().undo();
+        document().undo();
 }
 
 void MainWindow::redo() {
     if (!dialog_open() && isEnabled())
-        session_.history().redo();
+        document().redo();
 }
 
 bool MainWindow::import_theme_from(const QString& path) {
     if (dialog_open() || !isEnabled())
         return false;
-    return import_theme(session_, path);
+    return session_.import_theme(path);
 }
 
 namespace {
@@ -169,30 +170,29 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::update_undo_buttons() {
-    const SchemeHistory& history = session_.history();
+    const SchemeDocument& history = document();
     const EditStep* undo_step = history.undo_step();
     const EditStep* redo_step = history.redo_step();
     undo_button_->setEnabled(undo_step != nullptr);
     redo_button_->setEnabled(redo_step != nullptr);
-    const QString undo_word = session_.translate("MainWindow", "Undo");
-    const QString redo_word = session_.translate("MainWindow", "Redo");
-    undo_button_->setToolTip(undo_step ? undo_word + QLatin1Char(' ') + session_.edit_name(*undo_step)
-                                       : undo_word);
-    redo_button_->setToolTip(redo_step ? redo_word + QLatin1Char(' ') + session_.edit_name(*redo_step)
-                                       : redo_word);
+    const QString undo_word = context().text("MainWindow", "Undo");
+    const QString redo_word = context().text("MainWindow", "Redo");
+    undo_button_->setToolTip(undo_step ? undo_word + QLatin1Char(' ') + history.step_name(*undo_step) : undo_word);
+    redo_button_->setToolTip(redo_step ? redo_word + QLatin1Char(' ') + history.step_name(*redo_step) : redo_word);
 }
 
-void MainWindow::show_edited_item(const EditStep& step) {
+void MainWindow::show_restored(const EditStep& step) {
     if (step.changes_color_item()) {
-        color_controller_->select(session_.color_list_index(step.item_name, step.in_tracker));
+        color_controller_->select(color_controller_->list_index_of(step.item_name, step.in_tracker));
     } else if (step.changes_font_item()) {
-        font_controller_->show_item_without_writing(
-            session_.font_list_index(step.item_name, step.in_tracker));
+        font_controller_->show_item_without_writing(font_controller_->list_index_of(step.item_name, step.in_tracker));
     } else {
         // A whole scheme came back: both strips show their selected items' values again.
         color_controller_->select(color_strip_->item_list()->currentIndex());
         font_controller_->show_item_without_writing(font_strip_->item_list()->currentIndex());
     }
+    repaint_preview_colors();
+    repaint_preview_fonts();
 }
 
 MainWindow::~MainWindow() = default;
@@ -221,14 +221,13 @@ void MainWindow::build_bottom_row() {
     run_game_button_ = push_button("run_game_button", QRect(6, 714, 110, 23), this);
     import_button_ = push_button("import_button", QRect(120, 714, 110, 23), this);
     connect(import_button_, &QPushButton::clicked, this, [this] {
-        const QString path = session_.platform().open_file_dialog(
-            session_.translate("MainWindow", "Import Theme"),
-            session_.translate("MainWindow", "Themes (*.zip *.res)|*.zip;*.res"));
+        const QString path = platform().open_file_dialog(context().text("MainWindow", "Import Theme"),
+                                                         context().text("MainWindow", "Themes (*.zip *.res)|*.zip;*.res"));
         if (!path.isEmpty())
             import_theme_from(path);
     });
     export_button_ = push_button("export_button", QRect(234, 714, 110, 23), this);
-    connect(export_button_, &QPushButton::clicked, this, [this] { export_theme(session_, *preview_); });
+    connect(export_button_, &QPushButton::clicked, this, [this] { export_theme(context(), document().model(), *preview_); });
     factory_default_button_ = push_button("factory_default_button", QRect(484, 714, 110, 23), this);
     save_button_ = push_button("save_button", QRect(598, 714, 110, 23), this);
     load_button_ = push_button("load_button", QRect(712, 714, 110, 23), this);
@@ -239,10 +238,10 @@ void MainWindow::build_bottom_row() {
     connect(load_button_, &QPushButton::clicked, this, [this] { session_.load_scheme(); });
 }
 
-SchemeSession::Start MainWindow::start() {
+EditorSession::Start MainWindow::start() {
     const auto result = session_.start();
-    if (result == SchemeSession::Start::Go) {
-        font_controller_->show_installed_fonts();
+    if (result == EditorSession::Start::Go) {
+        font_controller_->show_installed_fonts(session_.installed_fonts());
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->geometry().center() - rect().center());
     }
@@ -269,7 +268,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::run_first_activation() {
     const auto result = session_.first_activation();
-    if (result == SchemeSession::Start::Quit)
+    if (result == EditorSession::Start::Quit)
         quitting_ = true;
     if (startup_finished_)
         startup_finished_(result);
@@ -292,16 +291,15 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
 
 // ---- the strips and the preview ----------------------------------------------------------------------
 
-void MainWindow::color_list_filled() {
+void MainWindow::show_item_lists() {
     color_controller_->show_labels();
-}
-
-void MainWindow::font_list_filled() {
     font_controller_->show_labels();
 }
 
-void MainWindow::paint_swatch(PackedRgb color) {
-    color_controller_->paint_swatch(color);
+void MainWindow::show_scheme() {
+    show_item_lists();
+    repaint_preview_colors();
+    repaint_preview_fonts();
 }
 
 void MainWindow::select_color_item(int list_index) {
@@ -313,7 +311,7 @@ void MainWindow::select_font_item(int list_index) {
 }
 
 void MainWindow::repaint_preview_colors() {
-    preview_->repaint_colors(session_.model());
+    preview_->repaint_colors(document().model());
 }
 
 void MainWindow::repaint_preview_fonts() {
@@ -321,13 +319,13 @@ void MainWindow::repaint_preview_fonts() {
 }
 
 void MainWindow::load_panel_icon() {
-    preview_->load_panel_icon(session_.platform(), game_folder(session_.settings().game_executable));
+    preview_->load_panel_icon(platform(), game_folder(context().settings.game_executable));
 }
 
 void MainWindow::show_background_loader() {
     // The progress window composes the game's menu background into the menu scene; it closes
     // itself and gives this window back when it is done.
-    BackgroundProgressWindow progress(session_);
+    BackgroundProgressWindow progress(context());
     open_dialog(*this, progress, DialogFrame::Borderless);
     progress.compose_background(*this,
                                 [this](const QImage& background) { preview_->set_background(background); });
@@ -336,31 +334,30 @@ void MainWindow::show_background_loader() {
 // ---- top row ----------------------------------------------------------------------------------------
 
 void MainWindow::open_panel_icon_dialog() {
-    const QString folder = panel_icon::folder_text(game_folder(session_.settings().game_executable));
-    if (!session_.platform().file_exists(
-            native_path(panel_icon::icon_path_text(game_folder(session_.settings().game_executable))))) {
-        session_.show_message(
-            session_.translate("MainWindow", "Cant find file icon_steam.tga should be in \"%1\"")
-                .arg(native_path(folder)));
+    const QString game = game_folder(context().settings.game_executable);
+    const QString folder = panel_icon::folder_text(game);
+    if (!platform().file_exists(native_path(panel_icon::icon_path_text(game)))) {
+        context().show_message(context().text("MainWindow", "Cant find file icon_steam.tga should be in \"%1\"")
+                                   .arg(native_path(folder)));
         return;
     }
-    panel_icon_dialog_ = std::make_unique<PanelIconDialog>(session_, *this, [this] { load_panel_icon(); });
+    panel_icon_dialog_ = std::make_unique<PanelIconDialog>(context(), *this, [this] { load_panel_icon(); });
     panel_icon_dialog_->show_for(menu_scene()->background(), *menu_scene()->panel());
 }
 
 void MainWindow::open_song_dialog() {
-    song_dialog_ = std::make_unique<StartupSongDialog>(session_.platform(), session_.settings().language,
-                                                       session_.settings().game_executable);
+    song_dialog_ = std::make_unique<StartupSongDialog>(platform(), context().language(),
+                                                       context().settings.game_executable);
     song_dialog_->open_over(*this);
 }
 
 void MainWindow::open_language_dialog() {
     language_dialog_ = std::make_unique<LanguageDialog>(session_, *this);
-    language_dialog_->show_for(session_.settings().language);
+    language_dialog_->show_for(context().language());
 }
 
 void MainWindow::open_about_dialog() {
-    about_dialog_ = std::make_unique<AboutDialog>(session_.settings().language);
+    about_dialog_ = std::make_unique<AboutDialog>(context().language());
     open_dialog(*this, *about_dialog_, DialogFrame::CloseBox);
 }
 
@@ -403,26 +400,26 @@ void MainWindow::apply_language_texts() {
          QT_TRANSLATE_NOOP("MainWindow", "Load Your Actual Cs Scheme")},
     };
     for (const ButtonTexts& texts : buttons) {
-        texts.button->setText(translated_text(session_.settings().language, "MainWindow", texts.caption));
-        texts.button->setToolTip(translated_text(session_.settings().language, "MainWindow", texts.tooltip));
+        texts.button->setText(context().text("MainWindow", texts.caption));
+        texts.button->setToolTip(context().text("MainWindow", texts.tooltip));
     }
-    color_strip_->item_caption()->setText(session_.translate("MainWindow", "Color Label"));
-    color_strip_->swatch_caption()->setText(session_.translate("MainWindow", "Color"));
+    color_strip_->item_caption()->setText(context().text("MainWindow", "Color Label"));
+    color_strip_->swatch_caption()->setText(context().text("MainWindow", "Color"));
     color_strip_->factory_color_button()->setToolTip(
-        session_.translate("MainWindow", "Set The Default Color For This Item"));
-    font_strip_->item_caption()->setText(session_.translate("MainWindow", "Font Label"));
-    font_strip_->size_caption()->setText(session_.translate("MainWindow", "Size"));
-    font_strip_->typeface_caption()->setText(session_.translate("MainWindow", "Font"));
-    font_strip_->style_caption()->setText(session_.translate("MainWindow", "Style"));
+        context().text("MainWindow", "Set The Default Color For This Item"));
+    font_strip_->item_caption()->setText(context().text("MainWindow", "Font Label"));
+    font_strip_->size_caption()->setText(context().text("MainWindow", "Size"));
+    font_strip_->typeface_caption()->setText(context().text("MainWindow", "Font"));
+    font_strip_->style_caption()->setText(context().text("MainWindow", "Style"));
     // The style toggles' tooltips are English in the Spanish interface too.
-    font_strip_->italic_toggle()->setToolTip(session_.translate("MainWindow", "Italic"));
-    font_strip_->underline_toggle()->setToolTip(session_.translate("MainWindow", "Underlined"));
-    font_strip_->antialias_toggle()->setToolTip(session_.translate("MainWindow", "Antialias"));
-    font_strip_->drop_shadow_toggle()->setToolTip(session_.translate("MainWindow", "Drop Shadow"));
-    transparency_strip_->caption()->setText(session_.translate("MainWindow", "Transparency"));
-    preview_->setTitle(session_.translate("MainWindow", "Preview"));
-    undo_button_->setText(session_.translate("MainWindow", "Undo"));
-    redo_button_->setText(session_.translate("MainWindow", "Redo"));
+    font_strip_->italic_toggle()->setToolTip(context().text("MainWindow", "Italic"));
+    font_strip_->underline_toggle()->setToolTip(context().text("MainWindow", "Underlined"));
+    font_strip_->antialias_toggle()->setToolTip(context().text("MainWindow", "Antialias"));
+    font_strip_->drop_shadow_toggle()->setToolTip(context().text("MainWindow", "Drop Shadow"));
+    transparency_strip_->caption()->setText(context().text("MainWindow", "Transparency"));
+    preview_->setTitle(context().text("MainWindow", "Preview"));
+    undo_button_->setText(context().text("MainWindow", "Undo"));
+    redo_button_->setText(context().text("MainWindow", "Redo"));
     update_undo_buttons();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scheme/scheme_session.h"
-#include "scheme/scheme_view.h"
+#include "editor/editor_session.h"
+#include "editor/editor_view.h"
 
 #include <QWidget>
 
@@ -28,35 +28,33 @@ class TransparencyStrip;
 // The editor's main window: a fixed 828x741 window. The top row opens the panel-icon, song,
 // game, language and about dialogs; below it lie the colour, font and transparency strips, each
 // run by its controller; the middle holds the preview pane; the bottom row carries the scheme
-// commands. It is the editor the scheme session talks to.
-class MainWindow : public QWidget, public SchemeView {
+// commands. It is the editor the session talks to.
+class MainWindow : public QWidget, public EditorView {
     Q_OBJECT
 public:
     explicit MainWindow(Platform& platform, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    SchemeSession& session() { return session_; }
-    Platform& platform() { return session_.platform(); }
+    EditorSession& session() { return session_; }
+    SchemeDocument& document() { return session_.document(); }
+    EditorContext& context() { return session_.context(); }
+    Platform& platform() { return session_.context().platform; }
 
     // The start steps before the window shows; Quit when the program must end at once.
-    SchemeSession::Start start();
+    EditorSession::Start start();
 
     // Called once the first activation has finished, with Go when the editor is ready and Quit
     // when the program must end (after its message).
-    void set_startup_finished_handler(std::function<void(SchemeSession::Start)> handler) {
+    void set_startup_finished_handler(std::function<void(EditorSession::Start)> handler) {
         startup_finished_ = std::move(handler);
     }
 
-    // SchemeView
-    void color_list_filled() override;
-    void font_list_filled() override;
-    void paint_swatch(PackedRgb color) override;
-    void repaint_preview_colors() override;
-    void repaint_preview_fonts() override;
+    // EditorView
+    void show_item_lists() override;
+    void show_scheme() override;
     void load_panel_icon() override;
     void show_background_loader() override;
     void apply_language_texts() override;
-    void show_edited_item(const EditStep& step) override;
 
     // Undo and Redo (buttons and keys): take back or make again the newest step, unless a dialog
     // is open.
@@ -128,13 +126,19 @@ private:
     void install_shortcuts();
     // Undo and Redo are enabled when there is a step to take, and name it in their tooltips.
     void update_undo_buttons();
+    // An undo or redo put the scheme back: the strips select the item `step` changed (for a
+    // whole-scheme step they show their selected items again) without writing anything, and the
+    // preview repaints.
+    void show_restored(const EditStep& step);
+    void repaint_preview_colors();
+    void repaint_preview_fonts();
     // A dialog of the editor is open: the window's commands wait.
     bool dialog_open() const;
     // The dialogs the window has made (null where one was never opened).
     std::array<QWidget*, 5> dialogs() const;
 
-    SchemeSession session_;
-    std::function<void(SchemeSession::Start)> startup_finished_;
+    EditorSession session_;
+    std::function<void(EditorSession::Start)> startup_finished_;
     bool activation_scheduled_ = false;
     bool quitting_ = false;
 

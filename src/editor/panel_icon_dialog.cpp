@@ -5,9 +5,9 @@
 #include "images/picture_box.h"
 #include "images/tga_writer.h"
 #include "platform/dialog_convention.h"
-#include "platform/game_paths.h"
+#include "game/game_paths.h"
 #include "platform/platform.h"
-#include "scheme/scheme_session.h"
+#include "editor/editor_context.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -62,8 +62,8 @@ QRgb panel_back(const PreviewPanel& panel) {
 
 } // namespace
 
-PanelIconDialog::PanelIconDialog(SchemeSession& session, QWidget& main_window, std::function<void()> on_saved)
-    : QWidget(nullptr), session_(session), main_window_(main_window), on_saved_(std::move(on_saved)) {
+PanelIconDialog::PanelIconDialog(EditorContext& context, QWidget& main_window, std::function<void()> on_saved)
+    : QWidget(nullptr), context_(context), main_window_(main_window), on_saved_(std::move(on_saved)) {
     setObjectName(QStringLiteral("panel_icon_dialog"));
     setFont(main_window.font());
     resize(380, 280);
@@ -143,15 +143,15 @@ PanelIconDialog::PanelIconDialog(SchemeSession& session, QWidget& main_window, s
 }
 
 void PanelIconDialog::set_texts() {
-    setWindowTitle(session_.translate("PanelIconDialog", "Change Panels Icon"));
-    default_icon_option_->setText(session_.translate("PanelIconDialog", "Default"));
-    custom_icon_option_->setText(session_.translate("PanelIconDialog", "Custom"));
-    opaque_option_->setText(session_.translate("PanelIconDialog", "Opaque"));
-    transparent_option_->setText(session_.translate("PanelIconDialog", "Transparent"));
-    transparent_color_caption_->setText(session_.translate("PanelIconDialog", "Transparent Color"));
-    pick_color_toggle_->setText(session_.translate("PanelIconDialog", "PICK"));
-    cancel_button_->setText(session_.translate("PanelIconDialog", "Cancel"));
-    save_button_->setText(session_.translate("PanelIconDialog", "Save"));
+    setWindowTitle(context_.text("PanelIconDialog", "Change Panels Icon"));
+    default_icon_option_->setText(context_.text("PanelIconDialog", "Default"));
+    custom_icon_option_->setText(context_.text("PanelIconDialog", "Custom"));
+    opaque_option_->setText(context_.text("PanelIconDialog", "Opaque"));
+    transparent_option_->setText(context_.text("PanelIconDialog", "Transparent"));
+    transparent_color_caption_->setText(context_.text("PanelIconDialog", "Transparent Color"));
+    pick_color_toggle_->setText(context_.text("PanelIconDialog", "PICK"));
+    cancel_button_->setText(context_.text("PanelIconDialog", "Cancel"));
+    save_button_->setText(context_.text("PanelIconDialog", "Save"));
 }
 
 void PanelIconDialog::show_for(const QImage& background, const PreviewPanel& menu_panel) {
@@ -215,7 +215,7 @@ bool PanelIconDialog::load_picture(const QString& path) {
     // allocation limit keeps a picture that claims an enormous size from taking
     // all memory. The bytes come through the platform's reader, which reads
     // regular files only.
-    const std::optional<QByteArray> bytes = session_.platform().read_bytes(path);
+    const std::optional<QByteArray> bytes = context_.platform.read_bytes(path);
     QImage image;
     if (bytes) {
         QBuffer buffer;
@@ -226,8 +226,8 @@ bool PanelIconDialog::load_picture(const QString& path) {
         image = reader.read();
     }
     if (image.isNull()) {
-        session_.show_message(
-            session_.translate("PanelIconDialog", "The File \"%1\" Could Not Be Loaded As A Picture.")
+        context_.show_message(
+            context_.text("PanelIconDialog", "The File \"%1\" Could Not Be Loaded As A Picture.")
                 .arg(path));
         return false;
     }
@@ -249,21 +249,21 @@ void PanelIconDialog::icon_source_chosen(bool custom) {
         return;
     }
     const QString name = picture_path_->text().trimmed();
-    if (!name.isEmpty() && session_.platform().file_exists(name) && load_picture(name))
+    if (!name.isEmpty() && context_.platform.file_exists(name) && load_picture(name))
         take_user_picture();
 }
 
 void PanelIconDialog::browse_for_picture() {
-    const QString chosen = session_.platform().open_file_dialog(
-        session_.translate("PanelIconDialog", "Pick Any Picture You Like"),
+    const QString chosen = context_.platform.open_file_dialog(
+        context_.text("PanelIconDialog", "Pick Any Picture You Like"),
         QStringLiteral("Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico"));
     if (chosen.isEmpty())
         return;
     const QString extension = chosen.right(4).toLower();
     if (extension != QLatin1String(".bmp") && extension != QLatin1String(".jpg") &&
         extension != QLatin1String(".ico")) {
-        session_.show_message(
-            session_.translate("PanelIconDialog", "Invalid File Type. You Have To Choose An Image File."));
+        context_.show_message(
+            context_.text("PanelIconDialog", "Invalid File Type. You Have To Choose An Image File."));
         return;
     }
     picture_path_->setText(chosen);
@@ -298,17 +298,17 @@ void PanelIconDialog::cancel() {
     close();
 }
 
-bool save_game_icon(SchemeSession& session, const QImage& icon) {
-    const QString game = game_folder(session.settings().game_executable);
-    if (panel_icon::write_game_icon(session.platform(), game, icon))
+bool save_game_icon(EditorContext& context, const QImage& icon) {
+    const QString game = game_folder(context.settings.game_executable);
+    if (panel_icon::write_game_icon(context.platform, game, icon))
         return true;
-    session.show_message(session.translate("PanelIconDialog", "Unable To Save The Panel Icon In:\r%1")
+    context.show_message(context.text("PanelIconDialog", "Unable To Save The Panel Icon In:\r%1")
                              .arg(native_path(panel_icon::folder_text(game))));
     return false;
 }
 
 void PanelIconDialog::save_icon() {
-    if (!save_game_icon(session_, icon_source().surface()))
+    if (!save_game_icon(context_, icon_source().surface()))
         return;
     main_window_.setEnabled(true);
     if (on_saved_)

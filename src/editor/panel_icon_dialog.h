@@ -13,12 +13,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class SchemeSession;
+struct EditorContext;
 class PreviewPanel;
 
-// Writes `icon` as the panel icon of the session's game (both icon files); a failure is reported
+// Writes `icon` as the panel icon of the game in use (both icon files); a failure is reported
 // to the player, and the game's icons stay as they were. True when written.
-bool save_game_icon(SchemeSession& session, const QImage& icon);
+bool save_game_icon(EditorContext& context, const QImage& icon);
 
 // The panel icon dialog: replaces the game's panel icon
 // (platform\resource\icon_steam.tga and icon_steam_disabled.tga) with the
@@ -30,7 +30,7 @@ class PanelIconDialog : public QWidget {
 public:
     // A parentless dialog for `main_window` (see open_dialog). `on_saved` runs after Save wrote
     // the icon (the main window loads it again).
-    PanelIconDialog(SchemeSession& session, QWidget& main_window, std::function<void()> on_saved);
+    PanelIconDialog(EditorContext& context, QWidget& main_window, std::function<void()> on_saved);
 
     // Opens the dialog without blocking: starts from Default and Opaque with the
     // default icon, copies 186x153 pixels of `background` from (42, 0) as its own
@@ -86,7 +86,7 @@ private:
     void cancel();
     void save_icon();
 
-    SchemeSession& session_;
+    EditorContext& context_;
     QWidget& main_window_;
     std::function<void()> on_saved_;
     PackedRgb transparent_ = 0;

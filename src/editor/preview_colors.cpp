@@ -22,7 +22,6 @@
 #include "editor/mockup_shapes.h"
 #include "editor/plain_label.h"
 #include "scheme/scheme_model.h"
-#include "scheme/scheme_session.h"
 
 #include <algorithm>
 

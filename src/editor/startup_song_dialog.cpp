@@ -1,7 +1,8 @@
 #include "editor/startup_song_dialog.h"
 
 #include "platform/dialog_convention.h"
-#include "platform/game_paths.h"
+#include "game/game_paths.h"
+#include "game/song_backup.h"
 #include "platform/platform.h"
 #include "platform/qt_translations.h"
 
@@ -191,7 +192,7 @@ QString StartupSongDialog::game_song_path() const {
 }
 
 QString StartupSongDialog::backup_path() const {
-    return platform_.program_folder() + QStringLiteral("/music_backup.mp3");
+    return song_backup_path(platform_);
 }
 
 // ---- opening and closing --------------------------------------------------------------------
@@ -231,9 +232,7 @@ void StartupSongDialog::load_default_song() {
 
     const QString backup = backup_path();
     const QString game_song = game_song_path();
-    // The backup keeps the game's own song; once made it is never overwritten.
-    if (!platform_.file_exists(backup) && platform_.file_exists(game_song) &&
-        !platform_.copy_file(game_song, backup)) {
+    if (!keep_song_backup(platform_, game_song)) {
         show_message(translate("StartupSongDialog", "Unable To Back Up The Game's Song To:\r%1")
                          .arg(QDir::toNativeSeparators(backup)));
     }

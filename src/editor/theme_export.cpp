@@ -1,12 +1,14 @@
 #include "editor/theme_export.h"
 
+#include "editor/editor_context.h"
 #include "editor/preview_pane.h"
 #include "editor/scene_picture.h"
 #include "images/panel_icon.h"
 #include "images/tga_writer.h"
 #include "platform/file_replace.h"
 #include "platform/platform.h"
-#include "scheme/scheme_session.h"
+#include "scheme/scheme_model.h"
+#include "scheme/scheme_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,12 +23,10 @@ bool is_default_icon(const QImage& icon) {
 
 } // namespace
 
-QList<ZipEntry> theme_archive_entries(SchemeSession& session, PreviewPane& preview) {
+QList<ZipEntry> theme_archive_entries(const SchemeModel& scheme, const QString& date, PreviewPane& preview) {
     QList<ZipEntry> entries;
-    entries.append({QString::fromLatin1(kArchivedTrackerFile),
-                    session.scheme_file_bytes(session.model().tracker_lines)});
-    entries.append(
-        {QString::fromLatin1(kArchivedClientFile), session.scheme_file_bytes(session.model().client_lines)});
+    entries.append({QString::fromLatin1(kArchivedTrackerFile), scheme_file_bytes(scheme.tracker_lines.lines, date)});
+    entries.append({QString::fromLatin1(kArchivedClientFile), scheme_file_bytes(scheme.client_lines.lines, date)});
     const QImage& icon = preview.panel_icon();
     if (!is_default_icon(icon)) {
         if (const std::optional<QByteArray> tga = tga_bytes(icon, false))
@@ -39,8 +39,8 @@ QList<ZipEntry> theme_archive_entries(SchemeSession& session, PreviewPane& previ
     return entries;
 }
 
-std::optional<QByteArray> theme_archive(SchemeSession& session, PreviewPane& preview) {
-    const QList<ZipEntry> entries = theme_archive_entries(session, preview);
+std::optional<QByteArray> theme_archive(const SchemeModel& scheme, const QString& date, PreviewPane& preview) {
+    const QList<ZipEntry> entries = theme_archive_entries(scheme, date, preview);
     for (const ZipEntry& entry : entries)
         if (entry.bytes.isEmpty()) // a picture that could not be encoded
             return std::nullopt;
@@ -51,10 +51,10 @@ bool write_theme_archive(const QString& path, const QByteArray& archive) {
     return replace_file(path, [&archive](QIODevice& file) { return file.write(archive) == archive.size(); });
 }
 
-bool export_theme(SchemeSession& session, PreviewPane& preview) {
-    Platform& platform = session.platform();
-    QString path = platform.save_file_dialog(session.translate("ThemeExport", "Export Theme"),
-                                             session.translate("ThemeExport", "Zip Archive|*.zip"),
+bool export_theme(EditorContext& context, const SchemeModel& scheme, PreviewPane& preview) {
+    Platform& platform = context.platform;
+    QString path = platform.save_file_dialog(context.text("ThemeExport", "Export Theme"),
+                                             context.text("ThemeExport", "Zip Archive|*.zip"),
                                              QStringLiteral("scheme.zip"));
     if (path.isEmpty())
         return false;
@@ -63,26 +63,26 @@ bool export_theme(SchemeSession& session, PreviewPane& preview) {
         path += QStringLiteral(".zip");
         if (QFileInfo::exists(path) &&
             platform.message_box(
-                session.translate("ThemeExport", "%1 Already Exists.\rDo You Want To Replace It?")
+                context.text("ThemeExport", "%1 Already Exists.\rDo You Want To Replace It?")
                     .arg(QDir::toNativeSeparators(path)),
                 Platform::Buttons::YesNo,
-                session.translate("ThemeExport", "Attention !!!")) != Platform::Answer::Yes)
+                context.text("ThemeExport", "Attention !!!")) != Platform::Answer::Yes)
             return false;
     }
 
-    const std::optional<QByteArray> archive = theme_archive(session, preview);
+    const std::optional<QByteArray> archive = theme_archive(scheme, platform.short_date(), preview);
     if (!archive) {
-        session.show_message(
-            session.translate("ThemeExport", "Unable To Build The Theme Archive.\rNothing Was Written."));
+        context.show_message(
+            context.text("ThemeExport", "Unable To Build The Theme Archive.\rNothing Was Written."));
         return false;
     }
     if (!write_theme_archive(path, *archive)) {
-        session.show_message(
-            session.translate("ThemeExport", "Unable To Write %1\rThe Theme Was Not Exported.")
+        context.show_message(
+            context.text("ThemeExport", "Unable To Write %1\rThe Theme Was Not Exported.")
                 .arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    session.show_message(session.translate("ThemeExport", "Theme Exported Successfully To:\r%1")
+    context.show_message(context.text("ThemeExport", "Theme Exported Successfully To:\r%1")
                              .arg(QDir::toNativeSeparators(path)));
     return true;
 }

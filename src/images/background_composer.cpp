@@ -2,7 +2,7 @@
 
 #include "images/background_layout.h"
 #include "images/tga_reader.h"
-#include "platform/game_paths.h"
+#include "platform/native_path.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
 

@@ -4,7 +4,7 @@
 #include "images/picture_box.h"
 #include "images/tga_reader.h"
 #include "images/tga_writer.h"
-#include "platform/game_paths.h"
+#include "platform/native_path.h"
 #include "platform/platform.h"
 
 #include <QPainter>

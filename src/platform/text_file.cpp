@@ -14,24 +14,6 @@ QByteArray encode(const QString& text, TextEncoding encoding) {
 
 } // namespace
 
-QStringList split_text_lines(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(text.mid(start));
-    return lines;
-}
-
 std::optional<QStringList> read_text_lines(Platform& platform, const QString& path, TextEncoding encoding,
                                            qint64 max_bytes) {
     const auto bytes = platform.read_bytes(path, max_bytes);

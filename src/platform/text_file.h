@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/text_lines.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,12 +15,10 @@ class Platform;
 // the file system accepts round-trips.
 enum class TextEncoding { Latin1, Local8Bit };
 
-// Splits at CR LF, LF or lone CR. A final line end does not start another line; an empty file
-// gives no lines. Nothing when the file cannot be read.
+// The file's lines, split as split_text_lines splits (common/text_lines.h). Nothing when the file
+// cannot be read.
 std::optional<QStringList> read_text_lines(Platform& platform, const QString& path, TextEncoding encoding,
                                            qint64 max_bytes);
-
-QStringList split_text_lines(const QString& text);
 
 // Every line followed by CR LF, as write_text_lines writes them.
 QByteArray text_file_bytes(const QStringList& lines, TextEncoding encoding);

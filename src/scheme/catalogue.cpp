@@ -1,8 +1,9 @@
-#include "scheme/scheme_session.h"
+#include "scheme/catalogue.h"
 
-#include "platform/platform.h"
-#include "platform/qt_translations.h"
-#include "scheme/scheme_view.h"
+#include "scheme/scheme_parser.h"
+#include "scheme/scheme_text.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <array>
@@ -88,77 +89,62 @@ const CatalogueFont* catalogue_font(const QString& name, bool in_tracker) {
     return nullptr;
 }
 
-bool valid_slot(int slot) {
-    return slot >= 0 && slot < kItemSlots;
-}
-
 } // namespace
 
-// ---- catalogue and labels ------------------------------------------------------------------------
-
-bool SchemeSession::is_catalogued_color(const QString& name, bool in_tracker) {
+bool is_catalogued_color(const QString& name, bool in_tracker) {
     return catalogue_color(name, in_tracker) != nullptr;
 }
 
-bool SchemeSession::is_catalogued_font(const QString& name, bool in_tracker) {
+bool is_catalogued_font(const QString& name, bool in_tracker) {
     return catalogue_font(name, in_tracker) != nullptr;
 }
 
-bool SchemeSession::label_color_item(int slot) {
-    if (!valid_slot(slot))
-        return false;
-    ColorItem& item = model_.color_items[slot];
+const char* color_label_source(const QString& name, bool in_tracker) {
+    const CatalogueColor* entry = catalogue_color(name, in_tracker);
+    return entry ? entry->label : nullptr;
+}
+
+const char* font_label_source(const QString& name, bool in_tracker) {
+    const CatalogueFont* entry = catalogue_font(name, in_tracker);
+    return entry ? entry->label : nullptr;
+}
+
+bool take_catalogue_settings(ColorItem& item) {
     item.alpha_editable = false;
     const CatalogueColor* entry = catalogue_color(item.name, item.in_tracker);
     if (!entry)
         return false;
-    item.label = translated_text(settings_.language, "ColorItem", entry->label);
     item.alpha_editable = entry->alpha_editable;
     return true;
 }
 
-bool SchemeSession::label_font_item(int slot) {
-    if (!valid_slot(slot))
-        return false;
-    FontItem& item = model_.font_items[slot];
-    const CatalogueFont* entry = catalogue_font(item.name, item.in_tracker);
-    if (!entry)
-        return false;
-    item.label = translated_text(settings_.language, "FontItem", entry->label);
-    return true;
+QString installed_typeface(const QString& wanted, const QStringList& installed_fonts) {
+    if (installed_fonts.contains(wanted) || installed_fonts.isEmpty())
+        return wanted;
+    if (installed_fonts.contains(QStringLiteral("Tahoma")))
+        return QStringLiteral("Tahoma");
+    return installed_fonts.first();
 }
 
-void SchemeSession::complete_font_item(int slot) {
-    if (!valid_slot(slot))
-        return;
-    FontItem& item = model_.font_items[slot];
+void complete_font_item(FontItem& item, const QStringList& installed_fonts) {
     const CatalogueFont* entry = catalogue_font(item.name, item.in_tracker);
     if (!entry)
         return;
-    if (item.typeface.isEmpty()) {
-        const QString font_name = QString::fromLatin1(entry->font_name);
-        if (installed_fonts_.contains(font_name) || installed_fonts_.isEmpty())
-            item.typeface = font_name;
-        else if (installed_fonts_.contains(QStringLiteral("Tahoma")))
-            item.typeface = QStringLiteral("Tahoma");
-        else
-            item.typeface = installed_fonts_.first();
-    }
+    if (item.typeface.isEmpty())
+        item.typeface = installed_typeface(QString::fromLatin1(entry->font_name), installed_fonts);
     if (item.tall == 0)
         item.tall = entry->tall;
 }
 
-// ---- the tables -------------------------------------------------------------------------------------
-
-bool SchemeSession::add_missing_colors() {
-    int slot = model_.color_items.first_free_slot();
+bool add_missing_colors(ColorTable& table) {
+    int slot = table.first_free_slot();
     for (const CatalogueColor& entry : kColorCatalogue) {
         const QString name = QString::fromLatin1(entry.name);
-        if (model_.color_items.find(name, entry.in_tracker) != -1)
+        if (table.find(name, entry.in_tracker) != -1)
             continue;
         if (slot >= kItemSlots)
             return false;
-        ColorItem& item = model_.color_items[slot];
+        ColorItem& item = table[slot];
         item = ColorItem{};
         item.name = name;
         item.red = entry.red;
@@ -167,21 +153,20 @@ bool SchemeSession::add_missing_colors() {
         item.alpha = entry.alpha;
         item.alpha_editable = entry.alpha_editable;
         item.in_tracker = entry.in_tracker;
-        label_color_item(slot);
         ++slot;
     }
     return true;
 }
 
-bool SchemeSession::add_missing_fonts() {
-    int slot = model_.font_items.first_free_slot();
+bool add_missing_fonts(FontTable& table) {
+    int slot = table.first_free_slot();
     for (const CatalogueFont& entry : kFontCatalogue) {
         const QString name = QString::fromLatin1(entry.name);
-        if (model_.font_items.find(name, true) != -1)
+        if (table.find(name, true) != -1)
             continue;
         if (slot >= kItemSlots)
             return false;
-        FontItem& item = model_.font_items[slot];
+        FontItem& item = table[slot];
         item = FontItem{};
         item.name = name;
         item.typeface = QString::fromLatin1(entry.font_name);
@@ -189,54 +174,21 @@ bool SchemeSession::add_missing_fonts() {
         item.weight = entry.weight;
         item.antialias = entry.antialias;
         item.in_tracker = true;
-        label_font_item(slot);
         ++slot;
     }
     return true;
 }
 
-// ---- the editor's lists -------------------------------------------------------------------------------
-
-void SchemeSession::rebuild_color_labels() {
-    color_labels_.clear();
-    for (int slot = 0; slot < kItemSlots && !model_.color_items[slot].name.isEmpty(); ++slot) {
-        label_color_item(slot); // brings the label into the current language
-        insert_sorted(color_labels_, model_.color_items[slot].label);
-    }
-    if (!color_labels_.isEmpty())
-        view_.color_list_filled();
-}
-
-void SchemeSession::rebuild_font_labels() {
-    font_labels_.clear();
-    for (int slot = 0; slot < kItemSlots && !model_.font_items[slot].name.isEmpty(); ++slot) {
-        label_font_item(slot);
-        insert_sorted(font_labels_, model_.font_items[slot].label);
-    }
-    if (!font_labels_.isEmpty())
-        view_.font_list_filled();
-}
-
-void SchemeSession::load_installed_fonts() {
-    installed_fonts_.clear();
-    for (const QString& font : platform_.installed_fonts())
-        insert_sorted(installed_fonts_, font);
-}
-
-// ---- lookups ------------------------------------------------------------------------------------------
-
-int SchemeSession::color_list_index(const QString& name, bool in_tracker) const {
-    const int slot = model_.color_items.find(name, in_tracker);
-    if (slot < 0)
-        return 0;
-    return std::max(0, static_cast<int>(color_labels_.indexOf(model_.color_items[slot].label)));
-}
-
-int SchemeSession::font_list_index(const QString& name, bool in_tracker) const {
-    const int slot = model_.font_items.find(name, in_tracker);
-    if (slot < 0)
-        return 0;
-    return std::max(0, static_cast<int>(font_labels_.indexOf(model_.font_items[slot].label)));
+std::optional<ColorItem> factory_color(const ColorItem& item) {
+    const SchemeFile file = item.in_tracker ? SchemeFile::Tracker : SchemeFile::Client;
+    const LineList factory{file, file == SchemeFile::Tracker ? factory_tracker_lines() : factory_client_lines()};
+    const int position = find_line_with_prefix(factory, QLatin1Char('"') + item.name + QStringLiteral("\" "));
+    if (position < 0)
+        return std::nullopt;
+    ColorItem colour;
+    if (parse_color_line(factory.lines.at(position), colour, file) != LineParse::Accepted)
+        return std::nullopt;
+    return colour;
 }
 
 int find_line_with_prefix(const LineList& list, const QString& prefix) {

@@ -1,6 +1,6 @@
-#include "scheme/scheme_session.h"
+#include "scheme/item_update.h"
 
-#include "scheme/scheme_view.h"
+#include "scheme/catalogue.h"
 
 #include <cmath>
 
@@ -33,88 +33,71 @@ QString tall_text(float tall) {
 
 } // namespace
 
-void SchemeSession::set_color_item(int slot, int16_t red, int16_t green, int16_t blue, int16_t alpha) {
-    if (slot < 0 || slot >= kItemSlots || model_.color_items[slot].name.isEmpty())
+void set_color_item(SchemeModel& model, int slot, int16_t red, int16_t green, int16_t blue, int16_t alpha) {
+    if (slot < 0 || slot >= kItemSlots || model.color_items[slot].name.isEmpty())
         return;
-    ColorItem& item = model_.color_items[slot];
-    view_.paint_swatch(pack_rgb(red, green, blue));
+    ColorItem& item = model.color_items[slot];
     item.red = red;
     item.green = green;
     item.blue = blue;
     item.alpha = alpha;
-    write_color_line(slot, red, green, blue, alpha);
+    write_color_line(model, slot, red, green, blue, alpha);
 }
 
-void SchemeSession::write_color_line(int slot, int16_t red, int16_t green, int16_t blue, int16_t alpha) {
-    if (slot < 0 || slot >= kItemSlots || model_.color_items[slot].name.isEmpty())
+void write_color_line(SchemeModel& model, int slot, int16_t red, int16_t green, int16_t blue, int16_t alpha) {
+    if (slot < 0 || slot >= kItemSlots || model.color_items[slot].name.isEmpty())
         return;
-    const ColorItem& item = model_.color_items[slot];
+    const ColorItem& item = model.color_items[slot];
     if (item.in_tracker) {
-        replace_color_line(model_.tracker_lines, item.name, color_line(item.name, red, green, blue, alpha));
+        replace_color_line(model.tracker_lines, item.name, color_line(item.name, red, green, blue, alpha));
         return;
     }
-    replace_color_line(model_.client_lines, item.name, color_line(item.name, red, green, blue, alpha));
+    replace_color_line(model.client_lines, item.name, color_line(item.name, red, green, blue, alpha));
     // Two Client colours have no item of their own and follow an edited one: the scoreboard
     // and command menu borders, and the command menu's window background.
     if (item.name == QLatin1String("BorderBright")) {
         const QString linked = QStringLiteral("BorderDark");
-        replace_color_line(model_.client_lines, linked, color_line(linked, red, green, blue, alpha));
+        replace_color_line(model.client_lines, linked, color_line(linked, red, green, blue, alpha));
     } else if (item.name == QLatin1String("Menu/BgColor")) {
         const QString linked = QStringLiteral("WindowBG");
-        replace_color_line(model_.client_lines, linked, color_line(linked, red, green, blue, alpha));
+        replace_color_line(model.client_lines, linked, color_line(linked, red, green, blue, alpha));
     }
 }
 
-void SchemeSession::set_font_item(int slot, const QString& typeface, float tall, bool italic, bool underline,
-                                  bool antialias, bool drop_shadow) {
-    if (slot < 0 || slot >= kItemSlots || model_.font_items[slot].name.isEmpty())
-        return;
-    FontItem& item = model_.font_items[slot];
+FontBlockWrite set_font_item(SchemeModel& model, int slot, const QString& typeface, float tall, bool italic,
+                             bool underline, bool antialias, bool drop_shadow) {
+    if (slot < 0 || slot >= kItemSlots || model.font_items[slot].name.isEmpty())
+        return FontBlockWrite::DefinitionMissing;
+    FontItem& item = model.font_items[slot];
     item.typeface = typeface;
     item.tall = tall;
     item.italic = italic;
     item.underline = underline;
     item.antialias = antialias;
     item.drop_shadow = drop_shadow;
-    rewrite_font_block(slot);
+    return rewrite_font_block(model, slot);
 }
 
-void SchemeSession::rewrite_font_block(int slot) {
-    if (slot < 0 || slot >= kItemSlots || model_.font_items[slot].name.isEmpty())
-        return;
-    const FontItem& item = model_.font_items[slot];
+FontBlockWrite rewrite_font_block(SchemeModel& model, int slot) {
+    if (slot < 0 || slot >= kItemSlots || model.font_items[slot].name.isEmpty())
+        return FontBlockWrite::DefinitionMissing;
+    const FontItem& item = model.font_items[slot];
 
-    LineList& list = item.in_tracker ? model_.tracker_lines : model_.client_lines;
-    const auto report_error001 = [&] {
-        show_message(item.in_tracker
-                         ? translate("ItemUpdate", "Unrecognized Error001 Updating Font On List1")
-                         : translate("ItemUpdate", "Unrecognized Error001 Updating Font On List3"));
-    };
-    const auto report_error002 = [&] {
-        show_message(item.in_tracker
-                         ? translate("ItemUpdate", "Unrecognized Error002 Updating Font On List1")
-                         : translate("ItemUpdate", "Unrecognized Error002 Updating Font On List3"));
-    };
+    LineList& list = item.in_tracker ? model.tracker_lines : model.client_lines;
 
     const qsizetype h = find_line_with_prefix(list, quoted(item.name));
-    if (h < 0 || h + 3 >= list.lines.size()) {
-        report_error001();
-        return;
-    }
+    if (h < 0 || h + 3 >= list.lines.size())
+        return FontBlockWrite::DefinitionMissing;
     if (list.lines.at(h + 1) != QLatin1String("{") || list.lines.at(h + 2) != QLatin1String("\"1\"") ||
-        list.lines.at(h + 3) != QLatin1String("{")) {
-        report_error002();
-        return;
-    }
+        list.lines.at(h + 3) != QLatin1String("{"))
+        return FontBlockWrite::DefinitionDamaged;
     // The block's closing brace; a block that never closes is not in the expected shape either,
     // and is left as it is rather than cut to the end of the file.
     qsizetype close = h + 4;
     while (close < list.lines.size() && list.lines.at(close) != QLatin1String("}"))
         ++close;
-    if (close >= list.lines.size()) {
-        report_error002();
-        return;
-    }
+    if (close >= list.lines.size())
+        return FontBlockWrite::DefinitionDamaged;
 
     const auto key_line = [](const char* key, const QString& value) {
         return quoted(QLatin1String(key)) + QLatin1Char(' ') + quoted(value);
@@ -138,18 +121,14 @@ void SchemeSession::rewrite_font_block(int slot) {
     list.lines.remove(h + 4, close - (h + 4));
     for (qsizetype i = 0; i < block.size(); ++i)
         list.lines.insert(h + 4 + i, block.at(i));
+    return FontBlockWrite::Written;
 }
 
-void SchemeSession::apply_all_items() {
-    for (int slot = 0; slot < kItemSlots && !model_.color_items[slot].name.isEmpty(); ++slot) {
-        const ColorItem& item = model_.color_items[slot];
-        write_color_line(slot, item.red, item.green, item.blue, item.alpha);
+void apply_all_items(SchemeModel& model) {
+    for (int slot = 0; slot < kItemSlots && !model.color_items[slot].name.isEmpty(); ++slot) {
+        const ColorItem& item = model.color_items[slot];
+        write_color_line(model, slot, item.red, item.green, item.blue, item.alpha);
     }
-    for (int slot = 0; slot < kItemSlots && !model_.font_items[slot].name.isEmpty(); ++slot)
-        rewrite_font_block(slot);
-    // The swatch shows the colour selected in the editor, the first of the colour list.
-    const int shown = color_labels_.isEmpty() ? -1 : model_.color_items.find_by_label(color_labels_.first());
-    if (shown >= 0)
-        view_.paint_swatch(pack_rgb(model_.color_items[shown].red, model_.color_items[shown].green,
-                                    model_.color_items[shown].blue));
+    for (int slot = 0; slot < kItemSlots && !model.font_items[slot].name.isEmpty(); ++slot)
+        rewrite_font_block(model, slot);
 }

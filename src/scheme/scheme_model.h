@@ -3,17 +3,22 @@
 #include "scheme/line_list.h"
 #include "scheme/scheme_items.h"
 
-// The scheme being edited: the working lines of both scheme files, the colour and font items
-// read from them, and whether they changed since the last load or save. It knows no files, no
-// player and no window; the session reads, parses and writes it.
+// A scheme: the working lines of both scheme files and the colour and font items read from them.
+// It knows no files, no player and no window.
 struct SchemeModel {
     LineList tracker_lines{SchemeFile::Tracker, {}};
     LineList client_lines{SchemeFile::Client, {}};
     ColorTable color_items;
     FontTable font_items;
-    bool modified = false; // the scheme has changes not yet saved
 
     LineList& lines_of(SchemeFile file) { return file == SchemeFile::Tracker ? tracker_lines : client_lines; }
+    const LineList& lines_of(SchemeFile file) const {
+        return file == SchemeFile::Tracker ? tracker_lines : client_lines;
+    }
     // Puts the factory lines of `file` (scheme_text.h) into its working list.
     void restore_factory_lines(SchemeFile file);
+    // The same lines in both files.
+    bool same_lines(const SchemeModel& other) const {
+        return tracker_lines.lines == other.tracker_lines.lines && client_lines.lines == other.client_lines.lines;
+    }
 };

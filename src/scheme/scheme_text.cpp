@@ -87,3 +87,12 @@ QStringList scheme_file_lines(const QStringList& lines, const QString& date) {
     }
     return out;
 }
+
+QByteArray scheme_file_bytes(const QStringList& lines, const QString& date) {
+    QByteArray bytes;
+    for (const QString& line : scheme_file_lines(lines, date)) {
+        bytes += line.toLatin1();
+        bytes += "\r\n";
+    }
+    return bytes;
+}

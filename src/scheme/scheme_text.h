@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -17,3 +18,7 @@ const QStringList& factory_client_lines();
 // `date`, an empty line, then `lines` indented by one tab per open brace, with the space of
 // border alias lines (BaseBorder "InsetBorder") restored.
 QStringList scheme_file_lines(const QStringList& lines, const QString& date);
+
+// The bytes of a scheme file as the program writes it: scheme_file_lines, each line in Latin-1
+// followed by CR LF. `date` is the caller's (the header carries the day it was written).
+QByteArray scheme_file_bytes(const QStringList& lines, const QString& date);

@@ -3,7 +3,7 @@
 #include "images/background_layout.h"
 #include "images/codec/tga_codec.h"
 #include "platform/dialog_convention.h"
-#include "platform/game_paths.h"
+#include "game/game_paths.h"
 
 #include "images/tga_file_builder.h"
 #include "support/language_name.h"

@@ -2,7 +2,7 @@
 #include "editor/game_dialog.h"
 #include "editor/main_window.h"
 #include "editor_fixture.h"
-#include "platform/game_paths.h"
+#include "game/game_paths.h"
 #include "support/fake_steam.h"
 
 #include <QComboBox>

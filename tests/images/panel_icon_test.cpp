@@ -1,7 +1,7 @@
 #include "images/codec/tga_codec.h"
 #include "images/panel_icon.h"
 #include "images/picture_box.h"
-#include "platform/game_paths.h"
+#include "game/game_paths.h"
 
 #include "support/child_process.h"
 #include "support/scripted_platform.h"

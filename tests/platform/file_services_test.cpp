@@ -1,4 +1,4 @@
-#include "platform/game_paths.h"
+#include "game/game_paths.h"
 #include "platform/qt_platform.h"
 #include "platform/text_file.h"
 #include "support/child_process.h"

@@ -1,18 +1,33 @@
 #include "support/recording_view.h"
 
-void RecordingView::color_list_filled() {
-    calls << QStringLiteral("color_list_filled");
-    if (session)
-        color_lists.append(session->color_labels());
+#include "scheme/catalogue.h"
+
+QStringList color_labels(const SchemeModel& model) {
+    QStringList labels;
+    for (int slot = 0; slot < kItemSlots && !model.color_items[slot].name.isEmpty(); ++slot)
+        insert_sorted(labels, model.color_items[slot].label);
+    return labels;
 }
 
-void RecordingView::font_list_filled() {
-    calls << QStringLiteral("font_list_filled");
-    if (session)
-        font_lists.append(session->font_labels());
+QStringList font_labels(const SchemeModel& model) {
+    QStringList labels;
+    for (int slot = 0; slot < kItemSlots && !model.font_items[slot].name.isEmpty(); ++slot)
+        insert_sorted(labels, model.font_items[slot].label);
+    return labels;
 }
 
-void RecordingView::paint_swatch(PackedRgb color) {
-    calls << QStringLiteral("paint_swatch");
-    swatches.append(color);
+void RecordingView::show_item_lists() {
+    calls << QStringLiteral("show_item_lists");
+    if (session) {
+        color_lists.append(color_labels(session->document().model()));
+        font_lists.append(font_labels(session->document().model()));
+    }
+}
+
+void RecordingView::show_scheme() {
+    calls << QStringLiteral("show_scheme");
+    if (session) {
+        color_lists.append(color_labels(session->document().model()));
+        font_lists.append(font_labels(session->document().model()));
+    }
 }

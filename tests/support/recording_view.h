@@ -1,31 +1,30 @@
 #pragma once
 
-#include "scheme/scheme_session.h"
-#include "scheme/scheme_view.h"
+#include "editor/editor_session.h"
+#include "editor/editor_view.h"
 
 #include <QStringList>
 #include <QVector>
 
-// An editor double that records what the model asked of it. When a label list is filled it
-// snapshots the list as the window would show it (its first entry is the selection).
-class RecordingView : public SchemeView {
+// An editor double that records what the session asked of it. When the item lists are shown it
+// snapshots them as the window would (labels sorted without regard to case, the first entry
+// selected).
+class RecordingView : public EditorView {
 public:
-    SchemeSession* session = nullptr; // set after the session is made, to snapshot the lists
+    EditorSession* session = nullptr; // set after the session is made, to snapshot the lists
 
     QStringList calls;                // names of the calls in order
-    QVector<QStringList> color_lists; // color_labels at each fill
-    QVector<QStringList> font_lists;  // font_labels at each fill
-    QVector<PackedRgb> swatches;
+    QVector<QStringList> color_lists; // the colour labels at each showing of the lists
+    QVector<QStringList> font_lists;  // the font labels at each showing of the lists
 
-    void color_list_filled() override;
-    void font_list_filled() override;
-    void paint_swatch(PackedRgb color) override;
-    void repaint_preview_colors() override { calls << QStringLiteral("repaint_preview_colors"); }
-    void repaint_preview_fonts() override { calls << QStringLiteral("repaint_preview_fonts"); }
+    void show_item_lists() override;
+    void show_scheme() override;
     void load_panel_icon() override { calls << QStringLiteral("load_panel_icon"); }
     void show_background_loader() override { calls << QStringLiteral("show_background_loader"); }
     void apply_language_texts() override { calls << QStringLiteral("apply_language_texts"); }
-    void show_edited_item(const EditStep& step) override {
-        calls << QStringLiteral("show_edited_item ") + step.item_name;
-    }
 };
+
+// The labels of the colour (font) items of `model` as the editor lists them: sorted without regard
+// to case.
+QStringList color_labels(const SchemeModel& model);
+QStringList font_labels(const SchemeModel& model);

@@ -1,4 +1,4 @@
-#include "platform/game_paths.h"
+#include "game/game_paths.h"
 #include "scheme/model_fixture.h"
 #include "support/fake_steam.h"
 #include "support/temp_game.h"

@@ -1,5 +1,5 @@
 #include "scheme/model_fixture.h"
-#include "platform/game_paths.h"
+#include "game/game_paths.h"
 #include "support/child_process.h"
 #include "support/temp_game.h"
 

@@ -1,6 +1,6 @@
-#include "scheme/steam_libraries.h"
+#include "game/steam_libraries.h"
 
-#include "platform/game_paths.h"
+#include "game/game_paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "scheme/game_settings.h"
+#include "game/game_settings.h"
 
 #include "platform/platform.h"
 #include "platform/text_file.h"

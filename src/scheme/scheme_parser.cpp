@@ -1,13 +1,12 @@
-#include "scheme/scheme_session.h"
+#include "scheme/scheme_parser.h"
 
-#include "platform/platform.h"
+#include "scheme/catalogue.h"
+#include "scheme/item_update.h"
 #include "scheme/number_reading.h"
 
 #include <algorithm>
 
 namespace {
-
-using LineParse = SchemeSession::LineParse;
 
 // The line at `position`, or nothing when the position lies past the end of the list. Every
 // scan goes through here, so running off the end is a processing error, never a bad read.
@@ -29,22 +28,22 @@ qsizetype find_section(const LineList& list, const QString& name) {
 // Reads one colour line into the current slot and moves to the next slot when the colour is
 // catalogued; an uncatalogued colour leaves the slot free for the next line. With the table
 // full a catalogued colour would be a 32nd item.
-LineParse take_color_line(SchemeSession& session, const QString& line, const LineList& list, int& slot) {
+LineParse take_color_line(ColorTable& table, const QString& line, const LineList& list, int& slot) {
     if (slot >= kItemSlots) {
         ColorItem spare;
-        const LineParse outcome = session.parse_color_line(line, spare, list);
+        const LineParse outcome = parse_color_line(line, spare, list.file);
         if (outcome != LineParse::Accepted)
             return outcome;
-        return SchemeSession::is_catalogued_color(spare.name, spare.in_tracker) ? LineParse::ProcessingError
-                                                                                : LineParse::Accepted;
+        return is_catalogued_color(spare.name, spare.in_tracker) ? LineParse::ProcessingError
+                                                                 : LineParse::Accepted;
     }
-    ColorItem& item = session.model().color_items[slot];
-    const LineParse outcome = session.parse_color_line(line, item, list);
+    ColorItem& item = table[slot];
+    const LineParse outcome = parse_color_line(line, item, list.file);
     if (outcome != LineParse::Accepted) {
         item.name.clear();
         return outcome;
     }
-    if (session.label_color_item(slot))
+    if (take_catalogue_settings(item))
         ++slot;
     else
         item.name.clear();
@@ -54,24 +53,25 @@ LineParse take_color_line(SchemeSession& session, const QString& line, const Lin
 // Reads the font definition at `position` into the current slot, as take_color_line does for
 // colours. Each definition starts from an emptied slot, so that no value of an earlier,
 // dropped definition is carried into it.
-LineParse take_font_block(SchemeSession& session, const LineList& list, int& slot, qsizetype& position) {
+LineParse take_font_block(FontTable& table, const LineList& list, int& slot, qsizetype& position,
+                          const QStringList& installed_fonts) {
     if (slot >= kItemSlots) {
         FontItem spare;
-        const LineParse outcome = session.parse_font_block(list, spare, position);
+        const LineParse outcome = parse_font_block(list, spare, position, installed_fonts);
         if (outcome != LineParse::Accepted)
             return outcome;
-        return SchemeSession::is_catalogued_font(spare.name, spare.in_tracker) ? LineParse::ProcessingError
-                                                                               : LineParse::Accepted;
+        return is_catalogued_font(spare.name, spare.in_tracker) ? LineParse::ProcessingError
+                                                                : LineParse::Accepted;
     }
-    FontItem& item = session.model().font_items[slot];
+    FontItem& item = table[slot];
     item = FontItem{};
-    const LineParse outcome = session.parse_font_block(list, item, position);
+    const LineParse outcome = parse_font_block(list, item, position, installed_fonts);
     if (outcome != LineParse::Accepted) {
         item = FontItem{};
         return outcome;
     }
-    if (session.label_font_item(slot)) {
-        session.complete_font_item(slot);
+    if (is_catalogued_font(item.name, item.in_tracker)) {
+        complete_font_item(item, installed_fonts);
         ++slot;
     } else {
         item.name.clear();
@@ -81,7 +81,8 @@ LineParse take_font_block(SchemeSession& session, const LineList& list, int& slo
 
 // The items of one file. Accepted when the list parsed; Rejected with `error_line` set to the
 // position of the fault; ProcessingError when the pass had to be abandoned.
-LineParse read_items(SchemeSession& session, LineList& list, qsizetype& error_line) {
+LineParse read_items(SchemeModel& model, const LineList& list, const QStringList& installed_fonts,
+                     qsizetype& error_line) {
     const bool tracker = list.is_tracker();
     error_line = 0;
 
@@ -93,7 +94,7 @@ LineParse read_items(SchemeSession& session, LineList& list, qsizetype& error_li
         error_line = 1;
 
     // Colours.
-    int color_slot = tracker ? 0 : session.model().color_items.first_free_slot();
+    int color_slot = tracker ? 0 : model.color_items.first_free_slot();
     bool reached_colors = false;
     if (error_line == 0) {
         if (list.lines.at(colors_header + 1) != QLatin1String("{")) {
@@ -106,7 +107,7 @@ LineParse read_items(SchemeSession& session, LineList& list, qsizetype& error_li
                     return LineParse::ProcessingError; // no "}" closes the block
                 if (*line == QLatin1String("}"))
                     break;
-                const LineParse outcome = take_color_line(session, *line, list, color_slot);
+                const LineParse outcome = take_color_line(model.color_items, *line, list, color_slot);
                 if (outcome == LineParse::ProcessingError)
                     return outcome;
                 if (outcome == LineParse::Rejected) {
@@ -124,16 +125,15 @@ LineParse read_items(SchemeSession& session, LineList& list, qsizetype& error_li
             const int position = find_line_with_prefix(list, prefix);
             if (position < 0)
                 continue;
-            if (take_color_line(session, list.lines.at(position), list, color_slot) ==
+            if (take_color_line(model.color_items, list.lines.at(position), list, color_slot) ==
                 LineParse::ProcessingError)
                 return LineParse::ProcessingError;
         }
     }
 
     if (!tracker && error_line == 0) {
-        if (!session.add_missing_colors())
+        if (!add_missing_colors(model.color_items))
             return LineParse::ProcessingError;
-        session.rebuild_color_labels();
     }
 
     // Fonts.
@@ -144,14 +144,14 @@ LineParse read_items(SchemeSession& session, LineList& list, qsizetype& error_li
         } else if (list.lines.at(fonts_header + 1) != QLatin1String("{")) {
             error_line = 2;
         } else {
-            int font_slot = tracker ? 0 : session.model().font_items.first_free_slot();
+            int font_slot = tracker ? 0 : model.font_items.first_free_slot();
             for (qsizetype position = fonts_header + 2;; ++position) {
                 const QString* line = line_at(list, position);
                 if (!line)
                     return LineParse::ProcessingError;
                 if (*line == QLatin1String("}"))
                     break;
-                const LineParse outcome = take_font_block(session, list, font_slot, position);
+                const LineParse outcome = take_font_block(model.font_items, list, font_slot, position, installed_fonts);
                 if (outcome == LineParse::ProcessingError)
                     return outcome;
                 if (outcome == LineParse::Rejected) {
@@ -165,82 +165,41 @@ LineParse read_items(SchemeSession& session, LineList& list, qsizetype& error_li
     if (error_line > 0)
         return LineParse::Rejected;
 
-    // Both files are read: complete the tables, fill the editor's lists, and rebuild both
-    // working lists as the factory text carrying every item, which is what Save writes.
+    // Both files are read: complete the tables and rebuild both working lists as the factory
+    // text carrying every item, which is what a save writes.
     if (!tracker) {
-        if (!session.add_missing_fonts())
+        if (!add_missing_fonts(model.font_items))
             return LineParse::ProcessingError;
-        session.rebuild_font_labels();
-        session.model().restore_factory_lines(SchemeFile::Tracker);
-        session.model().restore_factory_lines(SchemeFile::Client);
-        session.apply_all_items();
+        model.restore_factory_lines(SchemeFile::Tracker);
+        model.restore_factory_lines(SchemeFile::Client);
+        apply_all_items(model);
     }
     return LineParse::Accepted;
 }
 
-// One pass over `list`. On failure the fault is shown (or, with `fault`, only stored there), the
-// items this pass stored are removed and false is returned; the caller decides what to parse
-// instead.
-bool parse_pass(SchemeSession& session, LineList& list, SchemeSession::ParseFault* fault = nullptr) {
-    const QString file_name = list.file_name();
-    const int colors_before = session.model().color_items.first_free_slot();
-    const int fonts_before = session.model().font_items.first_free_slot();
-
-    qsizetype error_line = 0;
-    const LineParse outcome = read_items(session, list, error_line);
-    if (outcome == LineParse::Accepted)
-        return true;
-
-    if (fault)
-        *fault = {list.file, outcome == LineParse::Rejected ? error_line : 0};
-    else if (outcome == LineParse::Rejected)
-        session.show_message(
-            session.translate("SchemeParser", "Error In Line %1 On File %2\rSetting Default Color Scheme.")
-                .arg(error_line)
-                .arg(file_name));
-    else
-        session.show_message(
-            session
-                .translate("SchemeParser",
-                           "Unknown Processing Error On File %1\rSetting Default Color Scheme.")
-                .arg(file_name));
-
-    std::fill(session.model().color_items.begin() + colors_before, session.model().color_items.end(),
-              ColorItem{});
-    std::fill(session.model().font_items.begin() + fonts_before, session.model().font_items.end(),
-              FontItem{});
-    return false;
-}
-
 } // namespace
 
-bool SchemeSession::parse_scheme_strictly(LineList& list, ParseFault& fault) {
-    return parse_pass(*this, list, &fault);
+std::optional<SchemeFault> parse_scheme_list(SchemeModel& model, const LineList& list,
+                                             const QStringList& installed_fonts) {
+    const int colors_before = model.color_items.first_free_slot();
+    const int fonts_before = model.font_items.first_free_slot();
+
+    qsizetype error_line = 0;
+    const LineParse outcome = read_items(model, list, installed_fonts, error_line);
+    if (outcome == LineParse::Accepted)
+        return std::nullopt;
+
+    std::fill(model.color_items.begin() + colors_before, model.color_items.end(), ColorItem{});
+    std::fill(model.font_items.begin() + fonts_before, model.font_items.end(), FontItem{});
+    if (outcome == LineParse::Rejected)
+        return SchemeFault{list.file, SchemeFault::Kind::LineError, error_line};
+    return SchemeFault{list.file, SchemeFault::Kind::ProcessingError};
 }
 
-void SchemeSession::parse_scheme(LineList& list) {
-    if (parse_pass(*this, list))
-        return;
-    model_.restore_factory_lines(list.file);
-    if (parse_pass(*this, list))
-        return;
-    // The factory lines fail only when the tables were already crowded before this file (an
-    // earlier file filled them). Start once more from the whole factory scheme and empty
-    // tables, which always parses; nothing is retried after this.
-    model_.color_items.clear();
-    model_.font_items.clear();
-    model_.restore_factory_lines(SchemeFile::Tracker);
-    model_.restore_factory_lines(SchemeFile::Client);
-    parse_pass(*this, model_.tracker_lines);
-    if (!list.is_tracker())
-        parse_pass(*this, model_.client_lines);
-}
-
-SchemeSession::LineParse SchemeSession::parse_color_line(const QString& line, ColorItem& item,
-                                                         const LineList& list) const {
+LineParse parse_color_line(const QString& line, ColorItem& item, SchemeFile file) {
     item.alpha_editable = false;
     item.alpha = 255;
-    item.in_tracker = list.is_tracker();
+    item.in_tracker = file == SchemeFile::Tracker;
 
     if (!line.startsWith(QLatin1Char('"')))
         return LineParse::Rejected;
@@ -280,8 +239,8 @@ SchemeSession::LineParse SchemeSession::parse_color_line(const QString& line, Co
     return LineParse::Accepted;
 }
 
-SchemeSession::LineParse SchemeSession::parse_font_block(const LineList& list, FontItem& item,
-                                                         qsizetype& position) const {
+LineParse parse_font_block(const LineList& list, FontItem& item, qsizetype& position,
+                           const QStringList& installed_fonts) {
     item.italic = item.underline = item.antialias = item.symbol = item.drop_shadow = false;
     item.in_tracker = list.is_tracker();
 
@@ -327,12 +286,7 @@ SchemeSession::LineParse SchemeSession::parse_font_block(const LineList& list, F
 
         if (key == QLatin1String("name")) {
             // A typeface this system lacks is shown, and written back, as one it has.
-            if (installed_fonts_.contains(value) || installed_fonts_.isEmpty())
-                item.typeface = value;
-            else if (installed_fonts_.contains(QStringLiteral("Tahoma")))
-                item.typeface = QStringLiteral("Tahoma");
-            else
-                item.typeface = installed_fonts_.first();
+            item.typeface = installed_typeface(value, installed_fonts);
         } else if (key == QLatin1String("tall")) {
             item.tall = static_cast<float>(std::clamp(read_scheme_number(value), 12.0, 24.0));
         } else if (key == QLatin1String("weight")) {

@@ -1,6 +1,6 @@
-#include "platform/game_paths.h"
+#include "game/game_paths.h"
 #include "platform/qt_platform.h"
-#include "scheme/steam_libraries.h"
+#include "game/steam_libraries.h"
 #include "support/fake_steam.h"
 #include "support/qt_printers.h"
 

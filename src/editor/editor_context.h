@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/game_settings.h"
+#include "platform/platform.h"
+#include "platform/qt_translations.h"
+
+#include <QString>
+
+// What the editor's windows and dialogs work with: the platform services and the settings of
+// the game in use, whose language every text is shown in.
+struct EditorContext {
+    Platform& platform;
+    GameSettings& settings;
+
+    Language language() const { return settings.language; }
+    // `source_text` of `context` in the interface language.
+    QString text(const char* context, const char* source_text) const {
+        return translated_text(settings.language, context, source_text);
+    }
+    // An OK message box without a title.
+    void show_message(const QString& message) const { platform.message_box(message, Platform::Buttons::Ok); }
+};

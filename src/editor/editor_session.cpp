@@ -1,0 +1,163 @@
+#include "editor/editor_session.h"
+
+#include "editor/editor_view.h"
+#include "editor/panel_icon_dialog.h"
+#include "editor/scheme_fault_text.h"
+#include "game/game_launch.h"
+#include "game/game_paths.h"
+#include "images/tga_reader.h"
+#include "platform/platform.h"
+#include "scheme/scheme_reading.h"
+#include "scheme/scheme_text.h"
+#include "themes/theme_reader.h"
+
+EditorSession::EditorSession(Platform& platform, EditorView& view) : platform_(platform), view_(view) {}
+
+// ---- reading and writing the game's files ------------------------------------------------------------
+
+SchemeModel EditorSession::read_game_scheme() {
+    const auto file_input = [this](SchemeFile file) {
+        return SchemeFileInput::bytes(platform_.read_bytes(
+            native_path(settings_.resource_folder + file_name_of(file)), kMaxSchemeFileBytes));
+    };
+    LoadedScheme loaded = load_scheme_pair(file_input(SchemeFile::Tracker), file_input(SchemeFile::Client),
+                                           installed_fonts_, OnSchemeFault::UseFactoryText);
+    for (const SchemeFault& fault : loaded.faults)
+        context_.show_message(factory_fallback_message(fault, settings_.language));
+    return std::move(*loaded.model);
+}
+
+bool EditorSession::write_game_file(SchemeFile file, const QStringList& lines) {
+    return platform_.write_bytes(native_path(settings_.resource_folder + file_name_of(file)),
+                                 scheme_file_bytes(lines, platform_.short_date()));
+}
+
+void EditorSession::report_unwritten_file(SchemeFile file, const QString& saved_file_name) {
+    const QString file_name = file_name_of(file);
+    QString message =
+        context_.text("SchemeWriter", "Unable To Write %1 File:\r%2\rThe File On Disk Was Not Changed.")
+            .arg(file_name, native_path(settings_.resource_folder + file_name));
+    // When only one of the pair was written, the game now reads a new file beside an old one:
+    // the player is told which one holds the new scheme.
+    if (!saved_file_name.isEmpty())
+        message += context_.text("SchemeWriter", "\r%1 Was Saved.").arg(saved_file_name);
+    context_.show_message(message);
+}
+
+bool EditorSession::save_both_files() {
+    // Both files are attempted even when the first fails, so that one good file is not held back;
+    // the failures are reported once both were tried.
+    const SchemeModel& model = document_.model();
+    const bool tracker_written = write_game_file(SchemeFile::Tracker, model.tracker_lines.lines);
+    const bool client_written = write_game_file(SchemeFile::Client, model.client_lines.lines);
+    if (!tracker_written)
+        report_unwritten_file(SchemeFile::Tracker, client_written ? kClientFile : QString());
+    if (!client_written)
+        report_unwritten_file(SchemeFile::Client, tracker_written ? kTrackerFile : QString());
+    return tracker_written && client_written;
+}
+
+// ---- the scheme commands ---------------------------------------------------------------------------
+
+void EditorSession::load_scheme() {
+    SchemeModel loaded = read_game_scheme();
+    // A load that threw edits away can be undone; what it read is what the game's files hold.
+    if (!loaded.same_lines(document_.model()))
+        document_.replace(std::move(loaded), EditKind::Load);
+    document_.mark_saved();
+    view_.show_scheme();
+    view_.load_panel_icon();
+}
+
+bool EditorSession::save_scheme() {
+    if (!save_both_files())
+        return false; // each failure was reported; the changes are still unsaved
+    document_.mark_saved();
+    context_.show_message(context_.text("SchemeCommands", "Cs Color Scheme Updated Successfully."));
+    return true;
+}
+
+void EditorSession::restore_factory_scheme() {
+    document_.replace(factory_scheme(installed_fonts_), EditKind::FactoryDefault);
+    view_.show_scheme();
+}
+
+void EditorSession::run_game() {
+    if (document_.is_modified()) {
+        const auto answer = platform_.message_box(
+            context_.text("SchemeCommands",
+                          "The Scheme Has Been Modified.\rDo You Want To Save Changes Before Running The Game?"),
+            Platform::Buttons::YesNo, context_.text("SchemeCommands", "Attention !!!"));
+        if (answer == Platform::Answer::Yes && save_both_files())
+            document_.mark_saved();
+    }
+
+    const QString parameters =
+        platform_.input_box(context_.text("SchemeCommands", "Game Parameters:"),
+                            context_.text("SchemeCommands", "Launch Cs"), QStringLiteral("-game cstrike"));
+    const QString not_started = start_game(platform_, settings_.game_executable, parameters);
+    if (!not_started.isEmpty())
+        context_.show_message(context_.text("SchemeCommands", "Unable To Start The Game:\r%1").arg(not_started));
+}
+
+void EditorSession::set_language(Language language) {
+    settings_.language = language;
+    platform_.set_dialog_language(language);
+    document_.set_language(language);
+    view_.show_item_lists();
+    view_.apply_language_texts();
+}
+
+// ---- themes ----------------------------------------------------------------------------------------
+
+bool EditorSession::import_theme(const QString& path) {
+    const ThemeContents contents = read_theme(platform_, path);
+    if (!contents.ok()) {
+        context_.show_message(
+            context_.text("ThemeImport", "Unable To Import The Theme:\r%1\rNothing Was Changed.")
+                .arg(theme_problem_text(contents, settings_.language)));
+        return false;
+    }
+
+    // A file the theme does not hold stays as the scheme in use has it.
+    const SchemeModel& current = document_.model();
+    const auto input = [](const std::optional<ThemeFile>& themed, const LineList& in_use) {
+        return themed ? SchemeFileInput::bytes(themed->bytes) : SchemeFileInput::lines(in_use.lines);
+    };
+    LoadedScheme loaded = load_scheme_pair(input(contents.tracker, current.tracker_lines),
+                                           input(contents.client, current.client_lines), installed_fonts_,
+                                           OnSchemeFault::Refuse);
+    if (!loaded.model) {
+        const SchemeFault& fault = loaded.faults.first();
+        const std::optional<ThemeFile>& themed = fault.file == SchemeFile::Tracker ? contents.tracker : contents.client;
+        context_.show_message(context_.text("ThemeImport", "Unable To Import %1:\r%2\rNothing Was Changed.")
+                                  .arg(themed ? themed->name : file_name_of(fault.file),
+                                       scheme_fault_text(fault, settings_.language)));
+        return false;
+    }
+    document_.replace(std::move(*loaded.model), EditKind::Import);
+    view_.show_scheme();
+
+    if (!contents.panel_icon)
+        return true;
+    // A theme's panel icon is offered on its own: the scheme is taken either way.
+    const ThemeFile& icon_file = *contents.panel_icon;
+    const auto answer = platform_.message_box(
+        context_.text("ThemeImport",
+                      "The Theme Holds A Panel Icon (%1).\rDo You Want To Use It As Your Panel Icon As Well?")
+            .arg(icon_file.name),
+        Platform::Buttons::YesNo, context_.text("ThemeImport", "Attention !!!"));
+    if (answer != Platform::Answer::Yes)
+        return true;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(icon_file.bytes.constData());
+    const TgaFile icon = decode_tga({bytes, static_cast<std::size_t>(icon_file.bytes.size())});
+    if (!icon.image || icon.image->isNull()) {
+        context_.show_message(
+            context_.text("ThemeImport", "%1 Is Not A TGA Picture That Can Be Read.\rThe Panel Icon Was Not Changed.")
+                .arg(icon_file.name));
+        return true;
+    }
+    if (save_game_icon(context_, *icon.image))
+        view_.load_panel_icon();
+    return true;
+}

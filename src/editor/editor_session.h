@@ -1,0 +1,87 @@
+#pragma once
+
+#include "editor/editor_context.h"
+#include "editor/scheme_document.h"
+#include "game/game_settings.h"
+#include "scheme/scheme_loader.h"
+
+#include <QString>
+#include <QStringList>
+
+class EditorView;
+class Platform;
+
+// The editor's session with the player: it opens the game's scheme into the document, and runs
+// what the player asks of the scheme as a whole (start, changing the game, Load, Save, Factory
+// Default, Run, importing a theme, closing), putting every fault into a message.
+//
+// editor_session_start.cpp: start, first activation, changing the game, closing.
+// editor_session.cpp:       the scheme commands, themes and the language.
+class EditorSession {
+public:
+    EditorSession(Platform& platform, EditorView& view);
+
+    SchemeDocument& document() { return document_; }
+    // The game in use and the interface language (config.dat), with the platform services.
+    EditorContext& context() { return context_; }
+    // The installed font names, sorted without regard to case, as the font strip lists them.
+    const QStringList& installed_fonts() const { return installed_fonts_; }
+
+    // ---- start and end ---------------------------------------------------------------------------
+    enum class Start { Go, Quit };
+    // Before the main window shows: the desktop check and the initial state. Quit after the
+    // too-small message.
+    Start start();
+    // First activation of the main window: locate the game, write missing scheme files, compose
+    // the background, load the scheme and set the texts. Runs once; Quit after a message when
+    // the game cannot be located.
+    Start first_activation();
+    // Makes the game at `hl_path` (a path as the file dialog gives it) the one being edited, with
+    // the checks of the first start; offers to save unsaved changes first, writes config.dat and
+    // opens the new game's scheme files, background and icon. False, with the game in use
+    // unchanged, when the game's resource folder is missing or a save failed; choosing the game
+    // in use changes nothing.
+    bool change_game(const QString& hl_path);
+    // Closing: offers to save unsaved changes.
+    void closing();
+
+    // ---- the scheme commands ------------------------------------------------------------------------
+    // Reads both scheme files of the game again, as one undo step; the result is the clean state.
+    void load_scheme();
+    bool save_scheme(); // false when a file could not be written
+    void restore_factory_scheme();
+    void run_game();
+    // Takes the shared theme at `path` (zip, folder or scheme file) as the scheme, one undo step;
+    // nothing is written to the game. A theme with a fault in either scheme file is refused
+    // whole, with a message. True when the scheme changed.
+    bool import_theme(const QString& path);
+    // Makes `language` the interface language: labels, lists and texts follow.
+    void set_language(Language language);
+
+private:
+    // Reads both scheme files of the game, each fault answered by the factory text after its
+    // message.
+    SchemeModel read_game_scheme();
+    // Writes both working lists to their files; false (after a message) when one failed.
+    bool save_both_files();
+    // Writes the lines of `file` to the game; false when they could not be written.
+    bool write_game_file(SchemeFile file, const QStringList& lines);
+    // The message for a game scheme file that could not be written; `saved_file_name` names the
+    // other file of the pair when that one was written.
+    void report_unwritten_file(SchemeFile file, const QString& saved_file_name);
+    // The game executable at the first start when config.dat names none: the only Steam install
+    // found, the player's choice among several, or the open-file dialog. Empty when cancelled.
+    QString locate_game();
+    // Saves config.dat after the player located the game, with a message when it fails.
+    void save_located_game();
+    // Writes missing scheme files from the factory lines, composes the background, and opens
+    // the scheme.
+    void open_game_files();
+
+    Platform& platform_;
+    EditorView& view_;
+    GameSettings settings_;
+    EditorContext context_{platform_, settings_};
+    SchemeDocument document_;
+    QStringList installed_fonts_;
+};
