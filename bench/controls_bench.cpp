@@ -1,4 +1,4 @@
-// Speed of the preview's colour repaint: one repaint_preview_colors on a real main window (every
+// Speed of the preview's colour repaint: one colour repaint of a real main window's preview (every
 // property write and the twenty see-through blends of the menu scene and the mock-ups, with the
 // self-repainting controls brought up to date as the next paint would), against the sixteen
 // blends of the menu scene alone done as bare QPainter::drawImage calls on images of the same
@@ -6,6 +6,7 @@
 #include "controls/preview_control.h"
 #include "editor/main_window.h"
 #include "editor/menu_scene.h"
+#include "editor/preview_pane.h"
 #include "platform/qt_platform.h"
 #include "preview_bench_support.h"
 
@@ -24,7 +25,7 @@ struct Preview {
     MainWindow window{platform};
 
     Preview() {
-        make_every_color_see_through(window.session());
+        make_every_color_see_through(window.document());
         window.menu_scene()->set_background(detailed_picture(QSize(MenuScene::kWidth, MenuScene::kHeight)));
     }
 
@@ -38,7 +39,7 @@ struct Preview {
 void BM_RepaintPreviewColors(benchmark::State& state) {
     Preview preview;
     for (auto _ : state) {
-        preview.window.repaint_preview_colors();
+        preview.window.preview()->repaint_colors(preview.window.document().model());
         preview.bring_surfaces_up_to_date();
     }
 }

@@ -5,6 +5,7 @@
 // frame.
 #include "editor/in_game_scene.h"
 #include "editor/main_window.h"
+#include "editor/preview_pane.h"
 #include "platform/qt_platform.h"
 #include "preview_bench_support.h"
 
@@ -16,8 +17,8 @@ namespace {
 
 std::unique_ptr<MainWindow> window_with_colors(QtPlatform& platform) {
     auto window = std::make_unique<MainWindow>(platform);
-    make_every_color_see_through(window->session());
-    window->repaint_preview_colors();
+    make_every_color_see_through(window->document());
+    window->preview()->repaint_colors(window->document().model());
     return window;
 }
 

@@ -7,7 +7,9 @@
 #include "editor/editing_strips.h"
 #include "editor/main_window.h"
 #include "editor/menu_scene.h"
+#include "editor/preview_pane.h"
 #include "platform/qt_platform.h"
+#include "scheme/scheme_loader.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -21,20 +23,23 @@ constexpr int kSteps = 256;
 struct Editor {
     QtPlatform platform;
     MainWindow window{platform};
-    SchemeSession& session = window.session();
+    SchemeDocument& document = window.document();
     int slot = -1;
 
     Editor() {
-        session.add_missing_colors();
-        session.rebuild_color_labels();
-        slot = session.model().color_items.find(QStringLiteral("ControlBG"), true);
-        window.select_color_item(session.color_list_index(QStringLiteral("ControlBG"), true));
+        // The factory scheme, every colour of the catalogue listed, ControlBG chosen.
+        document.open(factory_scheme({}));
+        window.color_strip_controller().show_labels();
+        slot = document.model().color_items.find(QStringLiteral("ControlBG"), true);
+        window.select_color_item(
+            window.color_strip_controller().list_index_of(QStringLiteral("ControlBG"), true));
         QImage background(MenuScene::kWidth, MenuScene::kHeight, QImage::Format_RGB32);
         for (int y = 0; y < background.height(); ++y)
             for (int x = 0; x < background.width(); ++x)
                 background.setPixel(x, y, qRgb(x % 251, y % 241, (x * 7 + y * 3) % 256));
         window.menu_scene()->set_background(background);
     }
+    void repaint_colors(const SchemeModel& model) { window.preview()->repaint_colors(model); }
     // What the next paint of the menu scene does first: each control's surface up to date.
     void bring_surfaces_up_to_date() {
         for (const PreviewControl* control : window.menu_scene()->findChildren<PreviewControl*>())
@@ -49,14 +54,15 @@ struct Editor {
 };
 
 // The yardsticks: the preview repainted with the edited item's transparency (colour) set
-// straight into the model at each step, as a repaint that has a new value to show does.
+// straight into a copy of the scheme at each step, as a repaint that has a new value to show does.
 void BM_BareRepaintsTransparencyChanging(benchmark::State& state) {
     Editor editor;
-    ColorItem& item = editor.session.model().color_items[editor.slot];
+    SchemeModel model = editor.document.model();
+    ColorItem& item = model.color_items[editor.slot];
     for (auto _ : state) {
         for (int step = 0; step < kSteps; ++step) {
             item.alpha = int16_t(255 - step);
-            editor.window.repaint_preview_colors();
+            editor.repaint_colors(model);
             editor.bring_surfaces_up_to_date();
         }
     }
@@ -66,13 +72,14 @@ BENCHMARK(BM_BareRepaintsTransparencyChanging)->Unit(benchmark::kMillisecond);
 
 void BM_BareRepaintsColourChanging(benchmark::State& state) {
     Editor editor;
-    ColorItem& item = editor.session.model().color_items[editor.slot];
+    SchemeModel model = editor.document.model();
+    ColorItem& item = model.color_items[editor.slot];
     item.alpha = 128;
     for (auto _ : state) {
         for (int step = 0; step < kSteps; ++step) {
             item.red = int16_t(step);
             item.green = int16_t((step * 7) % 256);
-            editor.window.repaint_preview_colors();
+            editor.repaint_colors(model);
             editor.bring_surfaces_up_to_date();
         }
     }
@@ -125,18 +132,16 @@ BENCHMARK(BM_PaletteDragLive)->Unit(benchmark::kMillisecond);
 // redone: each undo and redo puts the lists back, selects the item and repaints the preview.
 void BM_UndoRedoThousandSteps(benchmark::State& state) {
     Editor editor;
-    SchemeSession& session = editor.session;
+    SchemeDocument& document = editor.document;
     constexpr int kHistory = 1000;
-    for (int i = 0; i < kHistory; ++i) {
-        const SchemeSnapshot before = session.snapshot();
-        session.set_color_item(editor.slot, int16_t(i % 256), int16_t(i / 256), 7, 255);
-        session.record_edit({EditKind::Color, QStringLiteral("ControlBG"), true}, before);
-    }
+    for (int i = 0; i < kHistory; ++i)
+        document.change_color(editor.slot, int16_t(i % 256), int16_t(i / 256), 7, 255,
+                              {EditKind::Color, QStringLiteral("ControlBG"), true});
     for (auto _ : state) {
         for (int i = 0; i < kHistory; ++i)
-            session.history().undo();
+            document.undo();
         for (int i = 0; i < kHistory; ++i)
-            session.history().redo();
+            document.redo();
     }
     state.SetItemsProcessed(state.iterations() * 2 * kHistory);
 }

@@ -8,6 +8,7 @@
 #include "controls/preview_control.h"
 #include "editor/main_window.h"
 #include "editor/menu_scene.h"
+#include "editor/preview_pane.h"
 #include "platform/qt_platform.h"
 #include "preview_bench_support.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 std::unique_ptr<MainWindow> window_with_see_through_colors(QtPlatform& platform) {
     auto window = std::make_unique<MainWindow>(platform);
-    make_every_color_see_through(window->session());
+    make_every_color_see_through(window->document());
     return window;
 }
 
@@ -36,7 +37,7 @@ void BM_MenuSceneFirstBackgroundAndColors(benchmark::State& state) {
         QImage composed = background.copy();
         state.ResumeTiming();
         window->menu_scene()->set_background(std::exchange(composed, QImage()));
-        window->repaint_preview_colors();
+        window->preview()->repaint_colors(window->document().model());
         for (const PreviewControl* control : window->menu_scene()->findChildren<PreviewControl*>())
             benchmark::DoNotOptimize(control->surface().constBits());
         state.PauseTiming();

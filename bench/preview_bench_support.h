@@ -2,10 +2,13 @@
 
 // Pieces the preview benchmarks share: a background with detail everywhere, and a scheme whose
 // colours are all half see-through, so that each blend does its full work.
-#include "scheme/scheme_session.h"
+#include "editor/scheme_document.h"
+#include "scheme/scheme_loader.h"
 
 #include <QImage>
 #include <QSize>
+
+#include <utility>
 
 inline constexpr int kSeeThroughAlpha = 128;
 
@@ -17,10 +20,12 @@ inline QImage detailed_picture(QSize size) {
     return image;
 }
 
-// Every colour item of the catalogue, each at kSeeThroughAlpha.
-inline void make_every_color_see_through(SchemeSession& session) {
-    session.add_missing_colors();
-    for (ColorItem& item : session.model().color_items)
+// The factory scheme with every colour item of the catalogue at kSeeThroughAlpha, opened in
+// `document` (nothing is repainted: the caller repaints when it means to).
+inline void make_every_color_see_through(SchemeDocument& document) {
+    SchemeModel model = factory_scheme({});
+    for (ColorItem& item : model.color_items)
         if (!item.name.isEmpty())
             item.alpha = kSeeThroughAlpha;
+    document.open(std::move(model));
 }

@@ -36,7 +36,8 @@ void check(bool ok, const char* what) {
 }
 
 // The fonts a system might list: the factory typefaces and one more.
-const QStringList kInstalledFonts{QStringLiteral("Arial"), QStringLiteral("Tahoma"), QStringLiteral("Verdana")};
+const QStringList kInstalledFonts{QStringLiteral("Arial"), QStringLiteral("Tahoma"),
+                                  QStringLiteral("Verdana")};
 
 bool same_scheme(const SchemeModel& a, const SchemeModel& b) {
     if (!a.same_lines(b))
@@ -60,24 +61,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray client = cut < 0 ? QByteArray() : input.mid(cut + 1);
     const QString date = QStringLiteral("01/02/2026");
 
-    const LoadedScheme loaded = load_scheme_pair(SchemeFileInput::bytes(tracker), SchemeFileInput::bytes(client),
-                                                 kInstalledFonts, OnSchemeFault::UseFactoryText);
+    const LoadedScheme loaded =
+        load_scheme_pair(SchemeFileInput::bytes(tracker), SchemeFileInput::bytes(client), kInstalledFonts,
+                         OnSchemeFault::UseFactoryText);
     check(loaded.model.has_value(), "the factory policy gave no scheme");
     const QByteArray saved_tracker = scheme_file_bytes(loaded.model->tracker_lines.lines, date);
     const QByteArray saved_client = scheme_file_bytes(loaded.model->client_lines.lines, date);
 
-    const LoadedScheme again = load_scheme_pair(SchemeFileInput::bytes(saved_tracker),
-                                                SchemeFileInput::bytes(saved_client), kInstalledFonts,
-                                                OnSchemeFault::UseFactoryText);
+    const LoadedScheme again =
+        load_scheme_pair(SchemeFileInput::bytes(saved_tracker), SchemeFileInput::bytes(saved_client),
+                         kInstalledFonts, OnSchemeFault::UseFactoryText);
     check(again.faults.isEmpty(), "a saved pair does not load again without a fault");
     check(scheme_file_bytes(again.model->tracker_lines.lines, date) == saved_tracker,
           "TrackerScheme.res changed on the second save");
     check(scheme_file_bytes(again.model->client_lines.lines, date) == saved_client,
           "ClientScheme.res changed on the second save");
 
-    const LoadedScheme strict = load_scheme_pair(SchemeFileInput::bytes(tracker), SchemeFileInput::bytes(client),
-                                                 kInstalledFonts, OnSchemeFault::Refuse);
-    check(strict.model.has_value() == loaded.faults.isEmpty(), "the policies disagree on whether the pair has a fault");
+    const LoadedScheme strict =
+        load_scheme_pair(SchemeFileInput::bytes(tracker), SchemeFileInput::bytes(client), kInstalledFonts,
+                         OnSchemeFault::Refuse);
+    check(strict.model.has_value() == loaded.faults.isEmpty(),
+          "the policies disagree on whether the pair has a fault");
     if (strict.model)
         check(same_scheme(*strict.model, *loaded.model), "the policies loaded different schemes");
     else

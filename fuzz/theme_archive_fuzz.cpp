@@ -45,8 +45,9 @@ const QString kDate = QStringLiteral("01/02/2026");
 
 // Loads the pair as Load does, and returns both files as Save writes them.
 std::pair<QByteArray, QByteArray> load_and_write(const QByteArray& tracker, const QByteArray& client) {
-    const LoadedScheme loaded = load_scheme_pair(SchemeFileInput::bytes(tracker), SchemeFileInput::bytes(client),
-                                                 QStringList(), OnSchemeFault::UseFactoryText);
+    const LoadedScheme loaded =
+        load_scheme_pair(SchemeFileInput::bytes(tracker), SchemeFileInput::bytes(client), QStringList(),
+                         OnSchemeFault::UseFactoryText);
     return {scheme_file_bytes(loaded.model->tracker_lines.lines, kDate),
             scheme_file_bytes(loaded.model->client_lines.lines, kDate)};
 }
@@ -87,10 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The factory scheme as the editor writes it, for the file the theme lacks.
     const auto factory = [](SchemeFile file) {
-        return scheme_file_bytes(file == SchemeFile::Tracker ? factory_tracker_lines() : factory_client_lines(), kDate);
+        return scheme_file_bytes(
+            file == SchemeFile::Tracker ? factory_tracker_lines() : factory_client_lines(), kDate);
     };
-    const auto [tracker, client] = load_and_write(theme.tracker ? theme.tracker->bytes : factory(SchemeFile::Tracker),
-                                                  theme.client ? theme.client->bytes : factory(SchemeFile::Client));
+    const auto [tracker, client] =
+        load_and_write(theme.tracker ? theme.tracker->bytes : factory(SchemeFile::Tracker),
+                       theme.client ? theme.client->bytes : factory(SchemeFile::Client));
     const auto [tracker_again, client_again] = load_and_write(tracker, client);
     check(tracker_again == tracker, "TrackerScheme.res changed when written a second time");
     check(client_again == client, "ClientScheme.res changed when written a second time");

@@ -656,33 +656,34 @@ CÓMO SE USA
     </message>
 </context>
 <context>
-    <name>SchemeParser</name>
+    <name>SchemeFault</name>
     <message>
-        <source>Error In Line %1 On File %2<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>Error En Linea %1 En Archivo %2<byte value="xd"/>Se Usara El Scheme Predeterminado.</translation>
+        <source>Error In Line %1 On File %2</source>
+        <translation>Error En Linea %1 En Archivo %2</translation>
     </message>
     <message>
-        <source>Unknown Processing Error On File %1<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>Error Inesperado En Archivo %1<byte value="xd"/>Se Usara El Scheme Predeterminado.</translation>
-    </message>
-</context>
-<context>
-    <name>SchemeReader</name>
-    <message>
-        <source>(I/O Error) Unable To Read %1 File.<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>(I/O Error) Error De Lectura En Archivo %1.<byte value="xd"/>Se Usara El Scheme Predeterminado.</translation>
+        <source>Unknown Processing Error On File %1</source>
+        <translation>Error Inesperado En Archivo %1</translation>
     </message>
     <message>
-        <source>Its Seems To Be a Problem Your %1 File, Has More Than %2 Lines.<byte value="xd"/>A Normal File Would Have No More Than 850 Lines.<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>Parece Haber Un Problema Con Su Archivo %1, Tiene Mas De %2 Lineas.<byte value="xd"/>Un Archivo Normal No Tiene Mas De 850 Lineas.<byte value="xd"/>Se Usara El Scheme Predeterminado.</translation>
+        <source>(I/O Error) Unable To Read %1 File.</source>
+        <translation>(I/O Error) Error De Lectura En Archivo %1.</translation>
     </message>
     <message>
-        <source>%1 File Is Empty.<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>El Archivo %1 Esta Vacio.<byte value="xd"/>Se Usara El Scheme Predeterminado.</translation>
+        <source>Its Seems To Be a Problem Your %1 File, Has More Than %2 Lines.<byte value="xd"/>A Normal File Would Have No More Than 850 Lines.</source>
+        <translation>Parece Haber Un Problema Con Su Archivo %1, Tiene Mas De %2 Lineas.<byte value="xd"/>Un Archivo Normal No Tiene Mas De 850 Lineas.</translation>
     </message>
     <message>
-        <source>Not A Valid %1 File Or File Damaged.<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>El Archivo %1 No Es Valido o Esta Dañado.<byte value="xd"/>Se Usara El Scheme Predeterminado.</translation>
+        <source>%1 File Is Empty.</source>
+        <translation>El Archivo %1 Esta Vacio.</translation>
+    </message>
+    <message>
+        <source>Not A Valid %1 File Or File Damaged.</source>
+        <translation>El Archivo %1 No Es Valido o Esta Dañado.</translation>
+    </message>
+    <message>
+        <source>Setting Default Color Scheme.</source>
+        <translation>Se Usara El Scheme Predeterminado.</translation>
     </message>
 </context>
 <context>
@@ -848,28 +849,8 @@ CÓMO SE USA
         <translation>No Se Pudo Importar El Tema:<byte value="xd"/>%1<byte value="xd"/>No Se Cambio Nada.</translation>
     </message>
     <message>
-        <source>The File Is Empty.</source>
-        <translation>El Archivo Esta Vacio.</translation>
-    </message>
-    <message>
-        <source>The File Has More Than %1 Lines.</source>
-        <translation>El Archivo Tiene Mas De %1 Lineas.</translation>
-    </message>
-    <message>
-        <source>Not A Valid Scheme File Or File Damaged.</source>
-        <translation>No Es Un Archivo De Scheme Valido o Esta Dañado.</translation>
-    </message>
-    <message>
         <source>Unable To Import %1:<byte value="xd"/>%2<byte value="xd"/>Nothing Was Changed.</source>
         <translation>No Se Pudo Importar %1:<byte value="xd"/>%2<byte value="xd"/>No Se Cambio Nada.</translation>
-    </message>
-    <message>
-        <source>Error In Line %1.</source>
-        <translation>Error En Linea %1.</translation>
-    </message>
-    <message>
-        <source>Unknown Processing Error.</source>
-        <translation>Error Inesperado.</translation>
     </message>
 </context>
 <context>

@@ -656,33 +656,34 @@ COMO USAR
     </message>
 </context>
 <context>
-    <name>SchemeParser</name>
+    <name>SchemeFault</name>
     <message>
-        <source>Error In Line %1 On File %2<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>Erro Na Linha %1 Do Arquivo %2<byte value="xd"/>Será Usado O Esquema Padrão.</translation>
+        <source>Error In Line %1 On File %2</source>
+        <translation>Erro Na Linha %1 Do Arquivo %2</translation>
     </message>
     <message>
-        <source>Unknown Processing Error On File %1<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>Erro Desconhecido Ao Processar O Arquivo %1<byte value="xd"/>Será Usado O Esquema Padrão.</translation>
-    </message>
-</context>
-<context>
-    <name>SchemeReader</name>
-    <message>
-        <source>(I/O Error) Unable To Read %1 File.<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>(Erro De E/S) Não Foi Possível Ler O Arquivo %1.<byte value="xd"/>Será Usado O Esquema Padrão.</translation>
+        <source>Unknown Processing Error On File %1</source>
+        <translation>Erro Desconhecido Ao Processar O Arquivo %1</translation>
     </message>
     <message>
-        <source>Its Seems To Be a Problem Your %1 File, Has More Than %2 Lines.<byte value="xd"/>A Normal File Would Have No More Than 850 Lines.<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>Parece Haver Um Problema Com O Seu Arquivo %1, Ele Tem Mais De %2 Linhas.<byte value="xd"/>Um Arquivo Normal Não Tem Mais De 850 Linhas.<byte value="xd"/>Será Usado O Esquema Padrão.</translation>
+        <source>(I/O Error) Unable To Read %1 File.</source>
+        <translation>(Erro De E/S) Não Foi Possível Ler O Arquivo %1.</translation>
     </message>
     <message>
-        <source>%1 File Is Empty.<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>O Arquivo %1 Está Vazio.<byte value="xd"/>Será Usado O Esquema Padrão.</translation>
+        <source>Its Seems To Be a Problem Your %1 File, Has More Than %2 Lines.<byte value="xd"/>A Normal File Would Have No More Than 850 Lines.</source>
+        <translation>Parece Haver Um Problema Com O Seu Arquivo %1, Ele Tem Mais De %2 Linhas.<byte value="xd"/>Um Arquivo Normal Não Tem Mais De 850 Linhas.</translation>
     </message>
     <message>
-        <source>Not A Valid %1 File Or File Damaged.<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>O Arquivo %1 Não É Válido Ou Está Danificado.<byte value="xd"/>Será Usado O Esquema Padrão.</translation>
+        <source>%1 File Is Empty.</source>
+        <translation>O Arquivo %1 Está Vazio.</translation>
+    </message>
+    <message>
+        <source>Not A Valid %1 File Or File Damaged.</source>
+        <translation>O Arquivo %1 Não É Válido Ou Está Danificado.</translation>
+    </message>
+    <message>
+        <source>Setting Default Color Scheme.</source>
+        <translation>Será Usado O Esquema Padrão.</translation>
     </message>
 </context>
 <context>
@@ -848,28 +849,8 @@ COMO USAR
         <translation>Não Foi Possível Importar O Tema:<byte value="xd"/>%1<byte value="xd"/>Nada Foi Alterado.</translation>
     </message>
     <message>
-        <source>The File Is Empty.</source>
-        <translation>O Arquivo Está Vazio.</translation>
-    </message>
-    <message>
-        <source>The File Has More Than %1 Lines.</source>
-        <translation>O Arquivo Tem Mais De %1 Linhas.</translation>
-    </message>
-    <message>
-        <source>Not A Valid Scheme File Or File Damaged.</source>
-        <translation>Não É Um Arquivo De Esquema Válido Ou Está Danificado.</translation>
-    </message>
-    <message>
         <source>Unable To Import %1:<byte value="xd"/>%2<byte value="xd"/>Nothing Was Changed.</source>
         <translation>Não Foi Possível Importar %1:<byte value="xd"/>%2<byte value="xd"/>Nada Foi Alterado.</translation>
-    </message>
-    <message>
-        <source>Error In Line %1.</source>
-        <translation>Erro Na Linha %1.</translation>
-    </message>
-    <message>
-        <source>Unknown Processing Error.</source>
-        <translation>Erro Desconhecido Ao Processar.</translation>
     </message>
 </context>
 <context>

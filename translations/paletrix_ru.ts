@@ -656,33 +656,34 @@ HOW TO USE IT
     </message>
 </context>
 <context>
-    <name>SchemeParser</name>
+    <name>SchemeFault</name>
     <message>
-        <source>Error In Line %1 On File %2<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>Ошибка в строке %1 файла %2<byte value="xd"/>Будет использована стандартная схема.</translation>
+        <source>Error In Line %1 On File %2</source>
+        <translation>Ошибка в строке %1 файла %2</translation>
     </message>
     <message>
-        <source>Unknown Processing Error On File %1<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>Неизвестная ошибка обработки файла %1<byte value="xd"/>Будет использована стандартная схема.</translation>
-    </message>
-</context>
-<context>
-    <name>SchemeReader</name>
-    <message>
-        <source>(I/O Error) Unable To Read %1 File.<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>(Ошибка ввода-вывода) Не удалось прочитать файл %1.<byte value="xd"/>Будет использована стандартная схема.</translation>
+        <source>Unknown Processing Error On File %1</source>
+        <translation>Неизвестная ошибка обработки файла %1</translation>
     </message>
     <message>
-        <source>Its Seems To Be a Problem Your %1 File, Has More Than %2 Lines.<byte value="xd"/>A Normal File Would Have No More Than 850 Lines.<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>Похоже, с файлом %1 что-то не так: в нём больше %2 строк.<byte value="xd"/>В обычном файле не больше 850 строк.<byte value="xd"/>Будет использована стандартная схема.</translation>
+        <source>(I/O Error) Unable To Read %1 File.</source>
+        <translation>(Ошибка ввода-вывода) Не удалось прочитать файл %1.</translation>
     </message>
     <message>
-        <source>%1 File Is Empty.<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>Файл %1 пуст.<byte value="xd"/>Будет использована стандартная схема.</translation>
+        <source>Its Seems To Be a Problem Your %1 File, Has More Than %2 Lines.<byte value="xd"/>A Normal File Would Have No More Than 850 Lines.</source>
+        <translation>Похоже, с файлом %1 что-то не так: в нём больше %2 строк.<byte value="xd"/>В обычном файле не больше 850 строк.</translation>
     </message>
     <message>
-        <source>Not A Valid %1 File Or File Damaged.<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>Файл %1 не подходит или повреждён.<byte value="xd"/>Будет использована стандартная схема.</translation>
+        <source>%1 File Is Empty.</source>
+        <translation>Файл %1 пуст.</translation>
+    </message>
+    <message>
+        <source>Not A Valid %1 File Or File Damaged.</source>
+        <translation>Файл %1 не подходит или повреждён.</translation>
+    </message>
+    <message>
+        <source>Setting Default Color Scheme.</source>
+        <translation>Будет использована стандартная схема.</translation>
     </message>
 </context>
 <context>
@@ -848,28 +849,8 @@ HOW TO USE IT
         <translation>Не удалось импортировать тему:<byte value="xd"/>%1<byte value="xd"/>Ничего не изменено.</translation>
     </message>
     <message>
-        <source>The File Is Empty.</source>
-        <translation>Файл пуст.</translation>
-    </message>
-    <message>
-        <source>The File Has More Than %1 Lines.</source>
-        <translation>В файле больше %1 строк.</translation>
-    </message>
-    <message>
-        <source>Not A Valid Scheme File Or File Damaged.</source>
-        <translation>Это не файл схемы или он повреждён.</translation>
-    </message>
-    <message>
         <source>Unable To Import %1:<byte value="xd"/>%2<byte value="xd"/>Nothing Was Changed.</source>
         <translation>Не удалось импортировать %1:<byte value="xd"/>%2<byte value="xd"/>Ничего не изменено.</translation>
-    </message>
-    <message>
-        <source>Error In Line %1.</source>
-        <translation>Ошибка в строке %1.</translation>
-    </message>
-    <message>
-        <source>Unknown Processing Error.</source>
-        <translation>Неизвестная ошибка обработки.</translation>
     </message>
 </context>
 <context>

@@ -116,7 +116,8 @@ SchemeSource SchemeCommand::source_of(const std::optional<ThemeFile>& themed, Sc
                     platform_.read_bytes(native_path(path), kMaxSchemeFileBytes)};
     }
     // Where the game has no such file the editor writes the factory scheme, then reads it back.
-    const QStringList& factory = file == SchemeFile::Tracker ? factory_tracker_lines() : factory_client_lines();
+    const QStringList& factory =
+        file == SchemeFile::Tracker ? factory_tracker_lines() : factory_client_lines();
     return {QStringLiteral("the factory scheme"), scheme_file_bytes(factory, platform_.short_date())};
 }
 
@@ -135,13 +136,14 @@ bool SchemeCommand::read_scheme() {
                                     source_of(theme.client, SchemeFile::Client)};
     // A fault refuses the scheme rather than draw or export something else than what was asked
     // for; it is told in English on standard error.
-    LoadedScheme loaded = load_scheme_pair(SchemeFileInput::bytes(sources[0].bytes),
-                                           SchemeFileInput::bytes(sources[1].bytes), installed_fonts,
-                                           OnSchemeFault::Refuse);
+    LoadedScheme loaded =
+        load_scheme_pair(SchemeFileInput::bytes(sources[0].bytes), SchemeFileInput::bytes(sources[1].bytes),
+                         installed_fonts, OnSchemeFault::Refuse);
     if (!loaded.model) {
         const SchemeFault& fault = loaded.faults.first();
         return fail(QStringLiteral("cannot use %1 from %2: %3")
-                        .arg(file_name_of(fault.file), sources[fault.file == SchemeFile::Tracker ? 0 : 1].origin,
+                        .arg(file_name_of(fault.file),
+                             sources[fault.file == SchemeFile::Tracker ? 0 : 1].origin,
                              one_line(scheme_fault_text(fault, Language::English))));
     }
     scheme_ = std::move(*loaded.model);

@@ -1,10 +1,10 @@
 #include "editor/background_progress.h"
 
+#include "editor/editor_context.h"
+#include "game/game_paths.h"
 #include "images/background_composer.h"
 #include "images/background_layout.h"
-#include "game/game_paths.h"
 #include "platform/platform.h"
-#include "editor/editor_context.h"
 
 #include <QFont>
 #include <QLabel>
@@ -22,7 +22,7 @@ BackgroundProgressWindow::BackgroundProgressWindow(EditorContext& context)
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(kWidth, kHeight);
 
-    message_label_ = new QLabel(context_.text("BackgroundProgress", "Loading Background..."), this);
+    message_label_ = new QLabel(context_.translate("BackgroundProgress", "Loading Background..."), this);
     message_label_->setGeometry(30, 8, 248, 22);
     message_label_->setAlignment(Qt::AlignCenter);
     message_label_->setAttribute(Qt::WA_TranslucentBackground);
@@ -80,14 +80,14 @@ void BackgroundProgressWindow::compose_background(QWidget& main_window,
     case BackgroundComposer::Outcome::Kind::Composed:
         break;
     case BackgroundComposer::Outcome::Kind::MissingTile:
-        platform.message_box(context_.text("BackgroundProgress", "The File/Path \"%1\" Doesn't exists.")
+        platform.message_box(context_.translate("BackgroundProgress", "The File/Path \"%1\" Doesn't exists.")
                                  .arg(outcome.path),
                              Platform::Buttons::Ok);
         break;
     case BackgroundComposer::Outcome::Kind::LineError:
         platform.message_box(
             context_
-                .text("BackgroundProgress",
+                .translate("BackgroundProgress",
                            "Error Reading BackgroundLayout.txt in line (%1). File Damaged/Corrupt.")
                 .arg(outcome.line),
             Platform::Buttons::Ok);

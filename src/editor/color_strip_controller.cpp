@@ -42,8 +42,8 @@ Rgb channels_from_palette_text(const QString& text) {
 // ---- the controller ----------------------------------------------------------------------------------
 
 ColorStripController::ColorStripController(ColorStrip& strip, TransparencyStrip& transparency,
-                                           SchemeDocument& document, EditorContext& context, PreviewPane& preview,
-                                           QWidget& window)
+                                           SchemeDocument& document, EditorContext& context,
+                                           PreviewPane& preview, QWidget& window)
     : QObject(&window), strip_(strip), transparency_(transparency), document_(document), context_(context),
       preview_(preview), window_(window) {
     connect(strip_.item_list(), &QComboBox::activated, this, [this] { item_chosen(); });
@@ -73,7 +73,8 @@ int ColorStripController::list_index_of(const QString& name, bool in_tracker) co
     const int slot = items.find(name, in_tracker);
     if (slot < 0)
         return 0;
-    return std::max(0, strip_.item_list()->findText(items[slot].label, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    return std::max(
+        0, strip_.item_list()->findText(items[slot].label, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void ColorStripController::select(int list_index) {
@@ -104,7 +105,7 @@ void ColorStripController::item_chosen() {
     transparency_.percent_label()->setEnabled(editable);
     // English in the Spanish interface too.
     transparency_.setToolTip(
-        editable ? QString() : context_.text("ColorStrip", "Cant Edit Transparency For This Item."));
+        editable ? QString() : context_.translate("ColorStrip", "Cant Edit Transparency For This Item."));
     transparency_.slider()->setValue(255 - item.alpha); // the percentage follows through valueChanged
 
     // The scene in which the item can be seen.
@@ -168,7 +169,8 @@ void ColorStripController::choose_color_from_palette() {
         return;
     }
     const Rgb rgb = channels_from_palette_text(palette_text(*chosen));
-    write_item(slot, rgb.red, rgb.green, rgb.blue, strip_alpha(), {EditKind::Color, item.name, item.in_tracker});
+    write_item(slot, rgb.red, rgb.green, rgb.blue, strip_alpha(),
+               {EditKind::Color, item.name, item.in_tracker});
 }
 
 void ColorStripController::restore_factory_color() {

@@ -14,7 +14,7 @@ struct EditorContext {
 
     Language language() const { return settings.language; }
     // `source_text` of `context` in the interface language.
-    QString text(const char* context, const char* source_text) const {
+    QString translate(const char* context, const char* source_text) const {
         return translated_text(settings.language, context, source_text);
     }
     // An OK message box without a title.

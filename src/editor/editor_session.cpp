@@ -35,12 +35,12 @@ bool EditorSession::write_game_file(SchemeFile file, const QStringList& lines) {
 void EditorSession::report_unwritten_file(SchemeFile file, const QString& saved_file_name) {
     const QString file_name = file_name_of(file);
     QString message =
-        context_.text("SchemeWriter", "Unable To Write %1 File:\r%2\rThe File On Disk Was Not Changed.")
+        context_.translate("SchemeWriter", "Unable To Write %1 File:\r%2\rThe File On Disk Was Not Changed.")
             .arg(file_name, native_path(settings_.resource_folder + file_name));
     // When only one of the pair was written, the game now reads a new file beside an old one:
     // the player is told which one holds the new scheme.
     if (!saved_file_name.isEmpty())
-        message += context_.text("SchemeWriter", "\r%1 Was Saved.").arg(saved_file_name);
+        message += context_.translate("SchemeWriter", "\r%1 Was Saved.").arg(saved_file_name);
     context_.show_message(message);
 }
 
@@ -73,7 +73,7 @@ bool EditorSession::save_scheme() {
     if (!save_both_files())
         return false; // each failure was reported; the changes are still unsaved
     document_.mark_saved();
-    context_.show_message(context_.text("SchemeCommands", "Cs Color Scheme Updated Successfully."));
+    context_.show_message(context_.translate("SchemeCommands", "Cs Color Scheme Updated Successfully."));
     return true;
 }
 
@@ -85,19 +85,21 @@ void EditorSession::restore_factory_scheme() {
 void EditorSession::run_game() {
     if (document_.is_modified()) {
         const auto answer = platform_.message_box(
-            context_.text("SchemeCommands",
-                          "The Scheme Has Been Modified.\rDo You Want To Save Changes Before Running The Game?"),
-            Platform::Buttons::YesNo, context_.text("SchemeCommands", "Attention !!!"));
+            context_.translate(
+                "SchemeCommands",
+                "The Scheme Has Been Modified.\rDo You Want To Save Changes Before Running The Game?"),
+            Platform::Buttons::YesNo, context_.translate("SchemeCommands", "Attention !!!"));
         if (answer == Platform::Answer::Yes && save_both_files())
             document_.mark_saved();
     }
 
-    const QString parameters =
-        platform_.input_box(context_.text("SchemeCommands", "Game Parameters:"),
-                            context_.text("SchemeCommands", "Launch Cs"), QStringLiteral("-game cstrike"));
+    const QString parameters = platform_.input_box(context_.translate("SchemeCommands", "Game Parameters:"),
+                                                   context_.translate("SchemeCommands", "Launch Cs"),
+                                                   QStringLiteral("-game cstrike"));
     const QString not_started = start_game(platform_, settings_.game_executable, parameters);
     if (!not_started.isEmpty())
-        context_.show_message(context_.text("SchemeCommands", "Unable To Start The Game:\r%1").arg(not_started));
+        context_.show_message(
+            context_.translate("SchemeCommands", "Unable To Start The Game:\r%1").arg(not_started));
 }
 
 void EditorSession::set_language(Language language) {
@@ -114,7 +116,7 @@ bool EditorSession::import_theme(const QString& path) {
     const ThemeContents contents = read_theme(platform_, path);
     if (!contents.ok()) {
         context_.show_message(
-            context_.text("ThemeImport", "Unable To Import The Theme:\r%1\rNothing Was Changed.")
+            context_.translate("ThemeImport", "Unable To Import The Theme:\r%1\rNothing Was Changed.")
                 .arg(theme_problem_text(contents, settings_.language)));
         return false;
     }
@@ -129,10 +131,12 @@ bool EditorSession::import_theme(const QString& path) {
                                            OnSchemeFault::Refuse);
     if (!loaded.model) {
         const SchemeFault& fault = loaded.faults.first();
-        const std::optional<ThemeFile>& themed = fault.file == SchemeFile::Tracker ? contents.tracker : contents.client;
-        context_.show_message(context_.text("ThemeImport", "Unable To Import %1:\r%2\rNothing Was Changed.")
-                                  .arg(themed ? themed->name : file_name_of(fault.file),
-                                       scheme_fault_text(fault, settings_.language)));
+        const std::optional<ThemeFile>& themed =
+            fault.file == SchemeFile::Tracker ? contents.tracker : contents.client;
+        context_.show_message(
+            context_.translate("ThemeImport", "Unable To Import %1:\r%2\rNothing Was Changed.")
+                .arg(themed ? themed->name : file_name_of(fault.file),
+                     scheme_fault_text(fault, settings_.language)));
         return false;
     }
     document_.replace(std::move(*loaded.model), EditKind::Import);
@@ -143,17 +147,21 @@ bool EditorSession::import_theme(const QString& path) {
     // A theme's panel icon is offered on its own: the scheme is taken either way.
     const ThemeFile& icon_file = *contents.panel_icon;
     const auto answer = platform_.message_box(
-        context_.text("ThemeImport",
-                      "The Theme Holds A Panel Icon (%1).\rDo You Want To Use It As Your Panel Icon As Well?")
+        context_
+            .translate(
+                "ThemeImport",
+                "The Theme Holds A Panel Icon (%1).\rDo You Want To Use It As Your Panel Icon As Well?")
             .arg(icon_file.name),
-        Platform::Buttons::YesNo, context_.text("ThemeImport", "Attention !!!"));
+        Platform::Buttons::YesNo, context_.translate("ThemeImport", "Attention !!!"));
     if (answer != Platform::Answer::Yes)
         return true;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(icon_file.bytes.constData());
     const TgaFile icon = decode_tga({bytes, static_cast<std::size_t>(icon_file.bytes.size())});
     if (!icon.image || icon.image->isNull()) {
         context_.show_message(
-            context_.text("ThemeImport", "%1 Is Not A TGA Picture That Can Be Read.\rThe Panel Icon Was Not Changed.")
+            context_
+                .translate("ThemeImport",
+                           "%1 Is Not A TGA Picture That Can Be Read.\rThe Panel Icon Was Not Changed.")
                 .arg(icon_file.name));
         return true;
     }

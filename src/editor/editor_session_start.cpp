@@ -14,12 +14,14 @@ EditorSession::Start EditorSession::start() {
     if (desktop.height() < 768 || desktop.width() < 1024) {
         // The language still holds its start value here, so this is always the English text.
         platform_.message_box(
-            context_.text("Startup",
-                      "Your Desktop Resolution Is Too Low (%1x%2).\rYou Must Have At Least (1024x768) To Use "
-                      "This Program.")
+            context_
+                .translate(
+                    "Startup",
+                    "Your Desktop Resolution Is Too Low (%1x%2).\rYou Must Have At Least (1024x768) To Use "
+                    "This Program.")
                 .arg(desktop.width())
                 .arg(desktop.height()),
-            Platform::Buttons::Ok, context_.text("Startup", "Error"));
+            Platform::Buttons::Ok, context_.translate("Startup", "Error"));
         return Start::Quit;
     }
     settings_.resource_folder.clear();
@@ -38,7 +40,7 @@ EditorSession::Start EditorSession::first_activation() {
 
     const auto missing_resource_folder = [this] {
         settings_.resource_folder.clear();
-        context_.show_message(context_.text("Startup", "Missing \\cstrike\\resource\\ directory."));
+        context_.show_message(context_.translate("Startup", "Missing \\cstrike\\resource\\ directory."));
         return Start::Quit;
     };
 
@@ -57,7 +59,7 @@ EditorSession::Start EditorSession::first_activation() {
         settings_.game_executable.clear();
         const QString chosen = locate_game();
         if (chosen.isEmpty()) {
-            context_.show_message(context_.text("Startup", "Unable To Locate hl.exe"));
+            context_.show_message(context_.translate("Startup", "Unable To Locate hl.exe"));
             return Start::Quit;
         }
         settings_.resource_folder = resource_dir_of(chosen);
@@ -79,41 +81,51 @@ QString EditorSession::locate_game() {
         return installs.first().hl_path;
     if (installs.size() > 1) {
         Platform::ListChoice choice;
-        choice.title = context_.text("Startup", "Locate hl.exe");
-        choice.prompt =
-            context_.text("Startup", "Several Installs Of The Game Were Found.\rChoose The One To Edit:");
+        choice.title = context_.translate("Startup", "Locate hl.exe");
+        choice.prompt = context_.translate(
+            "Startup", "Several Installs Of The Game Were Found.\rChoose The One To Edit:");
         for (const GameInstall& install : installs)
             choice.items << QDir::toNativeSeparators(install.game_folder);
-        choice.ok_text = context_.text("Startup", "Ok");
-        choice.cancel_text = context_.text("Startup", "Cancel");
-        choice.extra_text = context_.text("Startup", "Browse...");
+        choice.ok_text = context_.translate("Startup", "Ok");
+        choice.cancel_text = context_.translate("Startup", "Cancel");
+        choice.extra_text = context_.translate("Startup", "Browse...");
         const int answer = platform_.choose_from_list(choice);
         if (answer >= 0 && answer < installs.size())
             return installs.at(answer).hl_path;
         if (answer != Platform::kChoiceExtra)
             return QString();
     }
-    return platform_.open_file_dialog(context_.text("Startup", "Locate hl.exe"), game_executable_filter());
+    return platform_.open_file_dialog(context_.translate("Startup", "Locate hl.exe"),
+                                      game_executable_filter());
 }
 
 void EditorSession::save_located_game() {
     if (!settings_.save(platform_, settings_.game_executable))
         context_.show_message(
-            context_.text("Startup",
-                      "Unable To Save The Game Location In:\r%1\rIt Will Be Asked For Again At Next Start.")
+            context_
+                .translate(
+                    "Startup",
+                    "Unable To Save The Game Location In:\r%1\rIt Will Be Asked For Again At Next Start.")
                 .arg(GameSettings::config_path(platform_)));
 }
 
 void EditorSession::open_game_files() {
     // A missing scheme file is written from the factory scheme, Tracker first: the Tracker's
-    // factory text as it is, the Client's as a load of the factory pair leaves it.
+    // factory text as it is, the Client's as a load of the factory pair leaves it. A written
+    // Client file completes a scheme, whose lists the editor shows while the background loads.
     for (const SchemeFile file : {SchemeFile::Tracker, SchemeFile::Client}) {
         if (platform_.file_exists(native_path(settings_.resource_folder + file_name_of(file))))
             continue;
-        const QStringList lines = file == SchemeFile::Tracker
-                                      ? factory_tracker_lines()
-                                      : factory_scheme(installed_fonts_).client_lines.lines;
-        if (!write_game_file(file, lines))
+        if (file == SchemeFile::Tracker) {
+            if (!write_game_file(file, factory_tracker_lines()))
+                report_unwritten_file(file, QString());
+            continue;
+        }
+        SchemeModel factory = factory_scheme(installed_fonts_);
+        const QStringList client_lines = factory.client_lines.lines;
+        document_.open(std::move(factory));
+        view_.show_item_lists();
+        if (!write_game_file(file, client_lines))
             report_unwritten_file(file, QString());
     }
 
@@ -132,13 +144,13 @@ bool EditorSession::change_game(const QString& hl_path) {
         return false;
     if (!platform_.folder_exists(native_path(resource_dir))) {
         // Unlike at the first start the editor goes on, with the game it has.
-        context_.show_message(context_.text("Startup", "Missing \\cstrike\\resource\\ directory."));
+        context_.show_message(context_.translate("Startup", "Missing \\cstrike\\resource\\ directory."));
         return false;
     }
     if (document_.is_modified()) {
         const auto answer = platform_.message_box(
-            context_.text("Startup", "The Scheme Has Been Modified.\rDo You Want To Save Changes?"),
-            Platform::Buttons::YesNo, context_.text("Startup", "Attention !!!"));
+            context_.translate("Startup", "The Scheme Has Been Modified.\rDo You Want To Save Changes?"),
+            Platform::Buttons::YesNo, context_.translate("Startup", "Attention !!!"));
         // A failed save keeps the game and its changes, so nothing is lost.
         if (answer == Platform::Answer::Yes) {
             if (!save_both_files())
@@ -157,8 +169,8 @@ void EditorSession::closing() {
     if (!document_.is_modified())
         return;
     const auto answer = platform_.message_box(
-        context_.text("Startup", "The Scheme Has Been Modified.\rDo You Want To Save Changes?"),
-        Platform::Buttons::YesNo, context_.text("Startup", "Attention !!!"));
+        context_.translate("Startup", "The Scheme Has Been Modified.\rDo You Want To Save Changes?"),
+        Platform::Buttons::YesNo, context_.translate("Startup", "Attention !!!"));
     if (answer == Platform::Answer::Yes)
         save_both_files();
 }

@@ -1,8 +1,8 @@
 #include "editor/font_strip_controller.h"
 
 #include "editor/editing_strips.h"
-#include "editor/preview_pane.h"
 #include "editor/editor_context.h"
+#include "editor/preview_pane.h"
 #include "platform/platform.h"
 #include "scheme/catalogue.h"
 #include "scheme/number_reading.h"
@@ -66,7 +66,8 @@ int FontStripController::list_index_of(const QString& name, bool in_tracker) con
     const int slot = items.find(name, in_tracker);
     if (slot < 0)
         return 0;
-    return std::max(0, strip_.item_list()->findText(items[slot].label, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    return std::max(
+        0, strip_.item_list()->findText(items[slot].label, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void FontStripController::select(int list_index) {
@@ -93,7 +94,7 @@ void FontStripController::item_chosen() {
     FontStrip& strip = strip_;
     if (strip.typeface_list()->count() == 0) {
         context_.show_message(
-            context_.text("FontStrip", "No System Fonts Available. Critical Error, Cant Continue !"));
+            context_.translate("FontStrip", "No System Fonts Available. Critical Error, Cant Continue !"));
         emit cannot_continue();
         return;
     }
@@ -107,8 +108,9 @@ void FontStripController::item_chosen() {
         const int font_index = strip.typeface_list()->findText(item.typeface);
         if (font_index < 0) {
             // The strip keeps showing what it showed; the item keeps its own font.
-            context_.platform.message_box(context_.text("FontStrip", "Font Not Found.\rSetting Default Font."),
-                                          Platform::Buttons::Ok, context_.text("FontStrip", "Error"));
+            context_.platform.message_box(
+                context_.translate("FontStrip", "Font Not Found.\rSetting Default Font."),
+                Platform::Buttons::Ok, context_.translate("FontStrip", "Error"));
         } else {
             strip.typeface_list()->setCurrentIndex(font_index);
             strip.size_list()->setCurrentIndex(strip.size_list()->findText(size_entry_text(item.tall)));
@@ -138,10 +140,11 @@ void FontStripController::item_chosen() {
     if (shown && !writing_suppressed_) {
         const FontItem& item = document_.model().font_items[slot];
         const FontItem values = strip_values(item);
-        const std::pair<bool, EditKind> styles[] = {{values.antialias != item.antialias, EditKind::Antialias},
-                                                    {values.italic != item.italic, EditKind::Italic},
-                                                    {values.underline != item.underline, EditKind::Underline},
-                                                    {values.drop_shadow != item.drop_shadow, EditKind::DropShadow}};
+        const std::pair<bool, EditKind> styles[] = {
+            {values.antialias != item.antialias, EditKind::Antialias},
+            {values.italic != item.italic, EditKind::Italic},
+            {values.underline != item.underline, EditKind::Underline},
+            {values.drop_shadow != item.drop_shadow, EditKind::DropShadow}};
         for (const auto& [differs, kind] : styles) {
             if (differs) {
                 write_strip(kind, true);
@@ -186,7 +189,8 @@ FontItem FontStripController::strip_values(const FontItem& item) const {
     // A list without a selection keeps the item's own value rather than writing an empty one.
     if (strip.typeface_list()->currentIndex() >= 0)
         values.typeface = strip.typeface_list()->currentText();
-    const QString size_entry = strip.size_list()->currentIndex() >= 0 ? strip.size_list()->currentText() : QString();
+    const QString size_entry =
+        strip.size_list()->currentIndex() >= 0 ? strip.size_list()->currentText() : QString();
     values.tall = strip_font_size(size_entry, item.tall);
     values.antialias = strip.antialias_toggle()->isChecked();
     values.italic = strip.italic_toggle()->isChecked();
@@ -201,15 +205,18 @@ void FontStripController::write_strip(EditKind kind, bool only_if_lines_change) 
         const FontItem& item = document_.model().font_items[slot];
         const EditStep step{kind, item.name, item.in_tracker};
         const bool in_tracker = item.in_tracker;
-        const FontBlockWrite outcome = document_.change_font(slot, strip_values(item), step, only_if_lines_change);
+        const FontBlockWrite outcome =
+            document_.change_font(slot, strip_values(item), step, only_if_lines_change);
         if (outcome == FontBlockWrite::DefinitionMissing)
-            context_.show_message(in_tracker
-                                      ? context_.text("ItemUpdate", "Unrecognized Error001 Updating Font On List1")
-                                      : context_.text("ItemUpdate", "Unrecognized Error001 Updating Font On List3"));
+            context_.show_message(
+                in_tracker
+                    ? context_.translate("ItemUpdate", "Unrecognized Error001 Updating Font On List1")
+                    : context_.translate("ItemUpdate", "Unrecognized Error001 Updating Font On List3"));
         else if (outcome == FontBlockWrite::DefinitionDamaged)
-            context_.show_message(in_tracker
-                                      ? context_.text("ItemUpdate", "Unrecognized Error002 Updating Font On List1")
-                                      : context_.text("ItemUpdate", "Unrecognized Error002 Updating Font On List3"));
+            context_.show_message(
+                in_tracker
+                    ? context_.translate("ItemUpdate", "Unrecognized Error002 Updating Font On List1")
+                    : context_.translate("ItemUpdate", "Unrecognized Error002 Updating Font On List3"));
     }
     repaint_preview();
 }

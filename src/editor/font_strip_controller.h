@@ -26,8 +26,8 @@ float strip_font_size(const QString& selected_entry, float item_tall);
 class FontStripController : public QObject {
     Q_OBJECT
 public:
-    FontStripController(FontStrip& strip, SchemeDocument& document, EditorContext& context, PreviewPane& preview,
-                        QObject* parent);
+    FontStripController(FontStrip& strip, SchemeDocument& document, EditorContext& context,
+                        PreviewPane& preview, QObject* parent);
 
     // Fills the typeface list with `installed_fonts`, none selected.
     void show_installed_fonts(const QStringList& installed_fonts);

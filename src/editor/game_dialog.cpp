@@ -1,8 +1,8 @@
 #include "editor/game_dialog.h"
 
+#include "editor/editor_session.h"
 #include "game/game_paths.h"
 #include "platform/platform.h"
-#include "editor/editor_session.h"
 
 #include <QDir>
 
@@ -10,23 +10,23 @@ namespace {
 
 Platform::ListChoice game_choice(const EditorContext& context, const QList<GameInstall>& installs) {
     Platform::ListChoice choice;
-    choice.title = context.text("GameDialog", "Game");
-    const QString in_use = QDir::toNativeSeparators(
-        QDir::cleanPath(native_path(game_folder(context.settings.game_executable))));
+    choice.title = context.translate("GameDialog", "Game");
+    const QString in_use =
+        QDir::toNativeSeparators(QDir::cleanPath(native_path(game_folder(context.settings.game_executable))));
     choice.prompt =
-        (installs.isEmpty() ? context.text("GameDialog", "In Use:\r%1\r\rInstalls Found: None")
-                            : context.text("GameDialog", "In Use:\r%1\r\rInstalls Found:"))
+        (installs.isEmpty() ? context.translate("GameDialog", "In Use:\r%1\r\rInstalls Found: None")
+                            : context.translate("GameDialog", "In Use:\r%1\r\rInstalls Found:"))
             .arg(in_use);
     choice.selected = -1;
     for (qsizetype i = 0; i < installs.size(); ++i) {
         choice.items << QDir::toNativeSeparators(installs[i].game_folder);
-        if (choice.selected < 0 && same_folder(installs[i].game_folder,
-                                               native_path(game_folder(context.settings.game_executable))))
+        if (choice.selected < 0 &&
+            same_folder(installs[i].game_folder, native_path(game_folder(context.settings.game_executable))))
             choice.selected = static_cast<int>(i);
     }
-    choice.ok_text = context.text("GameDialog", "Ok");
-    choice.cancel_text = context.text("GameDialog", "Cancel");
-    choice.extra_text = context.text("GameDialog", "Browse...");
+    choice.ok_text = context.translate("GameDialog", "Ok");
+    choice.cancel_text = context.translate("GameDialog", "Cancel");
+    choice.extra_text = context.translate("GameDialog", "Browse...");
     return choice;
 }
 
@@ -50,7 +50,7 @@ void GameDialog::act_on(int answer) {
 
 void GameDialog::browse_for_game() {
     EditorContext& context = session_.context();
-    const QString chosen = context.platform.open_file_dialog(context.text("Startup", "Locate hl.exe"),
+    const QString chosen = context.platform.open_file_dialog(context.translate("Startup", "Locate hl.exe"),
                                                              game_executable_filter());
     if (!chosen.isEmpty())
         session_.change_game(chosen);

@@ -1,9 +1,9 @@
 #include "editor/language_dialog.h"
 
+#include "editor/editor_session.h"
 #include "platform/dialog_convention.h"
 #include "platform/platform.h"
 #include "platform/qt_translations.h"
-#include "editor/editor_session.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -65,10 +65,11 @@ void LanguageDialog::apply_choice() {
         session_.set_language(chosen_language());
     EditorContext& context = session_.context();
     if (!context.settings.save(context.platform, context.settings.game_executable))
-        context.show_message(context
-                                 .text("LanguageDialog",
-                                       "Unable To Save The Language In:\r%1\rThe Next Start Will Use The "
-                                       "Language Saved Before.")
-                                 .arg(GameSettings::config_path(context.platform)));
+        context.show_message(
+            context
+                .translate("LanguageDialog",
+                           "Unable To Save The Language In:\r%1\rThe Next Start Will Use The "
+                           "Language Saved Before.")
+                .arg(GameSettings::config_path(context.platform)));
     close();
 }

@@ -14,11 +14,11 @@
 #include "editor/preview_pane.h"
 #include "editor/startup_song_dialog.h"
 #include "editor/theme_export.h"
+#include "game/game_paths.h"
+#include "game/steam_libraries.h"
 #include "images/builtin_picture.h"
 #include "images/panel_icon.h"
 #include "platform/dialog_convention.h"
-#include "game/game_paths.h"
-#include "game/steam_libraries.h"
 #include "platform/platform.h"
 #include "platform/qt_translations.h"
 
@@ -175,17 +175,20 @@ void MainWindow::update_undo_buttons() {
     const EditStep* redo_step = history.redo_step();
     undo_button_->setEnabled(undo_step != nullptr);
     redo_button_->setEnabled(redo_step != nullptr);
-    const QString undo_word = context().text("MainWindow", "Undo");
-    const QString redo_word = context().text("MainWindow", "Redo");
-    undo_button_->setToolTip(undo_step ? undo_word + QLatin1Char(' ') + history.step_name(*undo_step) : undo_word);
-    redo_button_->setToolTip(redo_step ? redo_word + QLatin1Char(' ') + history.step_name(*redo_step) : redo_word);
+    const QString undo_word = context().translate("MainWindow", "Undo");
+    const QString redo_word = context().translate("MainWindow", "Redo");
+    undo_button_->setToolTip(undo_step ? undo_word + QLatin1Char(' ') + history.step_name(*undo_step)
+                                       : undo_word);
+    redo_button_->setToolTip(redo_step ? redo_word + QLatin1Char(' ') + history.step_name(*redo_step)
+                                       : redo_word);
 }
 
 void MainWindow::show_restored(const EditStep& step) {
     if (step.changes_color_item()) {
         color_controller_->select(color_controller_->list_index_of(step.item_name, step.in_tracker));
     } else if (step.changes_font_item()) {
-        font_controller_->show_item_without_writing(font_controller_->list_index_of(step.item_name, step.in_tracker));
+        font_controller_->show_item_without_writing(
+            font_controller_->list_index_of(step.item_name, step.in_tracker));
     } else {
         // A whole scheme came back: both strips show their selected items' values again.
         color_controller_->select(color_strip_->item_list()->currentIndex());
@@ -221,13 +224,15 @@ void MainWindow::build_bottom_row() {
     run_game_button_ = push_button("run_game_button", QRect(6, 714, 110, 23), this);
     import_button_ = push_button("import_button", QRect(120, 714, 110, 23), this);
     connect(import_button_, &QPushButton::clicked, this, [this] {
-        const QString path = platform().open_file_dialog(context().text("MainWindow", "Import Theme"),
-                                                         context().text("MainWindow", "Themes (*.zip *.res)|*.zip;*.res"));
+        const QString path = platform().open_file_dialog(
+            context().translate("MainWindow", "Import Theme"),
+            context().translate("MainWindow", "Themes (*.zip *.res)|*.zip;*.res"));
         if (!path.isEmpty())
             import_theme_from(path);
     });
     export_button_ = push_button("export_button", QRect(234, 714, 110, 23), this);
-    connect(export_button_, &QPushButton::clicked, this, [this] { export_theme(context(), document().model(), *preview_); });
+    connect(export_button_, &QPushButton::clicked, this,
+            [this] { export_theme(context(), document().model(), *preview_); });
     factory_default_button_ = push_button("factory_default_button", QRect(484, 714, 110, 23), this);
     save_button_ = push_button("save_button", QRect(598, 714, 110, 23), this);
     load_button_ = push_button("load_button", QRect(712, 714, 110, 23), this);
@@ -337,8 +342,10 @@ void MainWindow::open_panel_icon_dialog() {
     const QString game = game_folder(context().settings.game_executable);
     const QString folder = panel_icon::folder_text(game);
     if (!platform().file_exists(native_path(panel_icon::icon_path_text(game)))) {
-        context().show_message(context().text("MainWindow", "Cant find file icon_steam.tga should be in \"%1\"")
-                                   .arg(native_path(folder)));
+        context().show_message(
+            context()
+                .translate("MainWindow", "Cant find file icon_steam.tga should be in \"%1\"")
+                .arg(native_path(folder)));
         return;
     }
     panel_icon_dialog_ = std::make_unique<PanelIconDialog>(context(), *this, [this] { load_panel_icon(); });
@@ -400,26 +407,26 @@ void MainWindow::apply_language_texts() {
          QT_TRANSLATE_NOOP("MainWindow", "Load Your Actual Cs Scheme")},
     };
     for (const ButtonTexts& texts : buttons) {
-        texts.button->setText(context().text("MainWindow", texts.caption));
-        texts.button->setToolTip(context().text("MainWindow", texts.tooltip));
+        texts.button->setText(context().translate("MainWindow", texts.caption));
+        texts.button->setToolTip(context().translate("MainWindow", texts.tooltip));
     }
-    color_strip_->item_caption()->setText(context().text("MainWindow", "Color Label"));
-    color_strip_->swatch_caption()->setText(context().text("MainWindow", "Color"));
+    color_strip_->item_caption()->setText(context().translate("MainWindow", "Color Label"));
+    color_strip_->swatch_caption()->setText(context().translate("MainWindow", "Color"));
     color_strip_->factory_color_button()->setToolTip(
-        context().text("MainWindow", "Set The Default Color For This Item"));
-    font_strip_->item_caption()->setText(context().text("MainWindow", "Font Label"));
-    font_strip_->size_caption()->setText(context().text("MainWindow", "Size"));
-    font_strip_->typeface_caption()->setText(context().text("MainWindow", "Font"));
-    font_strip_->style_caption()->setText(context().text("MainWindow", "Style"));
+        context().translate("MainWindow", "Set The Default Color For This Item"));
+    font_strip_->item_caption()->setText(context().translate("MainWindow", "Font Label"));
+    font_strip_->size_caption()->setText(context().translate("MainWindow", "Size"));
+    font_strip_->typeface_caption()->setText(context().translate("MainWindow", "Font"));
+    font_strip_->style_caption()->setText(context().translate("MainWindow", "Style"));
     // The style toggles' tooltips are English in the Spanish interface too.
-    font_strip_->italic_toggle()->setToolTip(context().text("MainWindow", "Italic"));
-    font_strip_->underline_toggle()->setToolTip(context().text("MainWindow", "Underlined"));
-    font_strip_->antialias_toggle()->setToolTip(context().text("MainWindow", "Antialias"));
-    font_strip_->drop_shadow_toggle()->setToolTip(context().text("MainWindow", "Drop Shadow"));
-    transparency_strip_->caption()->setText(context().text("MainWindow", "Transparency"));
-    preview_->setTitle(context().text("MainWindow", "Preview"));
-    undo_button_->setText(context().text("MainWindow", "Undo"));
-    redo_button_->setText(context().text("MainWindow", "Redo"));
+    font_strip_->italic_toggle()->setToolTip(context().translate("MainWindow", "Italic"));
+    font_strip_->underline_toggle()->setToolTip(context().translate("MainWindow", "Underlined"));
+    font_strip_->antialias_toggle()->setToolTip(context().translate("MainWindow", "Antialias"));
+    font_strip_->drop_shadow_toggle()->setToolTip(context().translate("MainWindow", "Drop Shadow"));
+    transparency_strip_->caption()->setText(context().translate("MainWindow", "Transparency"));
+    preview_->setTitle(context().translate("MainWindow", "Preview"));
+    undo_button_->setText(context().translate("MainWindow", "Undo"));
+    redo_button_->setText(context().translate("MainWindow", "Redo"));
     update_undo_buttons();
 }
 

@@ -1,13 +1,13 @@
 #include "editor/panel_icon_dialog.h"
 
 #include "controls/preview_panel.h"
+#include "editor/editor_context.h"
+#include "game/game_paths.h"
 #include "images/panel_icon.h"
 #include "images/picture_box.h"
 #include "images/tga_writer.h"
 #include "platform/dialog_convention.h"
-#include "game/game_paths.h"
 #include "platform/platform.h"
-#include "editor/editor_context.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -143,15 +143,15 @@ PanelIconDialog::PanelIconDialog(EditorContext& context, QWidget& main_window, s
 }
 
 void PanelIconDialog::set_texts() {
-    setWindowTitle(context_.text("PanelIconDialog", "Change Panels Icon"));
-    default_icon_option_->setText(context_.text("PanelIconDialog", "Default"));
-    custom_icon_option_->setText(context_.text("PanelIconDialog", "Custom"));
-    opaque_option_->setText(context_.text("PanelIconDialog", "Opaque"));
-    transparent_option_->setText(context_.text("PanelIconDialog", "Transparent"));
-    transparent_color_caption_->setText(context_.text("PanelIconDialog", "Transparent Color"));
-    pick_color_toggle_->setText(context_.text("PanelIconDialog", "PICK"));
-    cancel_button_->setText(context_.text("PanelIconDialog", "Cancel"));
-    save_button_->setText(context_.text("PanelIconDialog", "Save"));
+    setWindowTitle(context_.translate("PanelIconDialog", "Change Panels Icon"));
+    default_icon_option_->setText(context_.translate("PanelIconDialog", "Default"));
+    custom_icon_option_->setText(context_.translate("PanelIconDialog", "Custom"));
+    opaque_option_->setText(context_.translate("PanelIconDialog", "Opaque"));
+    transparent_option_->setText(context_.translate("PanelIconDialog", "Transparent"));
+    transparent_color_caption_->setText(context_.translate("PanelIconDialog", "Transparent Color"));
+    pick_color_toggle_->setText(context_.translate("PanelIconDialog", "PICK"));
+    cancel_button_->setText(context_.translate("PanelIconDialog", "Cancel"));
+    save_button_->setText(context_.translate("PanelIconDialog", "Save"));
 }
 
 void PanelIconDialog::show_for(const QImage& background, const PreviewPanel& menu_panel) {
@@ -227,7 +227,7 @@ bool PanelIconDialog::load_picture(const QString& path) {
     }
     if (image.isNull()) {
         context_.show_message(
-            context_.text("PanelIconDialog", "The File \"%1\" Could Not Be Loaded As A Picture.")
+            context_.translate("PanelIconDialog", "The File \"%1\" Could Not Be Loaded As A Picture.")
                 .arg(path));
         return false;
     }
@@ -255,7 +255,7 @@ void PanelIconDialog::icon_source_chosen(bool custom) {
 
 void PanelIconDialog::browse_for_picture() {
     const QString chosen = context_.platform.open_file_dialog(
-        context_.text("PanelIconDialog", "Pick Any Picture You Like"),
+        context_.translate("PanelIconDialog", "Pick Any Picture You Like"),
         QStringLiteral("Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico"));
     if (chosen.isEmpty())
         return;
@@ -263,7 +263,7 @@ void PanelIconDialog::browse_for_picture() {
     if (extension != QLatin1String(".bmp") && extension != QLatin1String(".jpg") &&
         extension != QLatin1String(".ico")) {
         context_.show_message(
-            context_.text("PanelIconDialog", "Invalid File Type. You Have To Choose An Image File."));
+            context_.translate("PanelIconDialog", "Invalid File Type. You Have To Choose An Image File."));
         return;
     }
     picture_path_->setText(chosen);
@@ -302,7 +302,7 @@ bool save_game_icon(EditorContext& context, const QImage& icon) {
     const QString game = game_folder(context.settings.game_executable);
     if (panel_icon::write_game_icon(context.platform, game, icon))
         return true;
-    context.show_message(context.text("PanelIconDialog", "Unable To Save The Panel Icon In:\r%1")
+    context.show_message(context.translate("PanelIconDialog", "Unable To Save The Panel Icon In:\r%1")
                              .arg(native_path(panel_icon::folder_text(game))));
     return false;
 }

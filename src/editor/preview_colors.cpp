@@ -221,7 +221,7 @@ void PreviewPane::repaint_colors(const SchemeModel& model) {
         return Backdrop{color.qcolor(), color.amount};
     };
     in_game_backdrops_ = std::array<Backdrop, 4>{backdrop("Menu/BgColor"), backdrop("ListBG"),
-                                                  backdrop("SelectionBG"), backdrop("SelectionBG2")};
+                                                 backdrop("SelectionBG"), backdrop("SelectionBG2")};
     if (game.has_picture()) {
         paint_in_game_backdrops();
     } else {

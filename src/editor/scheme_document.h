@@ -67,7 +67,8 @@ public:
     // A newly opened game's scheme: no steps, nothing modified.
     void open(SchemeModel model);
     // Changes, each one undo step made by its command. The caller shows the change.
-    void change_color(int slot, int16_t red, int16_t green, int16_t blue, int16_t alpha, const EditStep& step);
+    void change_color(int slot, int16_t red, int16_t green, int16_t blue, int16_t alpha,
+                      const EditStep& step);
     // Writes `values` (typeface, size and styles) into font item `slot`. Nothing is recorded when
     // the block cannot be written, or when `only_if_lines_change` and the lines stay the same.
     FontBlockWrite change_font(int slot, const FontItem& values, const EditStep& step,

@@ -3,15 +3,18 @@
 #include "platform/qt_translations.h"
 
 QString scheme_fault_text(const SchemeFault& fault, Language language) {
-    const auto text = [language](const char* source) { return translated_text(language, "SchemeFault", source); };
+    const auto text = [language](const char* source) {
+        return translated_text(language, "SchemeFault", source);
+    };
     const QString file_name = file_name_of(fault.file);
     switch (fault.kind) {
     case SchemeFault::Kind::Unreadable:
         return text(QT_TRANSLATE_NOOP("SchemeFault", "(I/O Error) Unable To Read %1 File.")).arg(file_name);
     case SchemeFault::Kind::TooManyLines:
-        return text(QT_TRANSLATE_NOOP("SchemeFault",
-                                      "Its Seems To Be a Problem Your %1 File, Has More Than %2 Lines.\rA Normal "
-                                      "File Would Have No More Than 850 Lines."))
+        return text(QT_TRANSLATE_NOOP(
+                        "SchemeFault",
+                        "Its Seems To Be a Problem Your %1 File, Has More Than %2 Lines.\rA Normal "
+                        "File Would Have No More Than 850 Lines."))
             .arg(file_name)
             .arg(fault.line);
     case SchemeFault::Kind::Empty:
@@ -30,5 +33,6 @@ QString scheme_fault_text(const SchemeFault& fault, Language language) {
 
 QString factory_fallback_message(const SchemeFault& fault, Language language) {
     return scheme_fault_text(fault, language) + u'\r' +
-           translated_text(language, "SchemeFault", QT_TRANSLATE_NOOP("SchemeFault", "Setting Default Color Scheme."));
+           translated_text(language, "SchemeFault",
+                           QT_TRANSLATE_NOOP("SchemeFault", "Setting Default Color Scheme."));
 }

@@ -1,8 +1,8 @@
 #include "editor/startup_song_dialog.h"
 
-#include "platform/dialog_convention.h"
 #include "game/game_paths.h"
 #include "game/song_backup.h"
+#include "platform/dialog_convention.h"
 #include "platform/platform.h"
 #include "platform/qt_translations.h"
 

@@ -25,8 +25,10 @@ bool is_default_icon(const QImage& icon) {
 
 QList<ZipEntry> theme_archive_entries(const SchemeModel& scheme, const QString& date, PreviewPane& preview) {
     QList<ZipEntry> entries;
-    entries.append({QString::fromLatin1(kArchivedTrackerFile), scheme_file_bytes(scheme.tracker_lines.lines, date)});
-    entries.append({QString::fromLatin1(kArchivedClientFile), scheme_file_bytes(scheme.client_lines.lines, date)});
+    entries.append(
+        {QString::fromLatin1(kArchivedTrackerFile), scheme_file_bytes(scheme.tracker_lines.lines, date)});
+    entries.append(
+        {QString::fromLatin1(kArchivedClientFile), scheme_file_bytes(scheme.client_lines.lines, date)});
     const QImage& icon = preview.panel_icon();
     if (!is_default_icon(icon)) {
         if (const std::optional<QByteArray> tga = tga_bytes(icon, false))
@@ -39,7 +41,8 @@ QList<ZipEntry> theme_archive_entries(const SchemeModel& scheme, const QString& 
     return entries;
 }
 
-std::optional<QByteArray> theme_archive(const SchemeModel& scheme, const QString& date, PreviewPane& preview) {
+std::optional<QByteArray> theme_archive(const SchemeModel& scheme, const QString& date,
+                                        PreviewPane& preview) {
     const QList<ZipEntry> entries = theme_archive_entries(scheme, date, preview);
     for (const ZipEntry& entry : entries)
         if (entry.bytes.isEmpty()) // a picture that could not be encoded
@@ -53,8 +56,8 @@ bool write_theme_archive(const QString& path, const QByteArray& archive) {
 
 bool export_theme(EditorContext& context, const SchemeModel& scheme, PreviewPane& preview) {
     Platform& platform = context.platform;
-    QString path = platform.save_file_dialog(context.text("ThemeExport", "Export Theme"),
-                                             context.text("ThemeExport", "Zip Archive|*.zip"),
+    QString path = platform.save_file_dialog(context.translate("ThemeExport", "Export Theme"),
+                                             context.translate("ThemeExport", "Zip Archive|*.zip"),
                                              QStringLiteral("scheme.zip"));
     if (path.isEmpty())
         return false;
@@ -63,26 +66,26 @@ bool export_theme(EditorContext& context, const SchemeModel& scheme, PreviewPane
         path += QStringLiteral(".zip");
         if (QFileInfo::exists(path) &&
             platform.message_box(
-                context.text("ThemeExport", "%1 Already Exists.\rDo You Want To Replace It?")
+                context.translate("ThemeExport", "%1 Already Exists.\rDo You Want To Replace It?")
                     .arg(QDir::toNativeSeparators(path)),
                 Platform::Buttons::YesNo,
-                context.text("ThemeExport", "Attention !!!")) != Platform::Answer::Yes)
+                context.translate("ThemeExport", "Attention !!!")) != Platform::Answer::Yes)
             return false;
     }
 
     const std::optional<QByteArray> archive = theme_archive(scheme, platform.short_date(), preview);
     if (!archive) {
         context.show_message(
-            context.text("ThemeExport", "Unable To Build The Theme Archive.\rNothing Was Written."));
+            context.translate("ThemeExport", "Unable To Build The Theme Archive.\rNothing Was Written."));
         return false;
     }
     if (!write_theme_archive(path, *archive)) {
         context.show_message(
-            context.text("ThemeExport", "Unable To Write %1\rThe Theme Was Not Exported.")
+            context.translate("ThemeExport", "Unable To Write %1\rThe Theme Was Not Exported.")
                 .arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    context.show_message(context.text("ThemeExport", "Theme Exported Successfully To:\r%1")
+    context.show_message(context.translate("ThemeExport", "Theme Exported Successfully To:\r%1")
                              .arg(QDir::toNativeSeparators(path)));
     return true;
 }

@@ -24,4 +24,5 @@ std::optional<QStringList> read_text_lines(Platform& platform, const QString& pa
 QByteArray text_file_bytes(const QStringList& lines, TextEncoding encoding);
 
 // Writes every line followed by CR LF, replacing the file atomically.
-bool write_text_lines(Platform& platform, const QString& path, const QStringList& lines, TextEncoding encoding);
+bool write_text_lines(Platform& platform, const QString& path, const QStringList& lines,
+                      TextEncoding encoding);

@@ -181,7 +181,8 @@ bool add_missing_fonts(FontTable& table) {
 
 std::optional<ColorItem> factory_color(const ColorItem& item) {
     const SchemeFile file = item.in_tracker ? SchemeFile::Tracker : SchemeFile::Client;
-    const LineList factory{file, file == SchemeFile::Tracker ? factory_tracker_lines() : factory_client_lines()};
+    const LineList factory{file,
+                           file == SchemeFile::Tracker ? factory_tracker_lines() : factory_client_lines()};
     const int position = find_line_with_prefix(factory, QLatin1Char('"') + item.name + QStringLiteral("\" "));
     if (position < 0)
         return std::nullopt;

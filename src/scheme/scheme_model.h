@@ -19,6 +19,7 @@ struct SchemeModel {
     void restore_factory_lines(SchemeFile file);
     // The same lines in both files.
     bool same_lines(const SchemeModel& other) const {
-        return tracker_lines.lines == other.tracker_lines.lines && client_lines.lines == other.client_lines.lines;
+        return tracker_lines.lines == other.tracker_lines.lines &&
+               client_lines.lines == other.client_lines.lines;
     }
 };

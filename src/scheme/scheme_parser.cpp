@@ -151,7 +151,8 @@ LineParse read_items(SchemeModel& model, const LineList& list, const QStringList
                     return LineParse::ProcessingError;
                 if (*line == QLatin1String("}"))
                     break;
-                const LineParse outcome = take_font_block(model.font_items, list, font_slot, position, installed_fonts);
+                const LineParse outcome =
+                    take_font_block(model.font_items, list, font_slot, position, installed_fonts);
                 if (outcome == LineParse::ProcessingError)
                     return outcome;
                 if (outcome == LineParse::Rejected) {

@@ -3,7 +3,8 @@
 #include "common/text_lines.h"
 #include "scheme/scheme_text.h"
 
-std::variant<QStringList, SchemeFault> read_scheme_lines(SchemeFile file, const std::optional<QByteArray>& bytes) {
+std::variant<QStringList, SchemeFault> read_scheme_lines(SchemeFile file,
+                                                         const std::optional<QByteArray>& bytes) {
     using Kind = SchemeFault::Kind;
     // An empty file counts as unreadable: there is not even a first line to read.
     if (!bytes || bytes->size() > kMaxSchemeFileBytes)

@@ -18,4 +18,5 @@ inline constexpr qsizetype kMaxKeptLines = 2000;
 // The working lines of a file's text: each line normalised (scheme_text.h), blank and comment
 // lines left out. A fault instead when the text cannot be a scheme file. `bytes` is nothing when
 // the file could not be read; bytes are Latin-1, one character each.
-std::variant<QStringList, SchemeFault> read_scheme_lines(SchemeFile file, const std::optional<QByteArray>& bytes);
+std::variant<QStringList, SchemeFault> read_scheme_lines(SchemeFile file,
+                                                         const std::optional<QByteArray>& bytes);

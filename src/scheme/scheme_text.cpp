@@ -71,8 +71,8 @@ const QStringList& factory_client_lines() {
 QStringList scheme_file_lines(const QStringList& lines, const QString& date) {
     QStringList out;
     out.reserve(lines.size() + 3);
-    out << QStringLiteral("// Created With Paletrix 3.0 ") + date << QStringLiteral("// Developed By Orvellan")
-        << QString();
+    out << QStringLiteral("// Created With Paletrix 3.0 ") + date
+        << QStringLiteral("// Developed By Orvellan") << QString();
     int level = 0;
     for (const QString& line : lines) {
         if (line == QLatin1String("}"))

@@ -20,7 +20,7 @@ class Platform;
 // bytes inflated), never what the archive declares.
 struct ThemeLimits {
     int max_entries = 4096;                              // entries of an archive, files of a folder
-    qint64 max_scheme_file_bytes = kMaxSchemeFileBytes;   // each .res file, as every scheme reader
+    qint64 max_scheme_file_bytes = kMaxSchemeFileBytes;  // each .res file, as every scheme reader
     qint64 max_icon_bytes = 1024 * 1024;                 // icon_steam.tga
     qint64 max_total_bytes = 64LL * 1024 * 1024;         // everything read from one theme
     qint64 max_archive_file_bytes = 256LL * 1024 * 1024; // the .zip file itself

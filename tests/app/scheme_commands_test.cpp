@@ -96,8 +96,8 @@ std::unique_ptr<MainWindow> start_editor(TempGame& game, ScriptedPlatform& platf
     TempGame::write(game.config_path(), game.hl_path().toUtf8() + "\r\n0\r\n");
     auto window = std::make_unique<MainWindow>(platform);
     bool finished = false;
-    window->set_startup_finished_handler([&](SchemeSession::Start) { finished = true; });
-    EXPECT_EQ(window->start(), SchemeSession::Start::Go);
+    window->set_startup_finished_handler([&](EditorSession::Start) { finished = true; });
+    EXPECT_EQ(window->start(), EditorSession::Start::Go);
     window->show();
     EXPECT_TRUE(process_events_until([&] { return finished; }));
     window->set_startup_finished_handler({});
@@ -271,6 +271,13 @@ TEST(SchemeCommands, RefuseWhatCannotBeUsedWithAMessageAndExitCodeOne) {
                     *zip_archive({{"resource/ClientScheme.res", "<html>\r\n<body>\r\n"}}));
     TempGame::write(dir.filePath("fake.zip"), "this is no zip archive");
     TempGame::write(dir.filePath("empty/ClientScheme.res"), "");
+    // More lines than any scheme file has: the fault's two lines are told as one.
+    QByteArray long_file = "Scheme\r\n{\r\n";
+    for (int i = 0; i < 2100; ++i)
+        long_file += "\"Key\" \"1\"\r\n";
+    TempGame::write(dir.filePath("long/TrackerScheme.res"), long_file);
+    // A scheme file without its sections.
+    TempGame::write(dir.filePath("hollow/ClientScheme.res"), "Scheme\r\n{\r\n}\r\n");
     QDir().mkpath(dir.filePath("not-a-game"));
     const QString out = dir.filePath("out.png");
 
@@ -296,6 +303,18 @@ TEST(SchemeCommands, RefuseWhatCannotBeUsedWithAMessageAndExitCodeOne) {
              "paletrix: cannot use ClientScheme.res from '%1' (ClientScheme.res): (I/O Error) Unable To "
              "Read ClientScheme.res File.\n")
              .arg(dir.filePath("empty"))},
+        {"a file of too many lines",
+         {"--scheme", dir.filePath("long/TrackerScheme.res")},
+         QStringLiteral("paletrix: cannot use TrackerScheme.res from '%1': Its Seems To Be a Problem Your "
+                        "TrackerScheme.res File, Has More Than 2002 Lines. A Normal File Would Have No More "
+                        "Than 850 Lines.\n")
+             .arg(dir.filePath("long/TrackerScheme.res"))},
+        {"a file without its sections",
+         {"--scheme", dir.filePath("hollow")},
+         QStringLiteral(
+             "paletrix: cannot use ClientScheme.res from '%1' (ClientScheme.res): Error In Line 1 On "
+             "File ClientScheme.res\n")
+             .arg(dir.filePath("hollow"))},
         {"a file named .zip that is none",
          {"--scheme", dir.filePath("fake.zip")},
          QStringLiteral(

@@ -1,13 +1,13 @@
 #include "editor/background_progress.h"
+#include "game/game_paths.h"
 #include "images/background_composer.h"
 #include "images/background_layout.h"
 #include "images/codec/tga_codec.h"
 #include "platform/dialog_convention.h"
-#include "game/game_paths.h"
 
+#include "editor/editor_context.h"
 #include "images/tga_file_builder.h"
 #include "support/language_name.h"
-#include "support/recording_view.h"
 #include "support/scripted_platform.h"
 #include "support/temp_game.h"
 
@@ -35,10 +35,7 @@ QByteArray lines(const QStringList& text) {
 
 class BackgroundTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        view.session = &session;
-        session.settings().game_executable = game.hl_path();
-    }
+    void SetUp() override { settings.game_executable = game.hl_path(); }
 
     QString cstrike(const QString& relative) const {
         return game.game_folder() + QStringLiteral("/cstrike/") + relative;
@@ -54,7 +51,7 @@ protected:
     // Runs the progress window as start-up does and returns what reached the preview.
     QImage run_progress_window() {
         QWidget main;
-        BackgroundProgressWindow window(session);
+        BackgroundProgressWindow window(context);
         open_dialog(main, window, DialogFrame::Borderless);
         EXPECT_FALSE(main.isEnabled());
         QImage background;
@@ -71,8 +68,8 @@ protected:
 
     TempGame game;
     ScriptedPlatform platform;
-    RecordingView view;
-    SchemeSession session{platform, view};
+    GameSettings settings;
+    EditorContext context{platform, settings};
     int progress_max = -1;
     int progress_value = -1;
 };
@@ -243,7 +240,7 @@ TEST_F(BackgroundTest, LineErrorsNameTheKeptLineInBothLanguages) {
         EXPECT_EQ(preview.size(), QSize(800, 600));
         EXPECT_EQ(preview.pixel(0, 0), 0xFF000000);
     }
-    session.settings().language = Language::Spanish;
+    settings.language = Language::Spanish;
     platform.messages.clear();
     run_progress_window();
     EXPECT_EQ(platform.message_texts(),
@@ -262,7 +259,7 @@ TEST_F(BackgroundTest, MissingTileNamesItsFullPathAndStopsComposing) {
     EXPECT_EQ(preview.pixel(10, 10), 0xFF000000); // the preview stays black
     EXPECT_EQ(progress_value, 1);
 
-    session.settings().language = Language::Spanish;
+    settings.language = Language::Spanish;
     platform.messages.clear();
     run_progress_window();
     EXPECT_EQ(platform.message_texts(),
@@ -312,7 +309,7 @@ TEST_F(BackgroundTest, TilesComposedWhileTheWindowsPaintMoveTheBarTogether) {
             QThread::msleep(300); // a slow first paint: every tile is done before it ends
     };
     QWidget main;
-    BackgroundProgressWindow window(session);
+    BackgroundProgressWindow window(context);
     QList<int> steps;
     QObject::connect(window.progress_bar(), &QProgressBar::valueChanged, [&](int value) {
         if (value > 0)
@@ -377,8 +374,8 @@ TEST_F(BackgroundTest, AnOversizedLayoutFileIsReportedAsDamaged) {
 
 TEST_F(BackgroundTest, ProgressWindowLayoutInBothLanguages) {
     for (Language language : {Language::English, Language::Spanish}) {
-        session.settings().language = language;
-        BackgroundProgressWindow window(session);
+        settings.language = language;
+        BackgroundProgressWindow window(context);
         EXPECT_EQ(window.size(), QSize(306, 60));
         EXPECT_EQ(window.parent(), nullptr);
         EXPECT_EQ(window.message_label()->geometry(), QRect(30, 8, 248, 22));

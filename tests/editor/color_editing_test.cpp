@@ -6,6 +6,8 @@
 #include "editor/in_game_scene.h"
 #include "editor/menu_scene.h"
 #include "editor_fixture.h"
+#include "scheme/catalogue.h"
+#include "scheme/scheme_parser.h"
 #include "scheme/scheme_text.h"
 
 #include <QApplication>
@@ -57,23 +59,24 @@ TEST(ColorStripRules, PaletteTextRoundTripsAndLimitsEveryChannel) {
 struct ColorStripTest : ::testing::Test {
     StartedEditor editor{Language::English};
     MainWindow& window = *editor.window;
-    SchemeSession& session = editor.session();
+    SchemeDocument& document = editor.document();
     ColorStrip& colors = *window.color_strip();
     TransparencyStrip& transparency = *window.transparency_strip();
 
     int slot_of(const char* name, bool in_tracker) {
-        return session.model().color_items.find(name, in_tracker);
+        return document.model().color_items.find(name, in_tracker);
     }
     const ColorItem& item(const char* name, bool in_tracker) {
-        return session.model().color_items[slot_of(name, in_tracker)];
+        return document.model().color_items[slot_of(name, in_tracker)];
     }
     void choose(const char* name, bool in_tracker) {
-        window.select_color_item(session.color_list_index(QString::fromLatin1(name), in_tracker));
+        window.select_color_item(
+            window.color_strip_controller().list_index_of(QString::fromLatin1(name), in_tracker));
         ASSERT_EQ(colors.item_list()->currentText(), item(name, in_tracker).label);
     }
     // The item's line in its working list.
     QString line(const char* name, bool in_tracker) {
-        const LineList& list = in_tracker ? session.model().tracker_lines : session.model().client_lines;
+        const LineList& list = in_tracker ? document.model().tracker_lines : document.model().client_lines;
         const int at = find_line_with_prefix(list, QStringLiteral("\"%1\" \"").arg(QLatin1String(name)));
         return at < 0 ? QString() : list.lines.at(at);
     }
@@ -93,6 +96,12 @@ struct ColorStripTest : ::testing::Test {
                             Qt::NoModifier);
         QCoreApplication::sendEvent(colors.swatch(), &press);
         QCoreApplication::sendEvent(colors.swatch(), &release);
+    }
+    // Writes item `name` in this colour as one colour step of the player.
+    void set_color(const char* name, bool in_tracker, int16_t red, int16_t green, int16_t blue,
+                   int16_t alpha) {
+        document.change_color(slot_of(name, in_tracker), red, green, blue, alpha,
+                              EditStep(EditKind::Color, QString::fromLatin1(name), in_tracker));
     }
     static bool shown(const QWidget& w) {
         return w.isVisibleTo(w.parentWidget()) && w.isEnabledTo(w.parentWidget());
@@ -155,7 +164,7 @@ TEST_F(ColorStripTest, ChoosingAnItemShowsItsColourTransparencyAndScene) {
         }
     }
     // Choosing changes nothing in the scheme.
-    EXPECT_FALSE(session.model().modified);
+    EXPECT_FALSE(document.is_modified());
 }
 
 TEST_F(ColorStripTest, ThePlayersChoiceInTheListRunsTheSameHandling) {
@@ -180,7 +189,7 @@ TEST_F(ColorStripTest, TheSliderWritesAKeyMoveAtOnceAndADragOnRelease) {
     transparency.slider()->setValue(40);
     EXPECT_EQ(transparency.percent_label()->text(), "15 %");
     EXPECT_EQ(line("ControlBG", true), before);
-    EXPECT_FALSE(session.model().modified);
+    EXPECT_FALSE(document.is_modified());
 
     // A move with the keyboard is written at once.
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
@@ -189,7 +198,7 @@ TEST_F(ColorStripTest, TheSliderWritesAKeyMoveAtOnceAndADragOnRelease) {
     EXPECT_EQ(transparency.percent_label()->text(), "100 %");
     EXPECT_EQ(line("ControlBG", true), "\"ControlBG\" \"76 88 68 0\"");
     EXPECT_EQ(item("ControlBG", true).alpha, 0);
-    EXPECT_TRUE(session.model().modified);
+    EXPECT_TRUE(document.is_modified());
 
     // Releasing the mouse on the slider writes 255 - value as the alpha.
     release_slider_at(128);
@@ -200,7 +209,7 @@ TEST_F(ColorStripTest, TheSliderWritesAKeyMoveAtOnceAndADragOnRelease) {
 
 TEST_F(ColorStripTest, FactoryColourKeepsTheCurrentTransparency) {
     // Client SelectionBG edited to (1,2,3) at 40 % transparency (alpha 153, slider 102).
-    session.set_color_item(slot_of("SelectionBG", false), 1, 2, 3, 153);
+    set_color("SelectionBG", false, 1, 2, 3, 153);
     choose("SelectionBG", false);
     ASSERT_EQ(transparency.percent_label()->text(), "40 %");
 
@@ -208,10 +217,10 @@ TEST_F(ColorStripTest, FactoryColourKeepsTheCurrentTransparency) {
     EXPECT_EQ(line("SelectionBG", false), "\"SelectionBG\" \"255 176 0 153\""); // factory alpha is 100
     EXPECT_EQ(colors.swatch()->back_color(), QColor(255, 176, 0));
     EXPECT_EQ(transparency.percent_label()->text(), "40 %");
-    EXPECT_TRUE(session.model().modified);
+    EXPECT_TRUE(document.is_modified());
 
     // An item of the other file takes its factory colour from that file's factory lines.
-    session.set_color_item(slot_of("BorderBright", true), 9, 9, 9, 255);
+    set_color("BorderBright", true, 9, 9, 9, 255);
     choose("BorderBright", true);
     colors.factory_color_button()->click();
     EXPECT_EQ(line("BorderBright", true), "\"BorderBright\" \"136 145 128 255\"");
@@ -219,22 +228,18 @@ TEST_F(ColorStripTest, FactoryColourKeepsTheCurrentTransparency) {
 
 TEST_F(ColorStripTest, FactoryColourWithoutAFactoryLineChangesNothing) {
     const ColorItem& control_bg = item("ControlBG", true);
-    const std::optional<ColorItem> intact = factory_color(session, control_bg, factory_tracker_lines());
+    const std::optional<ColorItem> intact = factory_color(control_bg);
     ASSERT_TRUE(intact);
     EXPECT_EQ((QList<int>{intact->red, intact->green, intact->blue}), (QList<int>{76, 88, 68}));
-    const struct {
-        const char* what;
-        const char* replacement; // the factory line becomes this
-    } cases[] = {{"no factory line", "// gone"},
-                 {"a factory line that does not parse", "\"ControlBG\" \"1 2"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        LineList factory{SchemeFile::Tracker, factory_tracker_lines()};
-        factory.lines[find_line_with_prefix(factory, "\"ControlBG\" ")] = QString::fromLatin1(c.replacement);
-        // No factory colour: the strip's button then leaves the item, its line and the modified
-        // flag as they are.
-        EXPECT_FALSE(factory_color(session, control_bg, factory.lines));
-    }
+    // No factory colour: the strip's button then leaves the item, its line and the modified flag
+    // as they are. An item without a factory line has none...
+    ColorItem unknown = control_bg;
+    unknown.name = QStringLiteral("NoSuchColour");
+    EXPECT_FALSE(factory_color(unknown));
+    // ...and neither has one whose factory line does not parse.
+    ColorItem parsed;
+    EXPECT_NE(parse_color_line(QStringLiteral("\"ControlBG\" \"1 2"), parsed, SchemeFile::Tracker),
+              LineParse::Accepted);
 }
 
 TEST_F(ColorStripTest, ThePaletteWritesItsChoiceWithTheSlidersTransparency) {
@@ -264,8 +269,8 @@ TEST_F(ColorStripTest, ThePaletteWritesItsChoiceWithTheSlidersTransparency) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        session.set_color_item(slot_of("ControlBG", true), 76, 88, 68, 255);
-        session.model().modified = false;
+        set_color("ControlBG", true, 76, 88, 68, 255);
+        document.mark_saved();
         choose("ControlBG", true);
         transparency.slider()->setValue(128); // shown, not yet applied
 
@@ -291,7 +296,7 @@ TEST_F(ColorStripTest, ThePaletteWritesItsChoiceWithTheSlidersTransparency) {
         EXPECT_TRUE(window.isEnabled());
         EXPECT_EQ(open_palette(), nullptr);
         EXPECT_EQ(line("ControlBG", true), c.expected_line);
-        EXPECT_EQ(session.model().modified, c.modified);
+        EXPECT_EQ(document.is_modified(), c.modified);
         const ColorItem& edited = item("ControlBG", true);
         EXPECT_EQ(colors.swatch()->back_color(), QColor(edited.red, edited.green, edited.blue));
     }
@@ -300,8 +305,7 @@ TEST_F(ColorStripTest, ThePaletteWritesItsChoiceWithTheSlidersTransparency) {
 TEST(ColorStripSpanish, TheTransparencyTooltipStaysEnglish) {
     StartedEditor editor(Language::Spanish);
     MainWindow& window = *editor.window;
-    SchemeSession& session = editor.session();
-    window.select_color_item(session.color_list_index("BaseText", true));
+    window.select_color_item(window.color_strip_controller().list_index_of("BaseText", true));
     ASSERT_EQ(window.color_strip()->item_list()->currentText(), "Texto Base");
     EXPECT_EQ(window.transparency_strip()->toolTip(), "Cant Edit Transparency For This Item.");
 }

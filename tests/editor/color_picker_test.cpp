@@ -1,4 +1,5 @@
 #include "editor/color_picker.h"
+#include "editor/color_strip_controller.h"
 #include "editor/menu_scene.h"
 #include "editor/preview_pane.h"
 #include "editor/recent_colors.h"
@@ -512,7 +513,8 @@ TEST_F(Palette, GetColorWaitsForOkOrCancelAndReturnsTheChosenColourOrNothing) {
                 main_disabled_while_waiting = !main_window.isEnabled();
                 c.act(*open_palette());
             });
-        const std::optional<PackedRgb> result = choose_color(main_window, platform, Language::English, kOlive);
+        const std::optional<PackedRgb> result =
+            choose_color(main_window, platform, Language::English, kOlive);
         EXPECT_TRUE(acted);
         EXPECT_TRUE(main_disabled_while_waiting);
         EXPECT_EQ(result, c.expected);
@@ -532,11 +534,21 @@ TEST(PaletteHex, ReadsTheUsualFormsAndNothingElse) {
         const char* text;
         std::optional<Rgb> expected;
     } cases[] = {
-        {"#FF8000", Rgb{255, 128, 0}}, {"ff8000", Rgb{255, 128, 0}}, {"#f80", Rgb{255, 136, 0}},
-        {"F80", Rgb{255, 136, 0}},     {" #0a0B0c ", Rgb{10, 11, 12}}, {"#000", Rgb{0, 0, 0}},
-        {"", std::nullopt},            {"#", std::nullopt},           {"#FF80", std::nullopt},
-        {"#FF80000", std::nullopt},    {"##FF8000", std::nullopt},    {"#GG8000", std::nullopt},
-        {"0x FF80", std::nullopt},     {"255/128/0", std::nullopt},   {"#FF 800", std::nullopt},
+        {"#FF8000", Rgb{255, 128, 0}},
+        {"ff8000", Rgb{255, 128, 0}},
+        {"#f80", Rgb{255, 136, 0}},
+        {"F80", Rgb{255, 136, 0}},
+        {" #0a0B0c ", Rgb{10, 11, 12}},
+        {"#000", Rgb{0, 0, 0}},
+        {"", std::nullopt},
+        {"#", std::nullopt},
+        {"#FF80", std::nullopt},
+        {"#FF80000", std::nullopt},
+        {"##FF8000", std::nullopt},
+        {"#GG8000", std::nullopt},
+        {"0x FF80", std::nullopt},
+        {"255/128/0", std::nullopt},
+        {"#FF 800", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parse_hex_color(QString::fromUtf8(c.text)), c.expected) << '"' << c.text << '"';
@@ -598,8 +610,9 @@ TEST_F(PaletteExtras, RecentColoursAreKeptNewestFirstAcrossRuns) {
 
     // A new palette, as after a restart of the program, reads them from the settings.
     auto picker = open(kOlive);
-    const QList<PackedRgb> expected{pack_rgb(9, 9, 9), pack_rgb(8, 8, 8), pack_rgb(3, 3, 3), pack_rgb(7, 7, 7),
-                                    pack_rgb(6, 6, 6), pack_rgb(5, 5, 5), pack_rgb(4, 4, 4), pack_rgb(2, 2, 2)};
+    const QList<PackedRgb> expected{pack_rgb(9, 9, 9), pack_rgb(8, 8, 8), pack_rgb(3, 3, 3),
+                                    pack_rgb(7, 7, 7), pack_rgb(6, 6, 6), pack_rgb(5, 5, 5),
+                                    pack_rgb(4, 4, 4), pack_rgb(2, 2, 2)};
     EXPECT_EQ(picker->recent(), expected);
     EXPECT_EQ(recent_colors(), expected);
     // A recent swatch shows its colour and chooses it like a system colour does.
@@ -611,7 +624,7 @@ TEST_F(PaletteExtras, RecentColoursAreKeptNewestFirstAcrossRuns) {
 TEST(PaletteEyedropper, TakesTheExactPixelOfThePreviewAndEscapeCancels) {
     StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
-    window.select_color_item(editor.session().color_list_index("ControlBG", true));
+    window.select_color_item(window.color_strip_controller().list_index_of("ControlBG", true));
     PreviewPane& preview = *window.preview();
     const QImage scene = window.menu_scene()->grab().toImage();
     // A point on the preview panel and one on the bare background.
@@ -627,7 +640,8 @@ TEST(PaletteEyedropper, TakesTheExactPixelOfThePreviewAndEscapeCancels) {
     ASSERT_TRUE(pick->isVisible());
     const auto click_at_scene_point = [&](QPoint scene_point) {
         const QPoint global = window.menu_scene()->mapToGlobal(scene_point);
-        send_mouse(&picker, QEvent::MouseButtonPress, picker.mapFromGlobal(global), Qt::LeftButton, Qt::LeftButton);
+        send_mouse(&picker, QEvent::MouseButtonPress, picker.mapFromGlobal(global), Qt::LeftButton,
+                   Qt::LeftButton);
     };
 
     pick->click();

@@ -4,6 +4,7 @@
 #include "editor/menu_scene.h"
 #include "editor/preview_pane.h"
 #include "editor_fixture.h"
+#include "support/recording_view.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -75,13 +76,13 @@ TEST(LanguageDialog, ChangingTheLanguageRefillsBothListsSelectsTheirFirstLabelsA
     dialog.spanish_option()->click();
     dialog.ok_button()->click();
 
-    EXPECT_EQ(editor.session().settings().language, Language::Spanish);
+    EXPECT_EQ(editor.session().context().settings.language, Language::Spanish);
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(dialog.isVisible());
     const QStringList spanish_colors = items_of(*window.color_strip()->item_list());
     EXPECT_NE(spanish_colors, english_colors);
-    EXPECT_EQ(spanish_colors, editor.session().color_labels());
-    EXPECT_EQ(items_of(*window.font_strip()->item_list()), editor.session().font_labels());
+    EXPECT_EQ(spanish_colors, color_labels(editor.document().model()));
+    EXPECT_EQ(items_of(*window.font_strip()->item_list()), font_labels(editor.document().model()));
     EXPECT_EQ(window.color_strip()->item_list()->currentIndex(), 0);
     EXPECT_EQ(window.font_strip()->item_list()->currentIndex(), 0);
     // The first label in the Spanish order.
@@ -138,7 +139,7 @@ TEST(LanguageDialog, EscapeClosesWithoutAChoiceAndGivesTheWindowBack) {
     QCoreApplication::sendEvent(&dialog, &escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(editor.window->isEnabled());
-    EXPECT_EQ(editor.session().settings().language, Language::English);
+    EXPECT_EQ(editor.session().context().settings.language, Language::English);
     EXPECT_EQ(editor.config(), "<missing>");
     // Opened again, it starts from the language in force.
     LanguageDialog& again = open_language_dialog(*editor.window);
@@ -282,7 +283,7 @@ TEST(LanguageDialog, SwitchingToRussianChangesEveryTextAndBothListsAndBack) {
     LanguageDialog& to_russian = open_language_dialog(window);
     to_russian.option(Language::Russian)->click();
     to_russian.ok_button()->click();
-    EXPECT_EQ(editor.session().settings().language, Language::Russian);
+    EXPECT_EQ(editor.session().context().settings.language, Language::Russian);
     const QStringList russian = main_window_texts(window);
     ASSERT_EQ(russian.size(), english.size());
     for (int i = 0; i < russian.size(); ++i) {

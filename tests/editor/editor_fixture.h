@@ -38,15 +38,23 @@ struct StartedEditor {
                         game.hl_path().toUtf8() + "\r\n" + config_language(language) + "\r\n");
         window = std::make_unique<MainWindow>(platform);
         bool finished = false;
-        window->set_startup_finished_handler([&](SchemeSession::Start) { finished = true; });
-        if (window->start() == SchemeSession::Start::Go) {
+        window->set_startup_finished_handler([&](EditorSession::Start) { finished = true; });
+        if (window->start() == EditorSession::Start::Go) {
             window->show();
             process_events_until([&] { return finished; });
         }
         window->set_startup_finished_handler({});
     }
 
-    SchemeSession& session() { return window->session(); }
+    EditorSession& session() { return window->session(); }
+    SchemeDocument& document() { return window->document(); }
+    // A change not yet saved: the first colour item's red channel moved by one, as one undo step.
+    void make_unsaved_change() {
+        const ColorItem item = document().model().color_items[0];
+        document().change_color(0, int16_t(item.red ^ 1), item.green, item.blue, item.alpha,
+                                EditStep(EditKind::Color, item.name, item.in_tracker));
+        window->show_scheme();
+    }
     QByteArray config() const { return TempGame::read(game.config_path()); }
     QByteArray expected_config(Language language) const {
         return game.hl_path().toUtf8() + "\r\n" + config_language(language) + "\r\n";

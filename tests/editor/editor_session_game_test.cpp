@@ -1,23 +1,25 @@
+#include "editor/game_dialog.h"
 #include "game/game_paths.h"
-#include "scheme/model_fixture.h"
+#include "session_fixture.h"
 #include "support/fake_steam.h"
 #include "support/temp_game.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // The first start and later game changes with Steam installs in a fake home folder.
-class GameFindTest : public SchemeModelTest {
+class GameFindTest : public SessionTest {
 protected:
     FakeSteam home;
     TempGame program; // only its program folder (config.dat) is used
 
     void SetUp() override {
-        SchemeModelTest::SetUp();
+        SessionTest::SetUp();
         platform.folder = program.program_folder();
         platform.steam_folder_list = {home.path(".steam/steam"), home.path(".local/share/Steam")};
     }
@@ -32,9 +34,9 @@ protected:
         return {first, second};
     }
     QByteArray config() const { return TempGame::read(program.config_path()); }
-    SchemeSession::Start start_and_activate() {
-        if (session.start() == SchemeSession::Start::Quit)
-            return SchemeSession::Start::Quit;
+    EditorSession::Start start_and_activate() {
+        if (session.start() == EditorSession::Start::Quit)
+            return EditorSession::Start::Quit;
         return session.first_activation();
     }
     QString resource_file(const QString& hl_path, const QString& name) const {
@@ -46,8 +48,8 @@ protected:
 
 TEST_F(GameFindTest, OneInstallIsTakenWithoutAQuestion) {
     const QString hl = FakeSteam::add_game(home.folder(".local/share/Steam"));
-    ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
-    EXPECT_EQ(session.settings().game_executable, hl);
+    ASSERT_EQ(start_and_activate(), EditorSession::Start::Go);
+    EXPECT_EQ(settings().game_executable, hl);
     EXPECT_TRUE(platform.messages.isEmpty());
     EXPECT_TRUE(platform.file_dialog_titles.isEmpty());
     EXPECT_TRUE(platform.list_choices.isEmpty());
@@ -65,17 +67,17 @@ TEST_F(GameFindTest, AStoredGameIsKeptAndAGoneOneIsReplacedByTheInstallFound) {
     const QString hl = FakeSteam::add_game(home.folder(".local/share/Steam"));
     const QString other = FakeSteam::add_game(home.folder("Other"));
     TempGame::write(program.config_path(), other.toLocal8Bit() + "\r\n1\r\n");
-    ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
-    EXPECT_EQ(session.settings().game_executable, other);
+    ASSERT_EQ(start_and_activate(), EditorSession::Start::Go);
+    EXPECT_EQ(settings().game_executable, other);
     EXPECT_EQ(config(), other.toLocal8Bit() + "\r\n1\r\n");
 
     // The stored game is gone: the install found takes its place; the language stays.
     QFile::remove(other);
     RecordingView fresh_view;
-    SchemeSession fresh(platform, fresh_view);
-    ASSERT_EQ(fresh.start(), SchemeSession::Start::Go);
-    ASSERT_EQ(fresh.first_activation(), SchemeSession::Start::Go);
-    EXPECT_EQ(fresh.settings().game_executable, hl);
+    EditorSession fresh(platform, fresh_view);
+    ASSERT_EQ(fresh.start(), EditorSession::Start::Go);
+    ASSERT_EQ(fresh.first_activation(), EditorSession::Start::Go);
+    EXPECT_EQ(fresh.context().settings.game_executable, hl);
     EXPECT_EQ(config(), hl.toLocal8Bit() + "\r\n1\r\n");
     EXPECT_TRUE(platform.file_dialog_titles.isEmpty());
 }
@@ -83,16 +85,17 @@ TEST_F(GameFindTest, AStoredGameIsKeptAndAGoneOneIsReplacedByTheInstallFound) {
 TEST_F(GameFindTest, ThePlayersChoiceAmongTwoIsKept) {
     const QStringList installs = two_installs();
     platform.list_answers.enqueue(1);
-    ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
+    ASSERT_EQ(start_and_activate(), EditorSession::Start::Go);
     ASSERT_EQ(platform.list_choices.size(), 1);
     const Platform::ListChoice& choice = platform.list_choices[0];
     EXPECT_EQ(choice.title, "Locate hl.exe");
     EXPECT_EQ(choice.prompt, "Several Installs Of The Game Were Found.\rChoose The One To Edit:");
     EXPECT_EQ(choice.items,
-              (QStringList{QDir::toNativeSeparators(installs[0].left(installs[0].lastIndexOf(QDir::separator()))),
-                           QDir::toNativeSeparators(installs[1].left(installs[1].lastIndexOf(QDir::separator())))}));
+              (QStringList{
+                  QDir::toNativeSeparators(installs[0].left(installs[0].lastIndexOf(QDir::separator()))),
+                  QDir::toNativeSeparators(installs[1].left(installs[1].lastIndexOf(QDir::separator())))}));
     EXPECT_EQ(choice.extra_text, "Browse...");
-    EXPECT_EQ(session.settings().game_executable, installs[1]);
+    EXPECT_EQ(settings().game_executable, installs[1]);
     EXPECT_EQ(config(), installs[1].toLocal8Bit() + "\r\n0\r\n");
     EXPECT_TRUE(platform.file_dialog_titles.isEmpty());
     EXPECT_TRUE(platform.messages.isEmpty());
@@ -106,13 +109,13 @@ TEST_F(GameFindTest, BrowseOpensTheFileDialogAndCancelEndsTheProgram) {
     // Browse...: the dialog of the first start, whose choice is taken.
     platform.list_answers.enqueue(Platform::kChoiceExtra);
     platform.file_dialog_answers.enqueue(elsewhere.hl_path());
-    ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
+    ASSERT_EQ(start_and_activate(), EditorSession::Start::Go);
     EXPECT_EQ(platform.list_choices[0].prompt,
               "Se Encontraron Varias Instalaciones Del Juego.\rElija La Que Desea Editar:");
     EXPECT_EQ(platform.list_choices[0].ok_text, "Aceptar");
     EXPECT_EQ(platform.list_choices[0].extra_text, "Examinar...");
     EXPECT_EQ(platform.file_dialog_titles, QVector<QString>{"Locate hl.exe"});
-    EXPECT_EQ(session.settings().game_executable, elsewhere.hl_path());
+    EXPECT_EQ(settings().game_executable, elsewhere.hl_path());
     EXPECT_EQ(config(), elsewhere.hl_path().toLocal8Bit() + "\r\n1\r\n");
 
     // Cancel: as when the file dialog is cancelled; config.dat untouched, no file dialog.
@@ -120,9 +123,9 @@ TEST_F(GameFindTest, BrowseOpensTheFileDialogAndCancelEndsTheProgram) {
     platform.file_dialog_titles.clear();
     const QByteArray before = config();
     RecordingView fresh_view;
-    SchemeSession fresh(platform, fresh_view);
-    ASSERT_EQ(fresh.start(), SchemeSession::Start::Go);
-    EXPECT_EQ(fresh.first_activation(), SchemeSession::Start::Quit);
+    EditorSession fresh(platform, fresh_view);
+    ASSERT_EQ(fresh.start(), EditorSession::Start::Go);
+    EXPECT_EQ(fresh.first_activation(), EditorSession::Start::Quit);
     EXPECT_EQ(platform.message_texts(), QStringList{"No Se Encontro hl.exe"});
     EXPECT_TRUE(platform.file_dialog_titles.isEmpty());
     EXPECT_EQ(config(), before);
@@ -133,11 +136,11 @@ TEST_F(GameFindTest, NothingFoundShowsTheFileDialogAsBefore) {
     home.folder(".local/share/Steam/steamapps/common"); // Steam without the game
     TempGame game;
     platform.file_dialog_answers.enqueue(game.hl_path());
-    ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
+    ASSERT_EQ(start_and_activate(), EditorSession::Start::Go);
     EXPECT_TRUE(platform.list_choices.isEmpty());
     ASSERT_EQ(platform.file_dialog_titles, QVector<QString>{"Locate hl.exe"});
     EXPECT_TRUE(platform.file_dialog_filters[0].startsWith("hl.exe (hl.exe)|hl.exe"));
-    EXPECT_EQ(session.settings().game_executable, game.hl_path());
+    EXPECT_EQ(settings().game_executable, game.hl_path());
 }
 
 // ---- changing the game later ------------------------------------------------------------------
@@ -149,23 +152,24 @@ protected:
         GameFindTest::SetUp();
         installs = two_installs();
         platform.list_answers.enqueue(0);
-        ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
-        ASSERT_EQ(session.settings().game_executable, installs[0]);
+        ASSERT_EQ(start_and_activate(), EditorSession::Start::Go);
+        ASSERT_EQ(settings().game_executable, installs[0]);
         view.calls.clear();
         platform.messages.clear();
     }
-    // An edit that is not saved yet.
-    void edit() {
-        session.set_color_item(0, 1, 2, 3, 255);
-        session.model().modified = true;
+    // "Browse..." in the game dialog: the open-file dialog of the first start.
+    void browse_for_game() {
+        GameDialog dialog(session, QList<GameInstall>{});
+        ASSERT_NE(dialog.extra_button(), nullptr);
+        dialog.extra_button()->click();
     }
 };
 
 TEST_F(GameChangeTest, AnotherInstallIsLoadedAsAtStartAndKept) {
-    session.settings().language = Language::Spanish;
+    settings().language = Language::Spanish;
     EXPECT_TRUE(session.change_game(installs[1]));
-    EXPECT_EQ(session.settings().game_executable, installs[1]);
-    EXPECT_EQ(session.settings().resource_folder, resource_dir_of(installs[1]));
+    EXPECT_EQ(settings().game_executable, installs[1]);
+    EXPECT_EQ(settings().resource_folder, resource_dir_of(installs[1]));
     EXPECT_EQ(config(), installs[1].toLocal8Bit() + "\r\n1\r\n");
     EXPECT_TRUE(QFile::exists(resource_file(installs[1], kTrackerFile)));
     EXPECT_TRUE(QFile::exists(resource_file(installs[1], kClientFile)));
@@ -191,7 +195,7 @@ TEST_F(GameChangeTest, UnsavedChangesAreOfferedForSavingFirst) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         session.change_game(installs[0]);
-        ASSERT_EQ(session.settings().game_executable, installs[0]);
+        ASSERT_EQ(settings().game_executable, installs[0]);
         const QByteArray before = TempGame::read(old_tracker);
         edit();
         platform.messages.clear();
@@ -204,8 +208,8 @@ TEST_F(GameChangeTest, UnsavedChangesAreOfferedForSavingFirst) {
         EXPECT_EQ(platform.messages[0].text, "The Scheme Has Been Modified.\rDo You Want To Save Changes?");
         EXPECT_EQ(platform.messages[0].title, "Attention !!!");
         EXPECT_EQ(TempGame::read(old_tracker) != before, c.saved);
-        EXPECT_EQ(session.settings().game_executable, c.changed ? installs[1] : installs[0]);
-        EXPECT_EQ(session.model().modified, !c.changed);
+        EXPECT_EQ(settings().game_executable, c.changed ? installs[1] : installs[0]);
+        EXPECT_EQ(session.document().is_modified(), !c.changed);
     }
 }
 
@@ -214,9 +218,8 @@ TEST_F(GameChangeTest, TheGameInUseOrABrokenOneChangesNothing) {
     // The same game, also through another spelling of its path.
     home.folder(".steam");
     EXPECT_FALSE(session.change_game(installs[0]));
-    EXPECT_FALSE(
-        session.change_game(home.path(".steam/../.local/share/Steam/steamapps/common/Half-Life/") +
-                            FakeSteam::native_executable()));
+    EXPECT_FALSE(session.change_game(home.path(".steam/../.local/share/Steam/steamapps/common/Half-Life/") +
+                                     FakeSteam::native_executable()));
     EXPECT_TRUE(platform.messages.isEmpty());
 
     // A game without cstrike/resource: the message of the first start, and the editor goes on.
@@ -226,10 +229,10 @@ TEST_F(GameChangeTest, TheGameInUseOrABrokenOneChangesNothing) {
     EXPECT_EQ(platform.message_texts(), QStringList{"Missing \\cstrike\\resource\\ directory."});
 
     // Browse... cancelled.
-    session.browse_for_game();
+    browse_for_game();
     EXPECT_EQ(platform.file_dialog_titles.last(), "Locate hl.exe");
 
-    EXPECT_EQ(session.settings().game_executable, installs[0]);
+    EXPECT_EQ(settings().game_executable, installs[0]);
     EXPECT_EQ(config(), stored);
     EXPECT_TRUE(view.calls.isEmpty());
 }
@@ -237,7 +240,7 @@ TEST_F(GameChangeTest, TheGameInUseOrABrokenOneChangesNothing) {
 TEST_F(GameChangeTest, BrowseTakesTheChosenGame) {
     TempGame elsewhere;
     platform.file_dialog_answers.enqueue(elsewhere.hl_path());
-    session.browse_for_game();
-    EXPECT_EQ(session.settings().game_executable, elsewhere.hl_path());
+    browse_for_game();
+    EXPECT_EQ(settings().game_executable, elsewhere.hl_path());
     EXPECT_EQ(config(), elsewhere.hl_path().toLocal8Bit() + "\r\n0\r\n");
 }

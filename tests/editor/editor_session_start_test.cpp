@@ -1,4 +1,4 @@
-#include "scheme/model_fixture.h"
+#include "session_fixture.h"
 #include "support/child_process.h"
 #include "support/temp_game.h"
 
@@ -14,12 +14,12 @@
 
 namespace {
 
-class StartupTest : public SchemeModelTest {
+class StartupTest : public SessionTest {
 protected:
     TempGame game;
 
     void SetUp() override {
-        SchemeModelTest::SetUp();
+        SessionTest::SetUp();
         platform.folder = game.program_folder();
     }
 
@@ -28,9 +28,9 @@ protected:
         for (const QString& name : {kTrackerFile, kClientFile})
             TempGame::write(game.resource_file(name), "Scheme\r\n{\r\n}\r\n");
     }
-    SchemeSession::Start start_and_activate() {
-        if (session.start() == SchemeSession::Start::Quit)
-            return SchemeSession::Start::Quit;
+    EditorSession::Start start_and_activate() {
+        if (session.start() == EditorSession::Start::Quit)
+            return EditorSession::Start::Quit;
         return session.first_activation();
     }
 };
@@ -49,7 +49,7 @@ TEST_F(StartupTest, DesktopMustBeAtLeast1024x768) {
         platform.messages.clear();
         platform.desktop = c.size;
         const auto result = session.start();
-        EXPECT_EQ(result == SchemeSession::Start::Go, c.accepted) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(result == EditorSession::Start::Go, c.accepted) << c.size.width() << "x" << c.size.height();
         if (c.accepted) {
             EXPECT_TRUE(platform.messages.isEmpty());
             EXPECT_EQ(session.installed_fonts(), (QStringList{"Arial", "Tahoma", "Verdana"}));
@@ -84,15 +84,15 @@ TEST_F(StartupTest, StoredPathAndLanguageStartWithoutDialogOrRewrite) {
         write_config(config);
         platform.dialog_languages.clear();
         RecordingView fresh_view;
-        SchemeSession fresh(platform, fresh_view);
+        EditorSession fresh(platform, fresh_view);
         fresh_view.session = &fresh;
-        ASSERT_EQ(fresh.start(), SchemeSession::Start::Go);
-        EXPECT_EQ(fresh.first_activation(), SchemeSession::Start::Go);
-        EXPECT_EQ(fresh.settings().language, c.language) << c.language_line.constData();
+        ASSERT_EQ(fresh.start(), EditorSession::Start::Go);
+        EXPECT_EQ(fresh.first_activation(), EditorSession::Start::Go);
+        EXPECT_EQ(fresh.context().settings.language, c.language) << c.language_line.constData();
         // Qt's standard texts (message-box buttons, file dialogs) follow the stored language.
         EXPECT_EQ(platform.dialog_languages, QVector<Language>{c.language});
-        EXPECT_EQ(fresh.settings().game_executable, game.hl_path());
-        EXPECT_EQ(fresh.settings().resource_folder, game.game_folder() + "/cstrike\\resource\\");
+        EXPECT_EQ(fresh.context().settings.game_executable, game.hl_path());
+        EXPECT_EQ(fresh.context().settings.resource_folder, game.game_folder() + "/cstrike\\resource\\");
         EXPECT_TRUE(platform.file_dialog_titles.isEmpty());
         EXPECT_EQ(TempGame::read(game.config_path()), config);
         // The rest of the start: background, Load (which repaints), then the texts.
@@ -113,9 +113,9 @@ TEST_F(StartupTest, EachLanguageIsStoredAsItsOwnLine) {
                  {Language::Russian, "ru"},
                  {Language::BrazilianPortuguese, "pt_BR"}};
     for (const auto& c : cases) {
-        session.settings().game_executable = game.hl_path();
-        session.settings().language = c.language;
-        ASSERT_TRUE(session.save_settings());
+        settings().game_executable = game.hl_path();
+        settings().language = c.language;
+        ASSERT_TRUE(settings().save(platform, settings().game_executable));
         EXPECT_EQ(TempGame::read(game.config_path()), game.hl_path().toUtf8() + "\r\n" + c.line + "\r\n");
         GameSettings read_back;
         EXPECT_EQ(read_back.load(platform), game.hl_path());
@@ -151,11 +151,11 @@ TEST_F(StartupTest, FirstStartFollowsTheDesktopLanguage) {
         platform.file_dialog_languages.clear();
         platform.file_dialog_answers.enqueue(game.hl_path());
         RecordingView fresh_view;
-        SchemeSession fresh(platform, fresh_view);
+        EditorSession fresh(platform, fresh_view);
         fresh_view.session = &fresh;
-        ASSERT_EQ(fresh.start(), SchemeSession::Start::Go);
-        ASSERT_EQ(fresh.first_activation(), SchemeSession::Start::Go);
-        EXPECT_EQ(fresh.settings().language, c.language);
+        ASSERT_EQ(fresh.start(), EditorSession::Start::Go);
+        ASSERT_EQ(fresh.first_activation(), EditorSession::Start::Go);
+        EXPECT_EQ(fresh.context().settings.language, c.language);
         EXPECT_EQ(platform.dialog_languages, QVector<Language>{c.language});
         // The dialog asking for the game already speaks it.
         EXPECT_EQ(platform.file_dialog_languages, QVector<Language>{c.language});
@@ -167,10 +167,10 @@ TEST_F(StartupTest, DeletedGameIsAskedForAndTheOldLanguageKept) {
     write_both_scheme_files();
     write_config((game.root() + "/Old/hl.exe\r\n1\r\n").toUtf8());
     platform.file_dialog_answers.enqueue(game.hl_path());
-    ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
+    ASSERT_EQ(start_and_activate(), EditorSession::Start::Go);
     ASSERT_EQ(platform.file_dialog_titles, QVector<QString>{"Locate hl.exe"});
     EXPECT_TRUE(platform.file_dialog_filters[0].startsWith("hl.exe (hl.exe)|hl.exe"));
-    EXPECT_EQ(session.settings().language, Language::Spanish);
+    EXPECT_EQ(settings().language, Language::Spanish);
     // The file dialog that asks for the game already speaks the stored language.
     EXPECT_EQ(platform.file_dialog_languages, QVector<Language>{Language::Spanish});
     EXPECT_EQ(TempGame::read(game.config_path()), game.hl_path().toUtf8() + "\r\n1\r\n");
@@ -178,7 +178,7 @@ TEST_F(StartupTest, DeletedGameIsAskedForAndTheOldLanguageKept) {
 
 TEST_F(StartupTest, CancelledDialogEndsTheProgramAndLeavesConfigAlone) {
     write_config("/nowhere/hl.exe\r\n0\r\n");
-    EXPECT_EQ(start_and_activate(), SchemeSession::Start::Quit);
+    EXPECT_EQ(start_and_activate(), EditorSession::Start::Quit);
     EXPECT_EQ(platform.message_texts(), QStringList{kUnableToLocate});
     EXPECT_EQ(TempGame::read(game.config_path()), "/nowhere/hl.exe\r\n0\r\n");
     EXPECT_TRUE(view.calls.isEmpty());
@@ -188,9 +188,9 @@ TEST_F(StartupTest, MissingResourceFolderEndsTheProgram) {
     QDir(game.resource_folder()).removeRecursively();
     // Stored path: config.dat is not rewritten.
     write_config(game.hl_path().toUtf8() + "\r\n0\r\n");
-    EXPECT_EQ(start_and_activate(), SchemeSession::Start::Quit);
+    EXPECT_EQ(start_and_activate(), EditorSession::Start::Quit);
     EXPECT_EQ(platform.message_texts(), QStringList{kMissingResource});
-    EXPECT_EQ(session.settings().resource_folder, "");
+    EXPECT_EQ(settings().resource_folder, "");
 
     // Chosen path, including a file of another name whose 6-character cut gives another folder.
     for (const QString& chosen : {game.hl_path(), game.game_folder() + "/game.exe"}) {
@@ -199,9 +199,9 @@ TEST_F(StartupTest, MissingResourceFolderEndsTheProgram) {
         platform.messages.clear();
         platform.file_dialog_answers.enqueue(chosen);
         RecordingView fresh_view;
-        SchemeSession fresh(platform, fresh_view);
-        ASSERT_EQ(fresh.start(), SchemeSession::Start::Go);
-        EXPECT_EQ(fresh.first_activation(), SchemeSession::Start::Quit) << chosen.toStdString();
+        EditorSession fresh(platform, fresh_view);
+        ASSERT_EQ(fresh.start(), EditorSession::Start::Go);
+        EXPECT_EQ(fresh.first_activation(), EditorSession::Start::Quit) << chosen.toStdString();
         EXPECT_EQ(platform.message_texts(), QStringList{kMissingResource});
         EXPECT_FALSE(QFile::exists(game.config_path()));
     }
@@ -209,7 +209,7 @@ TEST_F(StartupTest, MissingResourceFolderEndsTheProgram) {
 
 TEST_F(StartupTest, SpanishExitMessages) {
     write_config("/nowhere/hl.exe\r\n1\r\n");
-    EXPECT_EQ(start_and_activate(), SchemeSession::Start::Quit);
+    EXPECT_EQ(start_and_activate(), EditorSession::Start::Quit);
     EXPECT_EQ(platform.message_texts(), QStringList{"No Se Encontro hl.exe"});
 }
 
@@ -218,7 +218,7 @@ TEST_F(StartupTest, OnlyTheMissingSchemeFileIsWrittenFromTheFactoryLines) {
     TempGame::write(game.resource_file(kTrackerFile), tracker);
     write_config(game.hl_path().toUtf8() + "\r\n0\r\n");
     platform.date = "01/02/2026";
-    ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
+    ASSERT_EQ(start_and_activate(), EditorSession::Start::Go);
 
     EXPECT_EQ(TempGame::read(game.resource_file(kTrackerFile)), tracker);
     QByteArray expected = "// Created With Paletrix 3.0 01/02/2026\r\n// Developed By Orvellan\r\n\r\n";
@@ -232,7 +232,7 @@ TEST_F(StartupTest, SchemeFilesOfOtherCaseAreNotWrittenAgain) {
     TempGame::write(game.resource_folder() + "/trackerscheme.res", "Scheme\r\n{\r\n}\r\n");
     TempGame::write(game.resource_folder() + "/CLIENTSCHEME.RES", "Scheme\r\n{\r\n}\r\n");
     write_config(game.hl_path().toUtf8() + "\r\n0\r\n");
-    ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
+    ASSERT_EQ(start_and_activate(), EditorSession::Start::Go);
     EXPECT_EQ(QDir(game.resource_folder()).entryList(QDir::Files),
               (QStringList{"CLIENTSCHEME.RES", "trackerscheme.res"}));
     EXPECT_EQ(TempGame::read(game.resource_folder() + "/trackerscheme.res"), "Scheme\r\n{\r\n}\r\n");
@@ -241,7 +241,7 @@ TEST_F(StartupTest, SchemeFilesOfOtherCaseAreNotWrittenAgain) {
 TEST_F(StartupTest, UnwritableSchemeFolderIsReportedAndTheEditorStillStarts) {
     write_config(game.hl_path().toUtf8() + "\r\n0\r\n");
     platform.writes_fail = true;
-    ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
+    ASSERT_EQ(start_and_activate(), EditorSession::Start::Go);
     const QStringList messages = platform.message_texts();
     ASSERT_GE(messages.size(), 2);
     EXPECT_TRUE(messages[0].startsWith("Unable To Write TrackerScheme.res File:\r"));
@@ -250,7 +250,7 @@ TEST_F(StartupTest, UnwritableSchemeFolderIsReportedAndTheEditorStillStarts) {
     // Load then reports the missing files and falls back to the factory scheme.
     EXPECT_TRUE(messages.contains(
         "(I/O Error) Unable To Read TrackerScheme.res File.\rSetting Default Color Scheme."));
-    EXPECT_EQ(session.model().tracker_lines.lines, tracker_after_load());
+    EXPECT_EQ(model().tracker_lines.lines, tracker_after_load());
 }
 
 TEST_F(StartupTest, DamagedConfigFilesAskForTheGameAgain) {
@@ -278,22 +278,23 @@ TEST_F(StartupTest, DamagedConfigFilesAskForTheGameAgain) {
         platform.file_dialog_titles.clear();
         platform.file_dialog_answers.enqueue(game.hl_path());
         RecordingView fresh_view;
-        SchemeSession fresh(platform, fresh_view);
-        ASSERT_EQ(fresh.start(), SchemeSession::Start::Go) << c.what;
-        EXPECT_EQ(fresh.first_activation(), SchemeSession::Start::Go) << c.what;
+        EditorSession fresh(platform, fresh_view);
+        ASSERT_EQ(fresh.start(), EditorSession::Start::Go) << c.what;
+        EXPECT_EQ(fresh.first_activation(), EditorSession::Start::Go) << c.what;
         EXPECT_EQ(platform.file_dialog_titles.size(), 1) << c.what;
-        EXPECT_EQ(fresh.settings().game_executable, game.hl_path()) << c.what;
+        EXPECT_EQ(fresh.context().settings.game_executable, game.hl_path()) << c.what;
     }
 }
 
 TEST_F(StartupTest, ConfigOnAFullDiskKeepsTheOldFile) {
 #ifdef Q_OS_WIN
-    GTEST_SKIP() << "a file-size limit (setrlimit) has no Windows form; the Windows form of a failed write (a locked or read-only target) is tested instead";
+    GTEST_SKIP() << "a file-size limit (setrlimit) has no Windows form; the Windows form of a failed write "
+                    "(a locked or read-only target) is tested instead";
 #else
     write_config("old config\r\n");
     const int result = run_in_child([&] {
         limit_file_size(10);
-        return session.settings().save(platform, game.hl_path()) ? 1 : 0;
+        return settings().save(platform, game.hl_path()) ? 1 : 0;
     });
     EXPECT_EQ(result, 0) << "the short write was reported as success";
     EXPECT_EQ(TempGame::read(game.config_path()), "old config\r\n");
@@ -305,7 +306,8 @@ TEST_F(StartupTest, ConfigOnAFullDiskKeepsTheOldFile) {
 // to the factory scheme with its message, config.dat asks for the game again.
 TEST_F(StartupTest, FifosAtGameFilesReadAsUnreadableWithoutBlocking) {
 #ifdef Q_OS_WIN
-    GTEST_SKIP() << "Windows has no FIFOs in the file system; device names Windows reserves (CON, NUL) are tested instead";
+    GTEST_SKIP() << "Windows has no FIFOs in the file system; device names Windows reserves (CON, NUL) are "
+                    "tested instead";
 #else
     const struct {
         const char* name;
@@ -326,7 +328,7 @@ TEST_F(StartupTest, FifosAtGameFilesReadAsUnreadableWithoutBlocking) {
         platform.file_dialog_answers.enqueue(game.hl_path());
         const int result = run_in_child(
             [&] {
-                const bool started = start_and_activate() == SchemeSession::Start::Go;
+                const bool started = start_and_activate() == EditorSession::Start::Go;
                 const bool as_expected =
                     *c.expected_message ? platform.message_texts().contains(c.expected_message)
                                         : platform.file_dialog_titles == QVector<QString>{"Locate hl.exe"};
@@ -356,10 +358,10 @@ TEST_F(StartupTest, ConfigRoundTripsANonAsciiPath) {
 TEST_F(StartupTest, ActivatingAgainChangesNothing) {
     write_both_scheme_files();
     write_config(game.hl_path().toUtf8() + "\r\n0\r\n");
-    ASSERT_EQ(start_and_activate(), SchemeSession::Start::Go);
+    ASSERT_EQ(start_and_activate(), EditorSession::Start::Go);
     const QStringList calls = view.calls;
     TempGame::write(game.config_path(), "/elsewhere/hl.exe\r\n1\r\n");
-    EXPECT_EQ(session.first_activation(), SchemeSession::Start::Go);
+    EXPECT_EQ(session.first_activation(), EditorSession::Start::Go);
     EXPECT_EQ(view.calls, calls);
-    EXPECT_EQ(session.settings().game_executable, game.hl_path());
+    EXPECT_EQ(settings().game_executable, game.hl_path());
 }

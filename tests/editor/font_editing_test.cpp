@@ -1,10 +1,13 @@
 #include "editor/font_strip_controller.h"
 
+#include "editor/color_strip_controller.h"
 #include "editor/editing_strips.h"
 #include "editor/in_game_scene.h"
 #include "editor/menu_scene.h"
 #include "editor_fixture.h"
+#include "scheme/catalogue.h"
 #include "scheme/scheme_text.h"
+#include "support/qt_printers.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -33,24 +36,26 @@ void key(QWidget* widget, int key) {
 struct FontStripTest : ::testing::Test {
     StartedEditor editor{Language::English};
     MainWindow& window = *editor.window;
-    SchemeSession& session = editor.session();
+    EditorSession& session = editor.session();
+    SchemeDocument& document = editor.document();
     FontStrip& fonts = *window.font_strip();
 
-    int slot_of(const char* name) { return session.model().font_items.find(name, true); }
-    const FontItem& item(const char* name) { return session.model().font_items[slot_of(name)]; }
+    int slot_of(const char* name) { return document.model().font_items.find(name, true); }
+    const FontItem& item(const char* name) { return document.model().font_items[slot_of(name)]; }
     void choose(const char* name) {
-        window.select_font_item(session.font_list_index(QString::fromLatin1(name), true));
+        window.select_font_item(
+            window.font_strip_controller().list_index_of(QString::fromLatin1(name), true));
         ASSERT_EQ(fonts.item_list()->currentText(), item(name).label);
     }
     // The key lines of the font's first size block in the Tracker working list.
     QStringList block(const char* name) {
-        const int at = find_line_with_prefix(session.model().tracker_lines,
+        const int at = find_line_with_prefix(document.model().tracker_lines,
                                              QStringLiteral("\"%1\"").arg(QLatin1String(name)));
         QStringList lines;
-        for (qsizetype i = at + 4; at >= 0 && i < session.model().tracker_lines.lines.size() &&
-                                   session.model().tracker_lines.lines[i] != "}";
+        for (qsizetype i = at + 4; at >= 0 && i < document.model().tracker_lines.lines.size() &&
+                                   document.model().tracker_lines.lines[i] != "}";
              ++i)
-            lines << session.model().tracker_lines.lines[i];
+            lines << document.model().tracker_lines.lines[i];
         return lines;
     }
     // Loads a TrackerScheme.res made from the factory lines with `edit` applied to the block of
@@ -68,7 +73,7 @@ struct FontStripTest : ::testing::Test {
         TempGame::write(editor.game.resource_file("TrackerScheme.res"),
                         lines.join("\r\n").toLatin1() + "\r\n");
         session.load_scheme();
-        ASSERT_FALSE(session.model().modified);
+        ASSERT_FALSE(document.is_modified());
     }
     // A choice made in the opened list: opens it and takes the entry with Enter.
     static void choose_in_opened_list(QComboBox& combo, const QString& entry) {
@@ -87,14 +92,14 @@ TEST_F(FontStripTest, TheFilledListShowsItsFirstItem) {
     EXPECT_EQ(fonts.item_list()->currentText(), "Controls Default");
     EXPECT_EQ(fonts.typeface_list()->currentText(), "Tahoma");
     EXPECT_EQ(fonts.size_list()->currentText(), "16");
-    EXPECT_FALSE(session.model().modified);
+    EXPECT_FALSE(document.is_modified());
 }
 
 TEST_F(FontStripTest, ChoosingAFontItemShowsItsValuesInTheMenuScene) {
     load_with_block("MenuLarge", {"\"name\" \"Arial\"", "\"tall\" \"21\"", "\"weight\" \"1000\"",
                                   "\"italic\" \"1\"", "\"dropshadow\" \"1\""});
     // A Client colour shows the in-game scene; choosing a font goes back to the menu scene.
-    window.select_color_item(session.color_list_index("ListBG", false));
+    window.select_color_item(window.color_strip_controller().list_index_of("ListBG", false));
     ASSERT_TRUE(shown(*window.in_game_scene()));
 
     choose("MenuLarge");
@@ -113,20 +118,25 @@ TEST_F(FontStripTest, ChoosingAFontItemShowsItsValuesInTheMenuScene) {
         EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
 }
 
-TEST_F(FontStripTest, ChoosingAnItemWhoseFlagsDifferMarksTheSchemeModified) {
+TEST_F(FontStripTest, ChoosingOrdinaryFontItemsWritesNothingNewAndLeavesTheSchemeUnmodified) {
     load_with_block("MenuLarge", {"\"name\" \"Verdana\"", "\"tall\" \"18\"", "\"weight\" \"1000\"",
                                   "\"underline\" \"1\"", "\"italic\" \"1\"", "\"dropshadow\" \"1\""});
     // The first item (Default, no flags) is selected after the load.
     ASSERT_EQ(fonts.item_list()->currentText(), "Controls Default");
     const QStringList small_block = block("DefaultSmall");
+    const int steps = document.step_count();
 
     choose("DefaultSmall"); // the same flags as Default
-    EXPECT_FALSE(session.model().modified);
+    EXPECT_FALSE(document.is_modified());
     EXPECT_EQ(block("DefaultSmall"), small_block);
 
-    choose("MenuLarge"); // italic, underline and drop shadow differ
-    EXPECT_TRUE(session.model().modified);
-    // Every write carried the item's own values in the end.
+    choose("MenuLarge"); // italic, underline and drop shadow differ from the item chosen before
+    EXPECT_TRUE(fonts.italic_toggle()->isChecked());
+    EXPECT_TRUE(fonts.underline_toggle()->isChecked());
+    EXPECT_TRUE(fonts.drop_shadow_toggle()->isChecked());
+    // The write-back of the item's own values leaves its lines as they were: nothing to save.
+    EXPECT_FALSE(document.is_modified());
+    EXPECT_EQ(document.step_count(), steps);
     const FontItem& menu = item("MenuLarge");
     EXPECT_TRUE(menu.italic);
     EXPECT_TRUE(menu.underline);
@@ -139,6 +149,14 @@ TEST_F(FontStripTest, ChoosingAnItemWhoseFlagsDifferMarksTheSchemeModified) {
                            "\"underline\" \"1\"", "\"italic\" \"1\"", "\"dropshadow\" \"1\""}));
     // The item chosen before is untouched.
     EXPECT_EQ(block("DefaultSmall"), small_block);
+
+    // Back to an item without flags, then closing: no save is offered.
+    choose("Default");
+    EXPECT_FALSE(document.is_modified());
+    editor.platform.messages.clear();
+    session.closing();
+    EXPECT_TRUE(editor.platform.messages.isEmpty())
+        << editor.platform.message_texts().join("|").toStdString();
 }
 
 TEST_F(FontStripTest, AChoiceInTheOpenedListIsAppliedAKeyboardChoiceInTheClosedListIsNot) {
@@ -149,37 +167,37 @@ TEST_F(FontStripTest, AChoiceInTheOpenedListIsAppliedAKeyboardChoiceInTheClosedL
     key(fonts.size_list(), Qt::Key_Down);
     EXPECT_EQ(fonts.size_list()->currentText(), "17");
     EXPECT_FLOAT_EQ(item("Default").tall, 16);
-    EXPECT_FALSE(session.model().modified);
+    EXPECT_FALSE(document.is_modified());
 
     // Opened and chosen: applied.
     choose_in_opened_list(*fonts.size_list(), "20");
     EXPECT_EQ(fonts.size_list()->currentText(), "20");
     EXPECT_FLOAT_EQ(item("Default").tall, 20);
     EXPECT_TRUE(block("Default").contains("\"tall\" \"20\""));
-    EXPECT_TRUE(session.model().modified);
+    EXPECT_TRUE(document.is_modified());
     EXPECT_FALSE(window.font_strip_controller().size_list_opened());
 
     // The same for the typeface.
-    session.model().modified = false;
+    document.mark_saved();
     key(fonts.typeface_list(), Qt::Key_Up); // "Tahoma" -> "Arial"
     EXPECT_EQ(fonts.typeface_list()->currentText(), "Arial");
     EXPECT_EQ(item("Default").typeface, "Tahoma");
-    EXPECT_FALSE(session.model().modified);
+    EXPECT_FALSE(document.is_modified());
     choose_in_opened_list(*fonts.typeface_list(), "Verdana");
     EXPECT_EQ(item("Default").typeface, "Verdana");
     EXPECT_EQ(block("Default").first(), "\"name\" \"Verdana\"");
-    EXPECT_TRUE(session.model().modified);
+    EXPECT_TRUE(document.is_modified());
     EXPECT_FALSE(window.font_strip_controller().typeface_list_opened());
 }
 
 TEST_F(FontStripTest, AStyleToggleWritesTheWholeStripIntoTheItem) {
     choose("DefaultSmall");
-    window.select_color_item(session.color_list_index("SelectionBG", false));
+    window.select_color_item(window.color_strip_controller().list_index_of("SelectionBG", false));
     ASSERT_TRUE(shown(*window.in_game_scene()));
 
     fonts.italic_toggle()->click();           // italic on
     EXPECT_TRUE(shown(*window.menu_scene())); // back to the menu scene
-    EXPECT_TRUE(session.model().modified);
+    EXPECT_TRUE(document.is_modified());
     EXPECT_TRUE(item("DefaultSmall").italic);
     EXPECT_EQ(block("DefaultSmall"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"13\"",
                                                   "\"weight\" \"0\"", "\"italic\" \"1\""}));
@@ -190,9 +208,11 @@ TEST_F(FontStripTest, AStyleToggleWritesTheWholeStripIntoTheItem) {
 }
 
 TEST_F(FontStripTest, ASymbolFontLeavesOnlyTheDropShadowEditable) {
-    load_with_block("DefaultVerySmall",
-                    {"\"name\" \"Tahoma\"", "\"tall\" \"12\"", "\"weight\" \"0\"", "\"symbol\" \"1\"",
-                     "\"underline\" \"1\"", "\"italic\" \"1\"", "\"antialias\" \"1\""});
+    const QStringList loaded_block{"\"name\" \"Tahoma\"", "\"tall\" \"12\"",     "\"weight\" \"0\"",
+                                   "\"symbol\" \"1\"",    "\"underline\" \"1\"", "\"italic\" \"1\"",
+                                   "\"antialias\" \"1\""};
+    load_with_block("DefaultVerySmall", loaded_block);
+    const int steps = document.step_count();
     choose("DefaultVerySmall");
     for (const QPushButton* toggle :
          {fonts.antialias_toggle(), fonts.italic_toggle(), fonts.underline_toggle()})
@@ -206,7 +226,30 @@ TEST_F(FontStripTest, ASymbolFontLeavesOnlyTheDropShadowEditable) {
     // Antialias, italic and underline were written off; the symbol flag stays.
     EXPECT_EQ(block("DefaultVerySmall"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"12\"",
                                                       "\"weight\" \"0\"", "\"symbol\" \"1\""}));
-    EXPECT_TRUE(session.model().modified);
+    EXPECT_FALSE(item("DefaultVerySmall").italic);
+    EXPECT_FALSE(item("DefaultVerySmall").underline);
+    EXPECT_FALSE(item("DefaultVerySmall").antialias);
+    // The forced write-back changed the lines: a change of the scheme, one undo step of its own.
+    EXPECT_TRUE(document.is_modified());
+    EXPECT_EQ(document.step_count(), steps + 1);
+    ASSERT_NE(document.undo_step(), nullptr);
+    EXPECT_EQ(document.undo_step()->item_name, "DefaultVerySmall");
+    EXPECT_TRUE(window.undo_button()->isEnabled());
+
+    // Its undo puts the flags back, in the lines and in the item, and the scheme is clean again.
+    window.undo_button()->click();
+    EXPECT_EQ(block("DefaultVerySmall"), loaded_block);
+    EXPECT_TRUE(item("DefaultVerySmall").italic);
+    EXPECT_TRUE(item("DefaultVerySmall").underline);
+    EXPECT_TRUE(item("DefaultVerySmall").antialias);
+    EXPECT_FALSE(document.is_modified());
+    EXPECT_EQ(document.position(), steps);
+    // Showing the item again after the undo writes nothing.
+    EXPECT_EQ(fonts.item_list()->currentText(), item("DefaultVerySmall").label);
+    EXPECT_EQ(document.step_count(), steps + 1);
+    window.redo_button()->click();
+    EXPECT_EQ(block("DefaultVerySmall"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"12\"",
+                                                      "\"weight\" \"0\"", "\"symbol\" \"1\""}));
 
     // A font that is not a symbol font makes them editable again.
     choose("Default");
@@ -230,12 +273,14 @@ TEST_F(FontStripTest, AFractionalSizeSurvivesAStyleChange) {
 TEST_F(FontStripTest, AFontThatIsNotInstalledIsReportedAndTheStripStaysAsItWas) {
     for (const Language language : {Language::English, Language::Spanish}) {
         SCOPED_TRACE(language_name(language));
-        session.settings().language = language;
+        session.context().settings.language = language;
         choose("Default");
         const QString shown_font = fonts.typeface_list()->currentText();
         const QString shown_size = fonts.size_list()->currentText();
-        session.model().font_items[slot_of("DefaultSmall")].typeface = "Not Installed";
-        session.model().font_items[slot_of("DefaultSmall")].italic = true;
+        SchemeModel scheme = document.model();
+        scheme.font_items[slot_of("DefaultSmall")].typeface = "Not Installed";
+        scheme.font_items[slot_of("DefaultSmall")].italic = true;
+        document.open(scheme);
         editor.platform.messages.clear();
 
         choose("DefaultSmall");
@@ -264,8 +309,8 @@ TEST(FontStripWithoutFonts, ChoosingAFontItemEndsTheProgramAfterItsMessage) {
                         game.hl_path().toUtf8() + "\r\n" + config_language(language) + "\r\n");
         MainWindow window(platform);
         bool finished = false;
-        window.set_startup_finished_handler([&](SchemeSession::Start) { finished = true; });
-        ASSERT_EQ(window.start(), SchemeSession::Start::Go);
+        window.set_startup_finished_handler([&](EditorSession::Start) { finished = true; });
+        ASSERT_EQ(window.start(), EditorSession::Start::Go);
         window.show();
         ASSERT_TRUE(process_events_until([&] { return finished; }));
 

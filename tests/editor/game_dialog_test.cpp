@@ -58,7 +58,7 @@ struct EditorWithSteam : ::testing::Test {
     }
     QString in_use() const {
         return QDir::toNativeSeparators(
-            QDir::cleanPath(native_path(game_folder(editor->session().settings().game_executable))));
+            QDir::cleanPath(native_path(game_folder(editor->session().context().settings.game_executable))));
     }
 };
 
@@ -107,7 +107,7 @@ TEST_F(EditorWithSteam, ShowsTheGameInUseAndTheInstallsFound) {
         // Ok on the game in use changes nothing.
         dialog.ok_button()->click();
         EXPECT_TRUE(window().isEnabled());
-        EXPECT_EQ(editor->session().settings().game_executable, editor->game.hl_path());
+        EXPECT_EQ(editor->session().context().settings.game_executable, editor->game.hl_path());
         EXPECT_EQ(editor->config(), editor->expected_config(language));
     }
 }
@@ -122,14 +122,14 @@ TEST_F(EditorWithSteam, ChoosingAnotherInstallLoadsIt) {
     dialog.ok_button()->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(process_events_until([&] { return window().isEnabled(); }));
-    EXPECT_EQ(editor->session().settings().game_executable, other);
+    EXPECT_EQ(editor->session().context().settings.game_executable, other);
     EXPECT_EQ(editor->config(), other.toUtf8() + "\r\n1\r\n");
     // The new game's scheme files were written from the factory lines and loaded.
     const QString resource = other.left(other.lastIndexOf('/')) + "/cstrike/resource/";
     EXPECT_TRUE(QFile::exists(resource + "TrackerScheme.res"));
     EXPECT_TRUE(QFile::exists(resource + "ClientScheme.res"));
     EXPECT_GT(window().color_strip()->item_list()->count(), 20);
-    EXPECT_FALSE(editor->session().model().modified);
+    EXPECT_FALSE(editor->document().is_modified());
 }
 
 TEST_F(EditorWithSteam, UnsavedChangesAreOfferedBeforeTheSwitch) {
@@ -137,7 +137,7 @@ TEST_F(EditorWithSteam, UnsavedChangesAreOfferedBeforeTheSwitch) {
     GTEST_SKIP() << kNeedsAFolderLink;
 #endif
     start(Language::English);
-    editor->session().model().modified = true;
+    editor->make_unsaved_change();
     editor->platform.yes_no_answers.enqueue(Platform::Answer::No);
     GameDialog& dialog = open_game_dialog();
     dialog.list()->setCurrentRow(1);
@@ -146,7 +146,7 @@ TEST_F(EditorWithSteam, UnsavedChangesAreOfferedBeforeTheSwitch) {
         << editor->platform.message_texts().join("|").toStdString();
     EXPECT_EQ(editor->platform.messages[0].text,
               "The Scheme Has Been Modified.\rDo You Want To Save Changes?");
-    EXPECT_EQ(editor->session().settings().game_executable, other);
+    EXPECT_EQ(editor->session().context().settings.game_executable, other);
 }
 
 TEST_F(EditorWithSteam, BrowseOpensTheFileDialog) {
@@ -155,13 +155,13 @@ TEST_F(EditorWithSteam, BrowseOpensTheFileDialog) {
     // Cancelled: nothing changes.
     open_game_dialog().extra_button()->click();
     EXPECT_EQ(editor->platform.file_dialog_titles, QVector<QString>{"Locate hl.exe"});
-    EXPECT_EQ(editor->session().settings().game_executable, editor->game.hl_path());
+    EXPECT_EQ(editor->session().context().settings.game_executable, editor->game.hl_path());
     EXPECT_TRUE(window().isEnabled());
 
     editor->platform.file_dialog_answers.enqueue(elsewhere.hl_path());
     open_game_dialog().extra_button()->click();
     EXPECT_TRUE(process_events_until([&] { return window().isEnabled(); }));
-    EXPECT_EQ(editor->session().settings().game_executable, elsewhere.hl_path());
+    EXPECT_EQ(editor->session().context().settings.game_executable, elsewhere.hl_path());
     EXPECT_EQ(editor->config(), elsewhere.hl_path().toUtf8() + "\r\n0\r\n");
 }
 
@@ -171,7 +171,7 @@ TEST_F(EditorWithSteam, CancelOrClosingChangesNothing) {
     EXPECT_TRUE(window().isEnabled());
     open_game_dialog().close();
     EXPECT_TRUE(window().isEnabled());
-    EXPECT_EQ(editor->session().settings().game_executable, editor->game.hl_path());
+    EXPECT_EQ(editor->session().context().settings.game_executable, editor->game.hl_path());
     EXPECT_TRUE(editor->platform.messages.isEmpty());
 
     // Closing the main window closes the dialog with it.

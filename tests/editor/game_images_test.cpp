@@ -28,8 +28,8 @@ std::unique_ptr<MainWindow> start_editor(TempGame& game, ScriptedPlatform& platf
     TempGame::write(game.config_path(), game.hl_path().toUtf8() + "\r\n0\r\n");
     auto window = std::make_unique<MainWindow>(platform);
     bool finished = false;
-    window->set_startup_finished_handler([&](SchemeSession::Start) { finished = true; });
-    EXPECT_EQ(window->start(), SchemeSession::Start::Go);
+    window->set_startup_finished_handler([&](EditorSession::Start) { finished = true; });
+    EXPECT_EQ(window->start(), EditorSession::Start::Go);
     window->show();
     EXPECT_TRUE(process_events_until([&] { return finished; }));
     window->set_startup_finished_handler({});

@@ -183,7 +183,7 @@ TEST_F(Layout, NoCaptionIsWiderThanItsControlInAnyLanguage) {
         SCOPED_TRACE(language_name(language));
         ScriptedPlatform platform;
         MainWindow window(platform);
-        window.session().settings().language = language;
+        window.session().context().settings.language = language;
         window.apply_language_texts();
         for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
             // A push button keeps a bevel of 2 pixels on each side.

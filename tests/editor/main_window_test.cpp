@@ -17,23 +17,23 @@ TEST(MainWindow, IsAFixedWindowWhoseFirstActivationRunsOnceAfterItIsShown) {
     MainWindow window(platform);
     EXPECT_EQ(window.size(), QSize(828, 741));
     EXPECT_EQ(window.windowTitle(), "Paletrix v3.0 Final");
-    ASSERT_EQ(window.start(), SchemeSession::Start::Go);
+    ASSERT_EQ(window.start(), EditorSession::Start::Go);
 
     int finished = 0;
-    SchemeSession::Start result = SchemeSession::Start::Quit;
-    window.set_startup_finished_handler([&](SchemeSession::Start r) {
+    EditorSession::Start result = EditorSession::Start::Quit;
+    window.set_startup_finished_handler([&](EditorSession::Start r) {
         ++finished;
         result = r;
     });
     // Nothing happens before the window is on screen.
     QCoreApplication::processEvents();
     EXPECT_EQ(finished, 0);
-    EXPECT_TRUE(window.session().settings().game_executable.isEmpty());
+    EXPECT_TRUE(window.session().context().settings.game_executable.isEmpty());
 
     window.show();
     ASSERT_TRUE(process_events_until([&] { return finished > 0; }));
-    EXPECT_EQ(result, SchemeSession::Start::Go);
-    EXPECT_EQ(window.session().settings().game_executable, game.hl_path());
+    EXPECT_EQ(result, EditorSession::Start::Go);
+    EXPECT_EQ(window.session().context().settings.game_executable, game.hl_path());
     // The scheme files were written from the factory lines.
     EXPECT_TRUE(TempGame::read(game.resource_file("TrackerScheme.res")).contains("Scheme\r\n{\r\n"));
 
@@ -55,7 +55,7 @@ TEST(MainWindow, TooSmallDesktopEndsBeforeTheWindowShows) {
     ScriptedPlatform platform;
     platform.desktop = QSize(1023, 768);
     MainWindow window(platform);
-    EXPECT_EQ(window.start(), SchemeSession::Start::Quit);
+    EXPECT_EQ(window.start(), EditorSession::Start::Quit);
     EXPECT_EQ(platform.messages.size(), 1);
     EXPECT_FALSE(window.isVisible());
 }

@@ -4,9 +4,9 @@
 #include "images/picture_box.h"
 #include "platform/qt_platform.h"
 
+#include "editor/editor_context.h"
 #include "support/child_process.h"
 #include "support/language_name.h"
-#include "support/recording_view.h"
 #include "support/scripted_platform.h"
 #include "support/temp_game.h"
 
@@ -49,7 +49,7 @@ protected:
         QFont tahoma(QStringLiteral("Tahoma"));
         tahoma.setPointSizeF(8.25);
         main.setFont(tahoma);
-        session.settings().game_executable = game.hl_path();
+        settings.game_executable = game.hl_path();
         QDir().mkpath(icon_folder());
         TempGame::write(icon_folder() + QStringLiteral("/icon_steam.tga"), QByteArray(786, '\0'));
         // A background whose pixel (x, y) is (x / 4, y / 4, 99), and a preview panel on it.
@@ -75,7 +75,7 @@ protected:
     }
 
     std::unique_ptr<PanelIconDialog> open() {
-        auto dialog = std::make_unique<PanelIconDialog>(session, main, [this] { ++icon_loads; });
+        auto dialog = std::make_unique<PanelIconDialog>(context, main, [this] { ++icon_loads; });
         dialog->show_for(background, menu_panel);
         return dialog;
     }
@@ -89,8 +89,8 @@ protected:
 
     TempGame game;
     ScriptedPlatform platform;
-    RecordingView view;
-    SchemeSession session{platform, view};
+    GameSettings settings;
+    EditorContext context{platform, settings};
     QWidget main;
     QImage background;
     PreviewPanel menu_panel;
@@ -110,7 +110,7 @@ TEST_F(PanelIconDialogTest, LayoutAndTextsInBothLanguages) {
          "ELEJIR", "Cancelar", "Guardar"},
     };
     for (const auto& l : languages) {
-        session.settings().language = l.language;
+        settings.language = l.language;
         const auto dialog = open();
         EXPECT_EQ(dialog->parent(), nullptr);
         EXPECT_EQ(dialog->size(), QSize(380, 280));
@@ -367,7 +367,7 @@ TEST_F(PanelIconDialogTest, CustomPicturesByExtensionAndWhatCannotBeLoaded) {
     EXPECT_TRUE(platform.messages.isEmpty());
 
     // Spanish messages.
-    session.settings().language = Language::Spanish;
+    settings.language = Language::Spanish;
     platform.file_dialog_answers.enqueue(jpeg);
     dialog->browse_button()->click();
     EXPECT_EQ(

@@ -40,10 +40,19 @@ protected:
     StartedEditor editor{Language::English};
     MainWindow& window = *editor.window;
 
+    // The scheme the tests edit: its items go to the document and the preview at repaint_colors.
+    SchemeModel scheme = editor.document().model();
+
     ColorItem& item(const char* name, bool in_tracker) {
-        const int slot = editor.session().model().color_items.find(QString::fromLatin1(name), in_tracker);
+        const int slot = scheme.color_items.find(QString::fromLatin1(name), in_tracker);
         EXPECT_GE(slot, 0) << name;
-        return editor.session().model().color_items[slot];
+        return scheme.color_items[slot];
+    }
+    // Opens the edited scheme in the document and repaints the preview's colours from it, as the
+    // main window repaints them.
+    void repaint_colors() {
+        editor.document().open(scheme);
+        window.preview()->repaint_colors(editor.document().model());
     }
     void set(const char* name, bool in_tracker, QRgb rgb, int alpha) {
         ColorItem& colour = item(name, in_tracker);
@@ -91,7 +100,7 @@ TEST_F(PreviewColors, OpaqueControlBackgroundIsFlatAndTransparentOneShowsTheBack
     const QRgb control_bg = qRgb(30, 140, 200);
 
     set("ControlBG", true, control_bg, 255);
-    window.repaint_preview_colors();
+    repaint_colors();
     QImage shot = menu_shot();
     for (const auto& point : kControlBackgroundPoints)
         EXPECT_TRUE(near(shot.pixel(point.at), control_bg)) << point.where;
@@ -100,7 +109,7 @@ TEST_F(PreviewColors, OpaqueControlBackgroundIsFlatAndTransparentOneShowsTheBack
     // that lies on it) shows the picture one pixel to the right and down, as its border takes
     // the outermost pixel.
     set("ControlBG", true, control_bg, 0);
-    window.repaint_preview_colors();
+    repaint_colors();
     shot = menu_shot();
     for (const auto& point : kControlBackgroundPoints)
         EXPECT_TRUE(near(shot.pixel(point.at), background.pixel(point.at - QPoint(1, 1)))) << point.where;
@@ -108,7 +117,7 @@ TEST_F(PreviewColors, OpaqueControlBackgroundIsFlatAndTransparentOneShowsTheBack
     // Half way: the panel holds the picture mixed with its colour by the formula; the frame,
     // lying on the panel, mixes that once more.
     set("ControlBG", true, control_bg, 100);
-    window.repaint_preview_colors();
+    repaint_colors();
     shot = menu_shot();
     const auto mix = [&](QRgb behind, int amount) {
         const auto channel = [&](int s, int c) { return (s * amount + c * (255 - amount) + 127) / 255; };
@@ -127,7 +136,7 @@ TEST_F(PreviewColors, EverySeeThroughControlLinesUpWithThePictureBehind) {
     window.menu_scene()->set_background(background);
     for (const char* name : {"ControlBG", "WindowBG", "ControlDarkBG", "ListBG"})
         set(name, true, qRgb(250, 0, 250), 0);
-    window.repaint_preview_colors();
+    repaint_colors();
     const QImage shot = menu_shot();
     const struct {
         const char* where;
@@ -151,10 +160,10 @@ TEST_F(PreviewColors, TrackerListBackgroundAlphaChangesTheListButNotTheCheckAndR
     const QPoint list_body(428, 420), check_square(137, 103), radio_circle(138, 132);
 
     set("ListBG", true, list_bg, 255);
-    window.repaint_preview_colors();
+    repaint_colors();
     const QImage opaque = menu_shot();
     set("ListBG", true, list_bg, 30);
-    window.repaint_preview_colors();
+    repaint_colors();
     const QImage translucent = menu_shot();
 
     EXPECT_TRUE(near(opaque.pixel(list_body), list_bg));
@@ -169,7 +178,7 @@ TEST_F(PreviewColors, TrackerAndClientSelectionBackgroundsColourDifferentThings)
     const QRgb tracker_red = qRgb(220, 10, 10), client_blue = qRgb(10, 10, 220);
     set("SelectionBG", true, tracker_red, 255);
     set("SelectionBG", false, client_blue, 255);
-    window.repaint_preview_colors();
+    repaint_colors();
 
     // The list's selected first row, beside its text.
     const QImage menu = menu_shot();
@@ -188,7 +197,7 @@ TEST_F(PreviewColors, TrackerAndClientSelectionBackgroundsColourDifferentThings)
 TEST_F(PreviewColors, ClientBorderBrightRecoloursOutlinesAndHeaderLineButNotTheTeamLines) {
     const QRgb border = qRgb(20, 230, 90);
     set("BorderBright", false, border, 255);
-    window.repaint_preview_colors();
+    repaint_colors();
     const QImage game = in_game_shot();
 
     const QPoint scores = window.in_game_scene()->scoreboard()->pos(),
@@ -215,7 +224,7 @@ TEST_F(PreviewColors, MockupsSeeThroughToThePictureAndTheirStripsToTheMockup) {
     const QRgb menu_bg = qRgb(0, 0, 90), selection = qRgb(250, 250, 0);
     set("Menu/BgColor", false, menu_bg, 255 - 200);
     set("SelectionBG", false, selection, 255 - 60);
-    window.repaint_preview_colors();
+    repaint_colors();
 
     InGameScene& scene = *window.in_game_scene();
     const QImage& picture = scene.picture();
@@ -243,7 +252,7 @@ TEST_F(PreviewColors, InGamePictureWaitsForTheFirstShowingAndTheMockupsTakeTheCo
     EXPECT_FALSE(scene.has_picture());
     const QRgb menu_bg = qRgb(0, 0, 90);
     set("Menu/BgColor", false, menu_bg, 255 - 200);
-    window.repaint_preview_colors();
+    repaint_colors();
     EXPECT_FALSE(scene.has_picture());
 
     const QImage game = in_game_shot();
@@ -282,7 +291,7 @@ TEST_F(PreviewColors, LoadShowsTheFilesColoursOnBothScenes) {
 TEST_F(PreviewColors, MenuEntriesTakeTheMenuColourAndTheArmedColourIsKept) {
     set("MenuColor", true, qRgb(1, 2, 3), 255);
     set("ArmedMenuColor", true, qRgb(4, 5, 6), 255);
-    window.repaint_preview_colors();
+    repaint_colors();
     EXPECT_EQ(window.preview()->menu_entry_color(), pack_rgb(1, 2, 3));
     EXPECT_EQ(window.preview()->menu_entry_hover_color(), pack_rgb(4, 5, 6));
     for (const PlainLabel* entry : window.menu_scene()->main_menu_entries())

@@ -8,6 +8,7 @@
 #include "controls/preview_slider.h"
 #include "controls/preview_text_box.h"
 #include "editor/editing_strips.h"
+#include "editor/font_strip_controller.h"
 #include "editor/main_window.h"
 #include "editor/menu_scene.h"
 #include "editor/plain_label.h"
@@ -39,10 +40,19 @@ protected:
                 combo->setCurrentIndex(0);
     }
 
+    // The scheme the tests edit: its items go to the document and the preview at repaint_fonts.
+    SchemeModel scheme = editor.document().model();
+
     FontItem& item(const char* name) {
-        const int slot = editor.session().model().font_items.find(QString::fromLatin1(name), true);
+        const int slot = scheme.font_items.find(QString::fromLatin1(name), true);
         EXPECT_GE(slot, 0) << name;
-        return editor.session().model().font_items[slot];
+        return scheme.font_items[slot];
+    }
+    // Opens the edited scheme in the document and repaints the preview's fonts as the main window
+    // does (through the font strip, which repaints only with a selection in each of its lists).
+    void repaint_fonts() {
+        editor.document().open(scheme);
+        window.font_strip_controller().repaint_preview();
     }
 
     // The controls that show the Default font, with whether they cast a shadow.
@@ -84,7 +94,7 @@ TEST_F(PreviewFonts, EveryTallHasItsPointSize) {
                  {12.2f, 7}};
     for (const auto& row : table) {
         item("DefaultVerySmall").tall = row.tall;
-        window.repaint_preview_fonts();
+        repaint_fonts();
         EXPECT_EQ(menu.slider()->font().pointSizeF(), row.points) << row.tall;
     }
 }
@@ -96,7 +106,7 @@ TEST_F(PreviewFonts, DefaultGoesOntoThePanelTitleLabelsButtonAndBoxes) {
     font.italic = true;
     font.underline = true;
     font.drop_shadow = false;
-    window.repaint_preview_fonts();
+    repaint_fonts();
 
     for (PreviewControl* control : default_controls()) {
         const std::string name = control->objectName().toStdString();
@@ -113,7 +123,7 @@ TEST_F(PreviewFonts, DefaultGoesOntoThePanelTitleLabelsButtonAndBoxes) {
     EXPECT_NE(menu.slider()->font().family(), QStringLiteral("Verdana"));
 
     font.drop_shadow = true;
-    window.repaint_preview_fonts();
+    repaint_fonts();
     EXPECT_TRUE(menu.panel()->drop_shadow());
     EXPECT_TRUE(menu.list_caption()->drop_shadow());
 }
@@ -125,7 +135,7 @@ TEST_F(PreviewFonts, ListTakesDefaultSmallAndGoesBackToItsHeightInWholeRows) {
     // left it with.
     for (const float tall : {24.0f, 12.0f}) {
         font.tall = tall;
-        window.repaint_preview_fonts();
+        repaint_fonts();
         PreviewListBox& list = *menu.list_box();
         EXPECT_EQ(list.font().family(), QStringLiteral("Arial"));
         const int rows = 165 / list.row_height();
@@ -138,7 +148,7 @@ TEST_F(PreviewFonts, MenuLargeSizesTheMenuEntriesToTheirCaptions) {
     FontItem& font = item("MenuLarge");
     font.typeface = QStringLiteral("Tahoma");
     font.tall = 18;
-    window.repaint_preview_fonts();
+    repaint_fonts();
 
     const char* const captions[] = {"New Game", "Find Servers", "Options", "Quit"};
     for (int i = 0; i < 4; ++i) {
@@ -163,11 +173,11 @@ TEST_F(PreviewFonts, NothingChangesWithoutASelectionInEachOfTheThreeLists) {
                              static_cast<QComboBox*>(strip.size_list())}) {
         const int selected = combo->currentIndex();
         combo->setCurrentIndex(-1);
-        window.repaint_preview_fonts();
+        repaint_fonts();
         EXPECT_NE(menu.panel()->font().pointSizeF(), 15.0f) << combo->objectName().toStdString();
         combo->setCurrentIndex(selected);
     }
-    window.repaint_preview_fonts();
+    repaint_fonts();
     EXPECT_EQ(menu.panel()->font().pointSizeF(), 15.0f);
 }
 

@@ -13,16 +13,19 @@
 #include "controls/preview_scroll_bar.h"
 #include "controls/preview_slider.h"
 #include "controls/preview_text_box.h"
+#include "editor/color_strip_controller.h"
 #include "editor/editing_strips.h"
+#include "editor/font_strip_controller.h"
 #include "editor/frame_box.h"
 #include "editor/in_game_scene.h"
 #include "editor/menu_scene.h"
 #include "editor/panel_icon_dialog.h"
 #include "editor/plain_label.h"
 #include "editor_fixture.h"
+#include "support/recording_view.h"
 
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -33,6 +36,14 @@
 
 namespace {
 
+// The entries of `combo`, in order.
+QStringList items_of(const QComboBox& combo) {
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items << combo.itemText(i);
+    return items;
+}
+
 constexpr bool kTracker = true;
 constexpr bool kClient = false;
 
@@ -41,7 +52,8 @@ constexpr bool kClient = false;
 struct PickingTest : ::testing::Test {
     StartedEditor editor{Language::English};
     MainWindow& window = *editor.window;
-    SchemeSession& session = editor.session();
+    EditorSession& session = editor.session();
+    SchemeDocument& document = editor.document();
     MenuScene& menu = *window.menu_scene();
     InGameScene& scene = *window.in_game_scene();
 
@@ -55,21 +67,23 @@ struct PickingTest : ::testing::Test {
     }
 
     QString color_label(const char* name, bool in_tracker) const {
-        return session.model()
-            .color_items[session.model().color_items.find(QString::fromLatin1(name), in_tracker)]
+        return document.model()
+            .color_items[document.model().color_items.find(QString::fromLatin1(name), in_tracker)]
             .label;
     }
     QString font_label(const char* name) const {
-        return session.model()
-            .font_items[session.model().font_items.find(QString::fromLatin1(name), kTracker)]
+        return document.model()
+            .font_items[document.model().font_items.find(QString::fromLatin1(name), kTracker)]
             .label;
     }
     void choose_color(const char* name, bool in_tracker) {
-        window.select_color_item(session.color_list_index(QString::fromLatin1(name), in_tracker));
+        window.select_color_item(
+            window.color_strip_controller().list_index_of(QString::fromLatin1(name), in_tracker));
         ASSERT_EQ(window.color_strip()->item_list()->currentText(), color_label(name, in_tracker));
     }
     void choose_font(const char* name) {
-        window.select_font_item(session.font_list_index(QString::fromLatin1(name), kTracker));
+        window.select_font_item(
+            window.font_strip_controller().list_index_of(QString::fromLatin1(name), kTracker));
         ASSERT_EQ(window.font_strip()->item_list()->currentText(), font_label(name));
     }
     QString chosen_color() const { return window.color_strip()->item_list()->currentText(); }
@@ -169,16 +183,16 @@ TEST_F(PickingTest, EveryMenuElementSelectsItsColourAndFontWithAnyButton) {
 TEST_F(PickingTest, PressingTheListSelectsTrackerListBgWithTheSliderUsable) {
     choose_color("BaseText", kTracker); // not alpha-editable: the slider is off
     ASSERT_FALSE(window.transparency_strip()->slider()->isEnabled());
-    const int list_bg = session.model().color_items.find(QStringLiteral("ListBG"), kTracker);
-    ASSERT_NE(list_bg, session.model().color_items.find(QStringLiteral("ListBG"), kClient));
+    const int list_bg = document.model().color_items.find(QStringLiteral("ListBG"), kTracker);
+    ASSERT_NE(list_bg, document.model().color_items.find(QStringLiteral("ListBG"), kClient));
 
     press(menu.list_box(), QPoint(40, 20));
 
-    EXPECT_EQ(chosen_color(), session.model().color_items[list_bg].label);
+    EXPECT_EQ(chosen_color(), document.model().color_items[list_bg].label);
     EXPECT_EQ(chosen_font(), font_label("DefaultSmall"));
     EXPECT_TRUE(window.transparency_strip()->slider()->isEnabled());
     EXPECT_EQ(window.transparency_strip()->slider()->value(),
-              255 - session.model().color_items[list_bg].alpha);
+              255 - document.model().color_items[list_bg].alpha);
     EXPECT_EQ(window.transparency_strip()->toolTip(), QString());
 }
 
@@ -216,14 +230,13 @@ TEST_F(PickingTest, ThePanelIconOpensTheIconDialogAsTheButtonDoes) {
 
 TEST_F(PickingTest, AnElementWhoseItemIsMissingSelectsTheFirstEntry) {
     // The list's items are no longer listed (as when a full table left them out).
-    QStringList color_labels = session.color_labels();
-    color_labels.removeAll(color_label("ListBG", kTracker));
-    session.set_color_labels(color_labels);
-    QStringList font_labels = session.font_labels();
-    font_labels.removeAll(font_label("DefaultSmall"));
-    session.set_font_labels(font_labels);
-    window.color_list_filled();
-    window.font_list_filled();
+    QComboBox& color_list = *window.color_strip()->item_list();
+    QComboBox& font_list = *window.font_strip()->item_list();
+    color_list.removeItem(color_list.findText(color_label("ListBG", kTracker)));
+    font_list.removeItem(font_list.findText(font_label("DefaultSmall")));
+    QStringList listed_colors = color_labels(document.model());
+    listed_colors.removeAll(color_label("ListBG", kTracker));
+    ASSERT_EQ(items_of(color_list), listed_colors);
     choose_color("TitleText", kTracker);
     choose_font("MenuLarge");
     ASSERT_NE(window.color_strip()->item_list()->currentIndex(), 0);
@@ -234,7 +247,7 @@ TEST_F(PickingTest, AnElementWhoseItemIsMissingSelectsTheFirstEntry) {
 
     EXPECT_EQ(window.color_strip()->item_list()->currentIndex(), 0);
     EXPECT_EQ(window.font_strip()->item_list()->currentIndex(), 0);
-    EXPECT_EQ(chosen_color(), session.color_labels().first());
+    EXPECT_EQ(chosen_color(), listed_colors.first());
 }
 
 // ---- picks in the in-game scene -------------------------------------------------------------------
@@ -318,7 +331,7 @@ struct HoverTest : PickingTest {
     void SetUp() override {
         choose_color("BaseText", kTracker);
         // The main-menu colours come from the scheme, as the preview paints them.
-        SchemeModel& model = window.session().model();
+        SchemeModel model = document.model();
         for (const auto& [name, color] :
              {std::pair{"MenuColor", normal}, std::pair{"ArmedMenuColor", armed}}) {
             ColorItem& item = model.color_items[model.color_items.find(name, kTracker)];
@@ -326,7 +339,8 @@ struct HoverTest : PickingTest {
             item.green = int16_t(color.green());
             item.blue = int16_t(color.blue());
         }
-        window.repaint_preview_colors();
+        document.open(model);
+        window.preview()->repaint_colors(document.model());
         ASSERT_EQ(window.preview()->menu_entry_color(), from_qcolor(normal));
         window.preview()->reset_menu_entries();
         // Distinct normal and over looks for the three controls that keep a hover look.

@@ -29,8 +29,8 @@ QImage png(const QByteArray& bytes) {
 }
 
 QImage decoded_tga(const QByteArray& bytes) {
-    const auto image =
-        tga::decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+    const auto image = tga::decode(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
     if (!image)
         return {};
     return QImage(reinterpret_cast<const uchar*>(image->pixels.data()), image->width, image->height,
@@ -47,16 +47,19 @@ QString icon_path(const TempGame& game) {
 TEST(ThemeExport, TheArchiveHoldsWhatSaveWritesAndWhatThePreviewShows) {
     StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
-    SchemeSession& session = editor.session();
+    EditorSession& session = editor.session();
+    SchemeDocument& document = editor.document();
     // A changed, half see-through control background, and a Client colour chosen last: the preview
     // shows the command menu alone.
-    const int slot = session.model().color_items.find(QStringLiteral("ControlBG"), true);
+    const int slot = document.model().color_items.find(QStringLiteral("ControlBG"), true);
     ASSERT_GE(slot, 0);
-    session.set_color_item(slot, 200, 40, 90, 128);
-    window.repaint_preview_colors();
+    document.change_color(slot, 200, 40, 90, 128,
+                          EditStep(EditKind::Color, QStringLiteral("ControlBG"), true));
+    window.preview()->repaint_colors(document.model());
     window.preview()->show_in_game_scene({true, false});
 
-    const std::optional<QByteArray> archive = theme_archive(session, *window.preview());
+    const std::optional<QByteArray> archive =
+        theme_archive(document.model(), editor.platform.short_date(), *window.preview());
     ASSERT_TRUE(archive);
     InGameScene& in_game = *window.in_game_scene();
     // The preview shows what it showed.
@@ -90,7 +93,8 @@ TEST(ThemeExport, ThePanelIconIsArchivedOnlyWhenItIsNotTheDefaultOne) {
     StartedEditor editor(Language::English);
     MainWindow& window = *editor.window;
     const auto archived_icon = [&]() -> std::optional<QByteArray> {
-        const QMap<QString, QByteArray> entries = zip_entries(*theme_archive(editor.session(), *window.preview()));
+        const QMap<QString, QByteArray> entries = zip_entries(
+            *theme_archive(editor.document().model(), editor.platform.short_date(), *window.preview()));
         if (!entries.contains("resource/icon_steam.tga"))
             return std::nullopt;
         return entries["resource/icon_steam.tga"];
@@ -142,7 +146,7 @@ TEST(ThemeExport, TheExportCommandAsksWhereWritesAndSaysHowItWent) {
         platform.messages.clear();
 
         // Cancelled: nothing is written or said.
-        EXPECT_FALSE(export_theme(editor.session(), preview));
+        EXPECT_FALSE(export_theme(editor.window->context(), editor.document().model(), preview));
         ASSERT_EQ(platform.save_dialogs.size(), 1);
         EXPECT_EQ(platform.save_dialogs[0], (QStringList{c.title, c.filter, "scheme.zip"}));
         EXPECT_TRUE(platform.messages.isEmpty());
@@ -151,17 +155,19 @@ TEST(ThemeExport, TheExportCommandAsksWhereWritesAndSaysHowItWent) {
         // A name without a suffix gets ".zip".
         const QString written = dir.filePath("my theme.zip");
         platform.save_dialog_answers.enqueue(dir.filePath("my theme"));
-        EXPECT_TRUE(export_theme(editor.session(), preview));
-        EXPECT_EQ(platform.message_texts(), QStringList{QString::fromUtf8(c.done).arg(QDir::toNativeSeparators(written))});
+        EXPECT_TRUE(export_theme(editor.window->context(), editor.document().model(), preview));
+        EXPECT_EQ(platform.message_texts(),
+                  QStringList{QString::fromUtf8(c.done).arg(QDir::toNativeSeparators(written))});
         EXPECT_TRUE(read_theme(platform, written).ok());
 
         // That name again: the player is asked before the file is replaced, and No keeps it.
         TempGame::write(written, "kept");
         platform.messages.clear();
         platform.save_dialog_answers.enqueue(dir.filePath("my theme"));
-        EXPECT_FALSE(export_theme(editor.session(), preview));
+        EXPECT_FALSE(export_theme(editor.window->context(), editor.document().model(), preview));
         ASSERT_EQ(platform.messages.size(), 1);
-        EXPECT_EQ(platform.messages[0].text, QString::fromUtf8(c.exists).arg(QDir::toNativeSeparators(written)));
+        EXPECT_EQ(platform.messages[0].text,
+                  QString::fromUtf8(c.exists).arg(QDir::toNativeSeparators(written)));
         EXPECT_EQ(platform.messages[0].buttons, Platform::Buttons::YesNo);
         EXPECT_EQ(TempGame::read(written), "kept");
 
@@ -169,18 +175,22 @@ TEST(ThemeExport, TheExportCommandAsksWhereWritesAndSaysHowItWent) {
         const QString unwritable = dir.filePath("missing/theme.zip");
         platform.messages.clear();
         platform.save_dialog_answers.enqueue(unwritable);
-        EXPECT_FALSE(export_theme(editor.session(), preview));
-        EXPECT_EQ(platform.message_texts(), QStringList{QString::fromUtf8(c.unwritable).arg(QDir::toNativeSeparators(unwritable))});
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"my theme.zip"});
+        EXPECT_FALSE(export_theme(editor.window->context(), editor.document().model(), preview));
+        EXPECT_EQ(platform.message_texts(),
+                  QStringList{QString::fromUtf8(c.unwritable).arg(QDir::toNativeSeparators(unwritable))});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{"my theme.zip"});
     }
 }
 
 TEST(ThemeExport, AWriteThatFailsPartWayLeavesTheOldFileAndNothingElse) {
 #ifdef Q_OS_WIN
-    GTEST_SKIP() << "a file-size limit (setrlimit) has no Windows form; the Windows form of a failed write (a locked or read-only target) is tested instead";
+    GTEST_SKIP() << "a file-size limit (setrlimit) has no Windows form; the Windows form of a failed write "
+                    "(a locked or read-only target) is tested instead";
 #else
     StartedEditor editor(Language::English);
-    const std::optional<QByteArray> archive = theme_archive(editor.session(), *editor.window->preview());
+    const std::optional<QByteArray> archive =
+        theme_archive(editor.document().model(), editor.platform.short_date(), *editor.window->preview());
     ASSERT_TRUE(archive);
     ASSERT_GT(archive->size(), 4000);
     QTemporaryDir dir;

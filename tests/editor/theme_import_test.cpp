@@ -1,16 +1,24 @@
+#include "editor/color_strip_controller.h"
 #include "editor/editing_strips.h"
+#include "editor/font_strip_controller.h"
+#include "editor/in_game_scene.h"
+#include "editor/menu_scene.h"
 #include "editor/theme_export.h"
 #include "editor_fixture.h"
 #include "images/panel_icon.h"
 #include "images/tga_reader.h"
 #include "images/tga_writer.h"
+#include "scheme/catalogue.h"
 #include "scheme/scheme_text.h"
+#include "support/qt_printers.h"
 #include "themes/zip_writer.h"
 
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSlider>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -41,11 +49,12 @@ struct ThemeImportTest : ::testing::Test {
     const QByteArray kClient = client_theme();
     StartedEditor editor{Language::English};
     MainWindow& window = *editor.window;
-    SchemeSession& session = editor.session();
+    EditorSession& session = editor.session();
+    SchemeDocument& document = editor.document();
     QTemporaryDir themes;
 
     QString color_line(const char* name, bool in_tracker) const {
-        const LineList& list = in_tracker ? session.model().tracker_lines : session.model().client_lines;
+        const LineList& list = in_tracker ? document.model().tracker_lines : document.model().client_lines;
         const int at = find_line_with_prefix(list, QStringLiteral("\"%1\" \"").arg(QLatin1String(name)));
         return at < 0 ? QString() : list.lines.at(at);
     }
@@ -54,8 +63,8 @@ struct ThemeImportTest : ::testing::Test {
         TempGame::write(path, zip_archive(entries).value());
         return path;
     }
-    QStringList tracker_lines() const { return session.model().tracker_lines.lines; }
-    QStringList client_lines() const { return session.model().client_lines.lines; }
+    QStringList tracker_lines() const { return document.model().tracker_lines.lines; }
+    QStringList client_lines() const { return document.model().client_lines.lines; }
     QString last_message() const {
         return editor.platform.messages.isEmpty() ? QString() : editor.platform.messages.last().text;
     }
@@ -72,7 +81,7 @@ TEST_F(ThemeImportTest, ImportsFromAnArchiveAFolderOrOneFileAsOneUndoStep) {
     ASSERT_TRUE(window.import_theme_from(zip));
     EXPECT_EQ(color_line("ControlBG", true), "\"ControlBG\" \"10 20 30 200\"");
     EXPECT_EQ(color_line("ListBG", false), "\"ListBG\" \"40 50 60 255\"");
-    EXPECT_TRUE(session.model().modified);
+    EXPECT_TRUE(document.is_modified());
     EXPECT_EQ(window.undo_button()->toolTip(), "Undo Import");
     // Nothing is written to the game until Save.
     EXPECT_EQ(TempGame::read(editor.game.resource_file("TrackerScheme.res")), game_tracker);
@@ -80,7 +89,7 @@ TEST_F(ThemeImportTest, ImportsFromAnArchiveAFolderOrOneFileAsOneUndoStep) {
     window.undo_button()->click();
     EXPECT_EQ(tracker_lines(), tracker_before);
     EXPECT_EQ(client_lines(), client_before);
-    EXPECT_FALSE(session.model().modified);
+    EXPECT_FALSE(document.is_modified());
     window.redo_button()->click();
     EXPECT_EQ(color_line("ListBG", false), "\"ListBG\" \"40 50 60 255\"");
     window.undo_button()->click();
@@ -101,8 +110,8 @@ TEST_F(ThemeImportTest, ImportsFromAnArchiveAFolderOrOneFileAsOneUndoStep) {
 }
 
 TEST_F(ThemeImportTest, ASavedImportWritesWhatLoadingTheSameFilesGives) {
-    const QString zip = write_zip("theme.zip", {{"resource/TrackerScheme.res", kTracker},
-                                                {"resource/ClientScheme.res", kClient}});
+    const QString zip = write_zip(
+        "theme.zip", {{"resource/TrackerScheme.res", kTracker}, {"resource/ClientScheme.res", kClient}});
     ASSERT_TRUE(window.import_theme_from(zip));
     const QStringList imported_tracker = tracker_lines(), imported_client = client_lines();
     ASSERT_TRUE(session.save_scheme());
@@ -116,10 +125,11 @@ TEST_F(ThemeImportTest, ASavedImportWritesWhatLoadingTheSameFilesGives) {
 
 TEST_F(ThemeImportTest, AnExportedThemeImportsBackToTheSameSavedBytes) {
     // An edited scheme, exported as the Export button does.
-    const QString zip = write_zip("theme.zip", {{"resource/TrackerScheme.res", kTracker},
-                                                {"resource/ClientScheme.res", kClient}});
+    const QString zip = write_zip(
+        "theme.zip", {{"resource/TrackerScheme.res", kTracker}, {"resource/ClientScheme.res", kClient}});
     ASSERT_TRUE(window.import_theme_from(zip));
-    const std::optional<QByteArray> archive = theme_archive(session, *window.preview());
+    const std::optional<QByteArray> archive =
+        theme_archive(document.model(), editor.platform.short_date(), *window.preview());
     ASSERT_TRUE(archive.has_value());
     const QString exported = themes.filePath("exported.zip");
     ASSERT_TRUE(write_theme_archive(exported, *archive));
@@ -138,33 +148,53 @@ TEST_F(ThemeImportTest, AnExportedThemeImportsBackToTheSameSavedBytes) {
 TEST_F(ThemeImportTest, AFileLoadWouldReplaceIsRefusedAndNothingChanges) {
     QByteArray damaged = kClient;
     damaged.replace("\"ListBG\" \"40 50 60 255\"", "\"ListBG\" 40 50 60 255");
+    // Named by its place among the lines the file keeps (the theme's text has no blank or comment
+    // lines), as Load names it.
+    const qsizetype damaged_line =
+        factory_client_lines().indexOf(QRegularExpression(QStringLiteral("^\"ListBG\" .*")));
+    ASSERT_GT(damaged_line, 0);
+    // Nothing but blank and comment lines.
+    const QByteArray kBlankAndComments = "\r\n// a comment\r\n   \r\n";
     QByteArray headless = kTracker;
     headless.replace("Scheme\r\n", "Schema\r\n");
     const struct {
         const char* what;
         QList<ZipEntry> entries;
-        const char* message;
+        QString message;
     } cases[] = {
-        {"a damaged colour line", {{"resource/TrackerScheme.res", kTracker}, {"resource/ClientScheme.res", damaged}},
-         "Unable To Import resource/ClientScheme.res:\rError In Line "},
-        {"not a scheme file", {{"x/TrackerScheme.res", headless}},
-         "Unable To Import x/TrackerScheme.res:\rNot A Valid Scheme File Or File Damaged.\rNothing Was Changed."},
-        {"an empty file", {{"ClientScheme.res", ""}},
-         "Unable To Import ClientScheme.res:\rThe File Is Empty.\rNothing Was Changed."},
-        {"two Tracker files at one depth", {{"a/TrackerScheme.res", kTracker}, {"b/trackerscheme.res", kTracker}},
+        {"a damaged colour line",
+         {{"resource/TrackerScheme.res", kTracker}, {"resource/ClientScheme.res", damaged}},
+         QStringLiteral(
+             "Unable To Import resource/ClientScheme.res:\rError In Line %1 On File ClientScheme.res\r"
+             "Nothing Was Changed.")
+             .arg(damaged_line)},
+        {"not a scheme file",
+         {{"x/TrackerScheme.res", headless}},
+         "Unable To Import x/TrackerScheme.res:\rNot A Valid TrackerScheme.res File Or File "
+         "Damaged.\rNothing Was "
+         "Changed."},
+        {"an empty file",
+         {{"ClientScheme.res", kBlankAndComments}},
+         "Unable To Import ClientScheme.res:\rClientScheme.res File Is Empty.\rNothing Was Changed."},
+        {"a file without a single line",
+         {{"ClientScheme.res", ""}},
+         "Unable To Import ClientScheme.res:\r(I/O Error) Unable To Read ClientScheme.res File.\rNothing Was "
+         "Changed."},
+        {"two Tracker files at one depth",
+         {{"a/TrackerScheme.res", kTracker}, {"b/trackerscheme.res", kTracker}},
          "Unable To Import The Theme:\r"},
         {"no scheme file", {{"readme.txt", "hello"}}, "Unable To Import The Theme:\r"},
     };
     const QStringList tracker_before = tracker_lines(), client_before = client_lines();
-    const int steps_before = session.history().step_count();
+    const int steps_before = document.step_count();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(window.import_theme_from(write_zip("refused.zip", c.entries)));
-        EXPECT_TRUE(last_message().startsWith(QString::fromUtf8(c.message))) << last_message().toStdString();
+        EXPECT_TRUE(last_message().startsWith(c.message)) << last_message().toStdString();
         EXPECT_EQ(tracker_lines(), tracker_before);
         EXPECT_EQ(client_lines(), client_before);
-        EXPECT_FALSE(session.model().modified);
-        EXPECT_EQ(session.history().step_count(), steps_before);
+        EXPECT_FALSE(document.is_modified());
+        EXPECT_EQ(document.step_count(), steps_before);
     }
     // A file that is no archive at all, under an archive's name.
     TempGame::write(themes.filePath("fake.zip"), "This is not a zip archive.");
@@ -173,9 +203,115 @@ TEST_F(ThemeImportTest, AFileLoadWouldReplaceIsRefusedAndNothingChanges) {
     EXPECT_EQ(tracker_lines(), tracker_before);
 
     // The refusal speaks the window's language.
-    session.settings().language = Language::Spanish;
-    EXPECT_FALSE(window.import_theme_from(write_zip("refused.zip", {{"ClientScheme.res", ""}})));
-    EXPECT_EQ(last_message(), "No Se Pudo Importar ClientScheme.res:\rEl Archivo Esta Vacio.\rNo Se Cambio Nada.");
+    session.context().settings.language = Language::Spanish;
+    EXPECT_FALSE(
+        window.import_theme_from(write_zip("refused.zip", {{"ClientScheme.res", kBlankAndComments}})));
+    EXPECT_EQ(
+        last_message(),
+        "No Se Pudo Importar ClientScheme.res:\rEl Archivo ClientScheme.res Esta Vacio.\rNo Se Cambio Nada.");
+}
+
+// A theme whose Client file has a bad line after a good Tracker file touches nothing: not the
+// strips' selections, not their lists, not the preview, not the history and not the modified state.
+TEST_F(ThemeImportTest, ARefusedImportLeavesTheEditorAsItWas) {
+    // A history with a step to undo and one to redo, and items other than the first selected.
+    window.select_color_item(window.color_strip_controller().list_index_of("ControlBG", true));
+    QTest::keyClick(window.transparency_strip()->slider(), Qt::Key_End);
+    window.select_color_item(window.color_strip_controller().list_index_of("ListBG", true));
+    QTest::keyClick(window.transparency_strip()->slider(), Qt::Key_End);
+    window.undo_button()->click();
+    window.select_color_item(window.color_strip_controller().list_index_of("SelectionBG", true));
+    window.select_font_item(window.font_strip_controller().list_index_of("MenuLarge", true));
+    window.select_color_item(window.color_strip_controller().list_index_of("TitleText", true));
+    ASSERT_NE(window.color_strip()->item_list()->currentIndex(), 0);
+    ASSERT_NE(window.font_strip()->item_list()->currentIndex(), 0);
+    ASSERT_TRUE(document.can_undo());
+    ASSERT_TRUE(document.can_redo());
+    ASSERT_TRUE(document.is_modified());
+
+    const auto entries = [](const QComboBox& list) {
+        QStringList items;
+        for (int i = 0; i < list.count(); ++i)
+            items << list.itemText(i);
+        return items;
+    };
+    struct Editor {
+        QString color, font, typeface, size;
+        QStringList colors, fonts;
+        int transparency = 0;
+        QStringList tracker, client;
+        int steps = 0, position = 0;
+        bool modified = false;
+        QString undo_tooltip, redo_tooltip;
+        QImage menu, in_game;
+        bool menu_shown = false;
+        bool operator==(const Editor&) const = default;
+    };
+    const auto state = [&] {
+        Editor e;
+        e.color = window.color_strip()->item_list()->currentText();
+        e.font = window.font_strip()->item_list()->currentText();
+        e.typeface = window.font_strip()->typeface_list()->currentText();
+        e.size = window.font_strip()->size_list()->currentText();
+        e.colors = entries(*window.color_strip()->item_list());
+        e.fonts = entries(*window.font_strip()->item_list());
+        e.transparency = window.transparency_strip()->slider()->value();
+        e.tracker = tracker_lines();
+        e.client = client_lines();
+        e.steps = document.step_count();
+        e.position = document.position();
+        e.modified = document.is_modified();
+        e.undo_tooltip = window.undo_button()->toolTip();
+        e.redo_tooltip = window.redo_button()->toolTip();
+        e.menu = window.menu_scene()->grab().toImage();
+        e.in_game = window.in_game_scene()->grab().toImage();
+        e.menu_shown = window.menu_scene()->isVisibleTo(window.preview());
+        return e;
+    };
+    const Editor before = state();
+
+    QByteArray damaged = kClient;
+    damaged.replace("\"ListBG\" \"40 50 60 255\"", "\"ListBG\" 40 50 60 255");
+    const QList<std::pair<const char*, QString>> themes_with_a_bad_client_file = {
+        {"an archive", write_zip("bad client.zip", {{"resource/TrackerScheme.res", kTracker},
+                                                    {"resource/ClientScheme.res", damaged}})},
+        {"a folder",
+         [&] {
+             EXPECT_TRUE(QDir(themes.path()).mkpath("bad/resource"));
+             TempGame::write(themes.filePath("bad/resource/TrackerScheme.res"), kTracker);
+             TempGame::write(themes.filePath("bad/resource/ClientScheme.res"), damaged);
+             return themes.filePath("bad");
+         }()},
+    };
+    for (const auto& [what, theme] : themes_with_a_bad_client_file) {
+        SCOPED_TRACE(what);
+        editor.platform.messages.clear();
+        EXPECT_FALSE(window.import_theme_from(theme));
+        ASSERT_EQ(editor.platform.messages.size(), 1);
+        EXPECT_TRUE(last_message().contains("On File ClientScheme.res\rNothing Was Changed."))
+            << last_message().toStdString();
+        const Editor after = state();
+        EXPECT_EQ(after.color, before.color);
+        EXPECT_EQ(after.font, before.font);
+        EXPECT_EQ(after.typeface, before.typeface);
+        EXPECT_EQ(after.size, before.size);
+        EXPECT_EQ(after.colors, before.colors);
+        EXPECT_EQ(after.fonts, before.fonts);
+        EXPECT_EQ(after.transparency, before.transparency);
+        EXPECT_EQ(after.tracker, before.tracker);
+        EXPECT_EQ(after.client, before.client);
+        EXPECT_EQ(after.steps, before.steps);
+        EXPECT_EQ(after.position, before.position);
+        EXPECT_EQ(after.modified, before.modified);
+        EXPECT_EQ(after.undo_tooltip, before.undo_tooltip);
+        EXPECT_EQ(after.redo_tooltip, before.redo_tooltip);
+        EXPECT_EQ(after.menu_shown, before.menu_shown);
+        EXPECT_TRUE(after.menu == before.menu) << "the menu scene changed";
+        EXPECT_TRUE(after.in_game == before.in_game) << "the in-game scene changed";
+    }
+    // The step to redo is still there.
+    window.redo_button()->click();
+    EXPECT_EQ(document.position(), before.position + 1);
 }
 
 TEST_F(ThemeImportTest, APanelIconInTheThemeIsOfferedAndWrittenOnlyWhenAccepted) {
@@ -184,8 +320,8 @@ TEST_F(ThemeImportTest, APanelIconInTheThemeIsOfferedAndWrittenOnlyWhenAccepted)
     const QString tga_path = themes.filePath("icon.tga");
     ASSERT_TRUE(write_tga(editor.platform, tga_path, icon, false));
     const QByteArray tga = TempGame::read(tga_path);
-    const QString zip = write_zip("theme.zip", {{"resource/TrackerScheme.res", kTracker},
-                                                {"platform/resource/ICON_STEAM.tga", tga}});
+    const QString zip = write_zip(
+        "theme.zip", {{"resource/TrackerScheme.res", kTracker}, {"platform/resource/ICON_STEAM.tga", tga}});
     const QString game_icon = editor.game.game_folder() + "/platform/resource/icon_steam.tga";
     const QByteArray icon_before = TempGame::read(game_icon);
 
@@ -212,7 +348,8 @@ TEST_F(ThemeImportTest, AFileDroppedOnTheWindowIsImported) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(400, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &drop);
-    EXPECT_TRUE(process_events_until([&] { return color_line("ControlBG", true) == "\"ControlBG\" \"10 20 30 200\""; }));
+    EXPECT_TRUE(process_events_until(
+        [&] { return color_line("ControlBG", true) == "\"ControlBG\" \"10 20 30 200\""; }));
 
     // Two files at once are not a theme.
     data.setUrls({QUrl::fromLocalFile(zip), QUrl::fromLocalFile(zip)});
@@ -229,7 +366,8 @@ TEST(ThemeButtons, ImportAndExportSitBetweenRunAndFactoryDefaultInBothLanguages)
         QPushButton* export_ = window.export_button();
         EXPECT_EQ(import->text(), language == Language::English ? "Import..." : "Importar...");
         EXPECT_EQ(export_->text(), language == Language::English ? "Export..." : "Exportar...");
-        const QList<QPushButton*> row{window.run_game_button(), import, export_, window.factory_default_button()};
+        const QList<QPushButton*> row{window.run_game_button(), import, export_,
+                                      window.factory_default_button()};
         for (qsizetype i = 0; i + 1 < row.size(); ++i)
             EXPECT_LT(row[i]->geometry().right(), row[i + 1]->geometry().left()) << i;
         for (QPushButton* button : {import, export_}) {
@@ -239,10 +377,10 @@ TEST(ThemeButtons, ImportAndExportSitBetweenRunAndFactoryDefaultInBothLanguages)
         }
 
         // The button asks for the theme with a file dialog; a cancelled dialog imports nothing.
-        const int steps = editor.session().history().step_count();
+        const int steps = editor.document().step_count();
         editor.platform.file_dialog_answers.enqueue(QString());
         import->click();
-        EXPECT_EQ(editor.session().history().step_count(), steps);
+        EXPECT_EQ(editor.document().step_count(), steps);
     }
 }
 

@@ -1,7 +1,7 @@
+#include "editor/about_dialog.h"
 #include "editor/color_picker.h"
 #include "editor/color_strip_controller.h"
 #include "editor/editing_strips.h"
-#include "editor/about_dialog.h"
 #include "editor/font_strip_controller.h"
 #include "editor/menu_scene.h"
 #include "editor/preview_pane.h"
@@ -25,7 +25,8 @@ namespace {
 // The palette waiting for the player, if one is.
 ColorPicker* open_palette() {
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* picker = qobject_cast<ColorPicker*>(widget); picker && picker->isVisible() && picker->waiting())
+        if (auto* picker = qobject_cast<ColorPicker*>(widget);
+            picker && picker->isVisible() && picker->waiting())
             return picker;
     return nullptr;
 }
@@ -33,7 +34,8 @@ ColorPicker* open_palette() {
 struct UndoTest : ::testing::Test {
     StartedEditor editor{Language::English};
     MainWindow& window = *editor.window;
-    SchemeSession& session = editor.session();
+    EditorSession& session = editor.session();
+    SchemeDocument& document = editor.document();
     ColorStrip& colors = *window.color_strip();
     FontStrip& fonts = *window.font_strip();
     TrackBar& slider = *window.transparency_strip()->slider();
@@ -43,7 +45,7 @@ struct UndoTest : ::testing::Test {
         friend bool operator==(const Lines&, const Lines&) = default;
     };
     Lines lines() const {
-        return {session.model().tracker_lines.lines, session.model().client_lines.lines};
+        return {document.model().tracker_lines.lines, document.model().client_lines.lines};
     }
     // What Save writes for the scheme as it stands, read back from the game.
     std::pair<QByteArray, QByteArray> saved_bytes() {
@@ -52,11 +54,12 @@ struct UndoTest : ::testing::Test {
                 TempGame::read(editor.game.resource_file("ClientScheme.res"))};
     }
     void choose_color_item(const char* name, bool in_tracker) {
-        window.select_color_item(session.color_list_index(QString::fromLatin1(name), in_tracker));
+        window.select_color_item(
+            window.color_strip_controller().list_index_of(QString::fromLatin1(name), in_tracker));
     }
     void choose_font_item(const char* name) {
-        const int slot = session.model().font_items.find(QString::fromLatin1(name), true);
-        fonts.item_list()->setCurrentText(session.model().font_items[slot].label);
+        const int slot = document.model().font_items.find(QString::fromLatin1(name), true);
+        fonts.item_list()->setCurrentText(document.model().font_items[slot].label);
         window.select_font_item(fonts.item_list()->currentIndex());
     }
     // A choice made in the opened list of `combo`.
@@ -150,7 +153,7 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesToTheSchemeReachedByHand) {
     ASSERT_EQ(states.size(), expected_names.size());
     for (size_t i = 0; i < states.size(); ++i)
         EXPECT_EQ(states[i].undo_tooltip, expected_names[i]) << i;
-    EXPECT_EQ(session.history().step_count(), int(states.size()) - 1);
+    EXPECT_EQ(document.step_count(), int(states.size()) - 1);
     // Every step changed the lines (the factory default comes back to where the load started
     // only for the items edited here, so it is compared with the step before it).
     for (size_t i = 1; i < states.size(); ++i)
@@ -189,57 +192,57 @@ TEST_F(UndoTest, TheSliderDragShowsEveryValueAndWritesOneStepOnRelease) {
     choose_color_item("ControlBG", true);
     const Lines before = lines();
     const QImage picture_before = preview_picture();
-    const int steps_before = session.history().step_count();
+    const int steps_before = document.step_count();
 
     mouse_on_slider(QEvent::MouseButtonPress, Qt::LeftButton);
     slider.setSliderPosition(128);
     // Shown live on the preview, written nowhere yet.
     EXPECT_NE(preview_picture(), picture_before);
     EXPECT_EQ(lines(), before);
-    EXPECT_FALSE(session.model().modified);
+    EXPECT_FALSE(document.is_modified());
     slider.setSliderPosition(255);
     mouse_on_slider(QEvent::MouseButtonRelease, Qt::NoButton);
 
-    EXPECT_EQ(session.history().step_count(), steps_before + 1);
-    EXPECT_TRUE(session.model().modified);
+    EXPECT_EQ(document.step_count(), steps_before + 1);
+    EXPECT_TRUE(document.is_modified());
     EXPECT_TRUE(lines().tracker.contains("\"ControlBG\" \"76 88 68 0\""));
 
     window.undo_button()->click();
     EXPECT_EQ(lines(), before);
     EXPECT_EQ(slider.value(), 0); // the strip shows the item's transparency again
-    EXPECT_FALSE(session.model().modified);
+    EXPECT_FALSE(document.is_modified());
     EXPECT_EQ(preview_picture(), picture_before);
 }
 
 TEST_F(UndoTest, TheSavedStepIsCleanWhereverTheHistoryGoes) {
     choose_color_item("ControlBG", true);
-    EXPECT_FALSE(session.model().modified);
+    EXPECT_FALSE(document.is_modified());
     colors.factory_color_button()->click(); // the item's factory colour is its own: lines the same
     QTest::keyClick(&slider, Qt::Key_End);
-    EXPECT_TRUE(session.model().modified);
+    EXPECT_TRUE(document.is_modified());
 
     // Back on the loaded state: closing asks nothing.
     window.undo_button()->click();
     window.undo_button()->click();
-    EXPECT_FALSE(session.model().modified);
+    EXPECT_FALSE(document.is_modified());
     const auto messages = editor.platform.messages.size();
     session.closing();
     EXPECT_EQ(editor.platform.messages.size(), messages);
 
     // Away from it again: closing asks.
     window.redo_button()->click();
-    EXPECT_TRUE(session.model().modified);
+    EXPECT_TRUE(document.is_modified());
     session.closing();
     EXPECT_EQ(editor.platform.messages.size(), messages + 1);
 
     // Save makes the current step the clean one; stepping back from it is a change again.
     window.redo_button()->click();
     ASSERT_TRUE(session.save_scheme());
-    EXPECT_FALSE(session.model().modified);
+    EXPECT_FALSE(document.is_modified());
     window.undo_button()->click();
-    EXPECT_TRUE(session.model().modified);
+    EXPECT_TRUE(document.is_modified());
     window.redo_button()->click();
-    EXPECT_FALSE(session.model().modified);
+    EXPECT_FALSE(document.is_modified());
 }
 
 TEST_F(UndoTest, ALoadThatThrewEditsAwayCanBeUndone) {
@@ -251,19 +254,19 @@ TEST_F(UndoTest, ALoadThatThrewEditsAwayCanBeUndone) {
 
     window.load_button()->click();
     EXPECT_EQ(lines(), loaded);
-    EXPECT_FALSE(session.model().modified);
+    EXPECT_FALSE(document.is_modified());
     EXPECT_EQ(window.undo_button()->toolTip(), "Undo Load Cs Scheme");
 
     window.undo_button()->click();
     EXPECT_EQ(lines(), edited);
-    EXPECT_TRUE(session.model().modified);
+    EXPECT_TRUE(document.is_modified());
 }
 
 TEST_F(UndoTest, CancelInThePaletteAfterLiveChangesPutsEverythingBack) {
     choose_color_item("ControlBG", true);
     const Lines before = lines();
     const QImage picture_before = preview_picture();
-    const int steps_before = session.history().step_count();
+    const int steps_before = document.step_count();
 
     QImage picture_while_open;
     with_palette([&](ColorPicker& p) {
@@ -276,8 +279,8 @@ TEST_F(UndoTest, CancelInThePaletteAfterLiveChangesPutsEverythingBack) {
 
     EXPECT_NE(picture_while_open, picture_before); // the change was shown behind the palette
     EXPECT_EQ(lines(), before);
-    EXPECT_FALSE(session.model().modified);
-    EXPECT_EQ(session.history().step_count(), steps_before);
+    EXPECT_FALSE(document.is_modified());
+    EXPECT_EQ(document.step_count(), steps_before);
     EXPECT_EQ(preview_picture(), picture_before);
 }
 
@@ -298,10 +301,11 @@ TEST_F(UndoTest, KeysWorkInTheWindowButNotWhileADialogIsOpen) {
     EXPECT_EQ(lines(), edited);
 
     // Ctrl+S saves.
-    ASSERT_TRUE(session.model().modified);
+    ASSERT_TRUE(document.is_modified());
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(session.model().modified);
-    EXPECT_TRUE(TempGame::read(editor.game.resource_file("TrackerScheme.res")).contains("\"ControlBG\" \"76 88 68 0\""));
+    EXPECT_FALSE(document.is_modified());
+    EXPECT_TRUE(TempGame::read(editor.game.resource_file("TrackerScheme.res"))
+                    .contains("\"ControlBG\" \"76 88 68 0\""));
 
     // With the about dialog open nothing is undone.
     window.about_button()->click();
@@ -336,14 +340,15 @@ TEST(UndoButtons, SitBetweenMusicAndGameWithUnclippedCaptionsInBothLanguages) {
         }
 
         // A step names its item in the window's language.
-        window.select_color_item(editor.session().color_list_index("BaseText", true));
+        window.select_color_item(window.color_strip_controller().list_index_of("BaseText", true));
         window.color_strip()->factory_color_button()->click();
-        EXPECT_EQ(undo->toolTip(),
-                  language == Language::English ? "Undo Colour Of Base Text" : "Deshacer Color De Texto Base");
-        window.select_color_item(editor.session().color_list_index("ControlBG", true));
+        EXPECT_EQ(undo->toolTip(), language == Language::English ? "Undo Colour Of Base Text"
+                                                                 : "Deshacer Color De Texto Base");
+        window.select_color_item(window.color_strip_controller().list_index_of("ControlBG", true));
         QTest::keyClick(window.transparency_strip()->slider(), Qt::Key_Right);
-        EXPECT_EQ(undo->toolTip(), language == Language::English ? "Undo Transparency Of Controls Background"
-                                                                 : "Deshacer Transparencia De Fondo De Controles");
+        EXPECT_EQ(undo->toolTip(), language == Language::English
+                                       ? "Undo Transparency Of Controls Background"
+                                       : "Deshacer Transparencia De Fondo De Controles");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "scheme/model_fixture.h"
 
+#include "platform/qt_translations.h"
+
 TEST_F(SchemeModelTest, LabelsFollowTheCatalogue) {
     const struct {
         const char* name;
@@ -20,63 +22,82 @@ TEST_F(SchemeModelTest, LabelsFollowTheCatalogue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.english);
+        EXPECT_TRUE(is_catalogued_color(c.name, c.in_tracker));
+        ASSERT_NE(color_label_source(c.name, c.in_tracker), nullptr);
+        EXPECT_STREQ(color_label_source(c.name, c.in_tracker), c.english);
+        ColorItem item;
+        item.name = c.name;
+        item.in_tracker = c.in_tracker;
+        item.alpha_editable = !c.alpha_editable;
+        EXPECT_TRUE(take_catalogue_settings(item));
+        EXPECT_EQ(item.alpha_editable, c.alpha_editable);
+        EXPECT_TRUE(item.label.isEmpty()); // the core labels nothing
         for (Language language : {Language::English, Language::Spanish}) {
-            session.settings().language = language;
-            ColorItem& item = session.model().color_items[0];
-            item = ColorItem{};
-            item.name = c.name;
-            item.in_tracker = c.in_tracker;
-            item.alpha_editable = !c.alpha_editable;
-            ASSERT_TRUE(session.label_color_item(0));
-            EXPECT_EQ(item.label, QString::fromUtf8(language == Language::English ? c.english : c.spanish));
-            EXPECT_EQ(item.alpha_editable, c.alpha_editable);
+            const QString expected = QString::fromUtf8(language == Language::English ? c.english : c.spanish);
+            EXPECT_EQ(translated_text(language, "ColorItem", color_label_source(c.name, c.in_tracker)),
+                      expected);
+            SchemeModel one;
+            one.color_items[0] = item;
+            EXPECT_EQ(labelled(one, language).color_items[0].label, expected) << language_name(language);
         }
     }
 
     // Not catalogued: the label stays, the slider is off. Menu/BgColor exists only in the Client file.
     for (const auto& [name, in_tracker] : {std::pair{"TitleBG", true}, std::pair{"Menu/BgColor", true},
                                            std::pair{"WindowBG", false}, std::pair{"controlbg", true}}) {
-        ColorItem& item = session.model().color_items[0];
-        item = ColorItem{};
+        SchemeModel one;
+        ColorItem& item = one.color_items[0];
         item.name = name;
         item.in_tracker = in_tracker;
         item.label = "kept";
         item.alpha_editable = true;
-        EXPECT_FALSE(session.label_color_item(0)) << name;
-        EXPECT_EQ(item.label, "kept");
+        EXPECT_FALSE(is_catalogued_color(name, in_tracker)) << name;
+        EXPECT_EQ(color_label_source(name, in_tracker), nullptr) << name;
+        EXPECT_FALSE(take_catalogue_settings(item)) << name;
         EXPECT_FALSE(item.alpha_editable);
+        EXPECT_EQ(labelled(one, Language::Spanish).color_items[0].label, "kept");
     }
 
-    FontItem& font_item = session.model().font_items[0];
+    SchemeModel fonts;
+    FontItem& font_item = fonts.font_items[0];
     font_item.name = "MenuLarge";
     font_item.in_tracker = false;
-    EXPECT_FALSE(session.label_font_item(0)); // a Client font is never catalogued
+    EXPECT_EQ(font_label_source("MenuLarge", false), nullptr); // a Client font is never catalogued
+    EXPECT_FALSE(is_catalogued_font("MenuLarge", false));
+    EXPECT_TRUE(labelled(fonts, Language::Spanish).font_items[0].label.isEmpty());
     font_item.in_tracker = true;
-    session.settings().language = Language::Spanish;
-    EXPECT_TRUE(session.label_font_item(0));
-    EXPECT_EQ(font_item.label, "Menu Del Escritorio");
-    EXPECT_FALSE(session.label_color_item(-1));
-    EXPECT_FALSE(session.label_font_item(kItemSlots));
+    EXPECT_STREQ(font_label_source("MenuLarge", true), "Desktop Menu");
+    EXPECT_EQ(labelled(fonts, Language::Spanish).font_items[0].label, "Menu Del Escritorio");
+
+    // Only the used slots, which run unbroken from slot 0, are labelled.
+    SchemeModel gap;
+    gap.color_items[1].name = "ControlBG";
+    gap.font_items[1].name = "MenuLarge";
+    const SchemeModel gap_labelled = labelled(gap);
+    EXPECT_TRUE(gap_labelled.color_items[1].label.isEmpty());
+    EXPECT_TRUE(gap_labelled.font_items[1].label.isEmpty());
 }
 
 // With nothing parsed, the completion gives the catalogue with the factory values: the same
 // items the factory texts give, except MenuLarge, which the catalogue smooths.
 TEST_F(SchemeModelTest, CompletionOfEmptyTablesGivesTheFactoryItems) {
-    ASSERT_TRUE(session.add_missing_colors());
-    ASSERT_TRUE(session.add_missing_fonts());
-    EXPECT_EQ(color_count(), 26);
-    EXPECT_EQ(font_count(), 4);
-    EXPECT_EQ(session.model().color_items[0].name, "BorderBright");
-    EXPECT_EQ(session.model().color_items[18].name, "Menu/BgColor");
-    const ColorTable completed_colors = session.model().color_items;
-    const FontTable completed_fonts = session.model().font_items;
+    ColorTable completed_colors;
+    FontTable completed_fonts;
+    ASSERT_TRUE(add_missing_colors(completed_colors));
+    ASSERT_TRUE(add_missing_fonts(completed_fonts));
+    EXPECT_EQ(completed_colors.first_free_slot(), 26);
+    EXPECT_EQ(completed_fonts.first_free_slot(), 4);
+    EXPECT_EQ(completed_colors[0].name, "BorderBright");
+    EXPECT_EQ(completed_colors[18].name, "Menu/BgColor");
 
     parse_factory();
     for (int slot = 0; slot < 26; ++slot) {
         const ColorItem& added = completed_colors[slot];
         const ColorItem& parsed = color(added.name.toLatin1().constData(), added.in_tracker);
         SCOPED_TRACE(added.name.toStdString());
-        EXPECT_EQ(added.label, parsed.label);
+        EXPECT_TRUE(added.label.isEmpty());
+        EXPECT_TRUE(parsed.label.isEmpty());
+        EXPECT_NE(color_label_source(added.name, added.in_tracker), nullptr);
         EXPECT_EQ(added.alpha_editable, parsed.alpha_editable);
         EXPECT_EQ((QList<int>{added.red, added.green, added.blue, added.alpha}),
                   (QList<int>{parsed.red, parsed.green, parsed.blue, parsed.alpha}));
@@ -85,7 +106,9 @@ TEST_F(SchemeModelTest, CompletionOfEmptyTablesGivesTheFactoryItems) {
         const FontItem& added = completed_fonts[slot];
         const FontItem& parsed = font(added.name.toLatin1().constData());
         SCOPED_TRACE(added.name.toStdString());
-        EXPECT_EQ(added.label, parsed.label);
+        EXPECT_TRUE(added.label.isEmpty());
+        EXPECT_TRUE(parsed.label.isEmpty());
+        EXPECT_NE(font_label_source(added.name, true), nullptr);
         EXPECT_EQ(added.typeface, parsed.typeface);
         EXPECT_EQ(added.tall, parsed.tall);
         EXPECT_EQ(added.weight, parsed.weight);
@@ -97,38 +120,39 @@ TEST_F(SchemeModelTest, CompletionOfEmptyTablesGivesTheFactoryItems) {
 
 TEST_F(SchemeModelTest, CompletionNeedingA32ndItemFails) {
     for (int slot = 0; slot < 30; ++slot) {
-        session.model().color_items[slot].name = "BaseText";
-        session.model().font_items[slot].name = "Default";
+        model.color_items[slot].name = "BaseText";
+        model.font_items[slot].name = "Default";
     }
     // Slot 30 takes one missing item; the next would be a 32nd.
-    EXPECT_FALSE(session.add_missing_colors());
-    EXPECT_FALSE(session.add_missing_fonts());
-    EXPECT_EQ(session.model().color_items[30].name, "BorderBright");
-    EXPECT_EQ(session.model().color_items.first_free_slot(), kItemSlots);
+    EXPECT_FALSE(add_missing_colors(model.color_items));
+    EXPECT_FALSE(add_missing_fonts(model.font_items));
+    EXPECT_EQ(model.color_items[30].name, "BorderBright");
+    EXPECT_EQ(model.color_items.first_free_slot(), kItemSlots);
 }
 
 TEST_F(SchemeModelTest, ClearingEmptiesEverySlot) {
     parse_factory();
-    session.model().color_items[30].name = "x";
-    session.model().color_items.clear();
-    session.model().font_items.clear();
+    model.color_items[30].name = "x";
+    model.color_items[0].label = "y";
+    model.color_items.clear();
+    model.font_items.clear();
     for (int slot = 0; slot < kItemSlots; ++slot) {
-        const ColorItem& c = session.model().color_items[slot];
+        const ColorItem& c = model.color_items[slot];
         EXPECT_TRUE(c.name.isEmpty() && c.label.isEmpty() && c.red == 0 && c.alpha == 0 && !c.alpha_editable);
         EXPECT_TRUE(c.in_tracker);
-        const FontItem& f = session.model().font_items[slot];
+        const FontItem& f = model.font_items[slot];
         EXPECT_TRUE(f.name.isEmpty() && f.typeface.isEmpty() && f.tall == 0 && f.weight == 0 && !f.italic &&
                     f.yres.isEmpty());
         EXPECT_TRUE(f.in_tracker);
     }
-    EXPECT_EQ(session.model().color_items.first_free_slot(), 0);
-    EXPECT_EQ(session.model().font_items.first_free_slot(), 0);
+    EXPECT_EQ(model.color_items.first_free_slot(), 0);
+    EXPECT_EQ(model.font_items.first_free_slot(), 0);
 }
 
 TEST_F(SchemeModelTest, LabelListsAreSortedWithoutRegardToCase) {
-    platform.fonts = {"verdana", "Arial", "tahoma", "Courier New", "arial"};
-    session.load_installed_fonts();
-    EXPECT_EQ(session.installed_fonts(), (QStringList{"Arial", "arial", "Courier New", "tahoma", "verdana"}));
+    EXPECT_EQ(sorted_fonts({"verdana", "Arial", "tahoma", "Courier New", "arial"}),
+              (QStringList{"Arial", "arial", "Courier New", "tahoma", "verdana"}));
+    EXPECT_EQ(installed_fonts, (QStringList{"Arial", "Tahoma", "Verdana"}));
 
     QStringList combo{"b", "B", "c"};
     insert_sorted(combo, "b");
@@ -136,36 +160,27 @@ TEST_F(SchemeModelTest, LabelListsAreSortedWithoutRegardToCase) {
     insert_sorted(combo, "d");
     EXPECT_EQ(combo, (QStringList{"A", "b", "B", "b", "c", "d"}));
 
-    // An empty table leaves the list empty and selects nothing.
-    session.rebuild_color_labels();
-    session.rebuild_font_labels();
-    EXPECT_TRUE(session.color_labels().isEmpty());
-    EXPECT_TRUE(view.calls.isEmpty());
+    // An empty table gives empty lists.
+    EXPECT_TRUE(color_labels(labelled(SchemeModel{})).isEmpty());
+    EXPECT_TRUE(font_labels(labelled(SchemeModel{})).isEmpty());
 }
 
 TEST_F(SchemeModelTest, LookupsFindTheFirstMatchOrNothing) {
     parse_factory();
-    const int tracker_list = session.model().color_items.find("ListBG", true);
-    const int client_list = session.model().color_items.find("ListBG", false);
+    const SchemeModel shown = labelled(model);
+    const int tracker_list = shown.color_items.find("ListBG", true);
+    const int client_list = shown.color_items.find("ListBG", false);
     ASSERT_GE(tracker_list, 0);
     EXPECT_GE(client_list, 18);
     EXPECT_LT(tracker_list, 18);
-    EXPECT_EQ(session.model().color_items.find_by_label("Scores Background"), client_list);
-    EXPECT_EQ(session.model().color_items.find_by_label("scores background"), -1);
-    EXPECT_EQ(session.model().color_items.find("TitleBG", true), -1);
-    EXPECT_EQ(session.model().color_items.find("Menu/BgColor", true), -1);
-    EXPECT_EQ(session.model().font_items.find("Default", false), -1);
-    EXPECT_EQ(session.model().font_items.find_by_label("List Items"),
-              session.model().font_items.find("DefaultSmall", true));
-
-    EXPECT_EQ(session.color_labels().at(session.color_list_index("ListBG", false)), "Scores Background");
-    EXPECT_EQ(session.font_labels().at(session.font_list_index("MenuLarge", true)), "Desktop Menu");
-    EXPECT_EQ(session.color_list_index("TitleBG", true), 0);
-    EXPECT_EQ(session.font_list_index("Marlett", true), 0);
-    QStringList labels = session.color_labels();
-    labels.removeAll("Scores Background");
-    session.set_color_labels(labels);
-    EXPECT_EQ(session.color_list_index("ListBG", false), 0);
+    EXPECT_EQ(shown.color_items.find_by_label("Scores Background"), client_list);
+    EXPECT_EQ(shown.color_items.find_by_label("scores background"), -1);
+    EXPECT_EQ(shown.color_items.find("TitleBG", true), -1);
+    EXPECT_EQ(shown.color_items.find("Menu/BgColor", true), -1);
+    EXPECT_EQ(shown.font_items.find("Default", false), -1);
+    EXPECT_EQ(shown.font_items.find_by_label("List Items"), shown.font_items.find("DefaultSmall", true));
+    // The core's own items carry no labels: a label lookup finds nothing there.
+    EXPECT_EQ(model.color_items.find_by_label("Scores Background"), -1);
 
     // The label and font lookups take the first of equal entries and tell letter case apart.
     EXPECT_EQ(QStringList({"a", "b", "b"}).indexOf("b"), 1);

@@ -1,9 +1,11 @@
 #include "scheme/model_fixture.h"
 
+#include "scheme/item_update.h"
+
 namespace {
 
-int slot_of(const SchemeSession& session, const char* name, bool in_tracker) {
-    return session.model().color_items.find(QString::fromLatin1(name), in_tracker);
+int slot_of(const SchemeModel& model, const char* name, bool in_tracker) {
+    return model.color_items.find(QString::fromLatin1(name), in_tracker);
 }
 
 // The key lines of size block "1" of a font definition.
@@ -22,8 +24,7 @@ protected:
     void SetUp() override {
         SchemeModelTest::SetUp();
         parse_factory();
-        view.calls.clear();
-        view.swatches.clear();
+        ASSERT_TRUE(faults.isEmpty());
     }
 };
 
@@ -41,121 +42,118 @@ TEST_F(ItemUpdateTest, ColourEditsRewriteTheirLinesAndTheLinkedClientLines) {
         {"Menu/BgColor", false, {}, {"\"WindowBG\" \"10 20 30 200\"", "\"Menu/BgColor\" \"10 20 30 200\""}},
         {"MenuColor", true, {"\"MenuColor\" \"10 20 30 200\""}, {}},
     };
-    const QStringList tracker_before = session.model().tracker_lines.lines;
-    const QStringList client_before = session.model().client_lines.lines;
+    const QStringList tracker_before = model.tracker_lines.lines;
+    const QStringList client_before = model.client_lines.lines;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.in_tracker ? " Tracker" : " Client"));
-        session.model().tracker_lines.lines = tracker_before;
-        session.model().client_lines.lines = client_before;
-        const int slot = slot_of(session, c.name, c.in_tracker);
-        session.set_color_item(slot, 10, 20, 30, 200);
+        model.tracker_lines.lines = tracker_before;
+        model.client_lines.lines = client_before;
+        const int slot = slot_of(model, c.name, c.in_tracker);
+        set_color_item(model, slot, 10, 20, 30, 200);
 
         QStringList changed_tracker, changed_client;
         for (qsizetype i = 0; i < tracker_before.size(); ++i)
-            if (session.model().tracker_lines.lines.at(i) != tracker_before.at(i))
-                changed_tracker << session.model().tracker_lines.lines.at(i);
+            if (model.tracker_lines.lines.at(i) != tracker_before.at(i))
+                changed_tracker << model.tracker_lines.lines.at(i);
         for (qsizetype i = 0; i < client_before.size(); ++i)
-            if (session.model().client_lines.lines.at(i) != client_before.at(i))
-                changed_client << session.model().client_lines.lines.at(i);
+            if (model.client_lines.lines.at(i) != client_before.at(i))
+                changed_client << model.client_lines.lines.at(i);
         EXPECT_EQ(changed_tracker, c.expected_tracker);
         EXPECT_EQ(changed_client, c.expected_client);
-        EXPECT_EQ(session.model().tracker_lines.lines.size(), tracker_before.size());
-        EXPECT_EQ(session.model().client_lines.lines.size(), client_before.size());
+        EXPECT_EQ(model.tracker_lines.lines.size(), tracker_before.size());
+        EXPECT_EQ(model.client_lines.lines.size(), client_before.size());
 
-        const ColorItem& item = session.model().color_items[slot];
+        const ColorItem& item = model.color_items[slot];
         EXPECT_EQ((QList<int>{item.red, item.green, item.blue, item.alpha}), (QList<int>{10, 20, 30, 200}));
-        EXPECT_EQ(view.swatches.last(), pack_rgb(10, 20, 30));
     }
 }
 
 TEST_F(ItemUpdateTest, WritingALineKeepsTheItemAndTheSwatch) {
-    const int slot = slot_of(session, "ControlBG", true);
-    session.write_color_line(slot, 300, 1, 2, 3);
-    EXPECT_TRUE(session.model().tracker_lines.lines.contains("\"ControlBG\" \"300 1 2 3\""));
-    EXPECT_EQ(session.model().color_items[slot].red, 76);
-    EXPECT_TRUE(view.swatches.isEmpty());
+    const int slot = slot_of(model, "ControlBG", true);
+    write_color_line(model, slot, 300, 1, 2, 3);
+    EXPECT_TRUE(model.tracker_lines.lines.contains("\"ControlBG\" \"300 1 2 3\""));
+    EXPECT_EQ(model.color_items[slot].red, 76);
 
     // A colour its list does not hold is not written, and nothing is reported.
-    session.model().tracker_lines.lines = removed(session.model().tracker_lines.lines, "\"ControlBG\" \"");
-    const QStringList before = session.model().tracker_lines.lines;
-    session.set_color_item(slot, 5, 6, 7, 8);
-    EXPECT_EQ(session.model().tracker_lines.lines, before);
-    EXPECT_EQ(session.model().color_items[slot].red, 5);
-    EXPECT_EQ(view.swatches, QVector<PackedRgb>{pack_rgb(5, 6, 7)});
-    EXPECT_TRUE(platform.messages.isEmpty());
+    model.tracker_lines.lines = removed(model.tracker_lines.lines, "\"ControlBG\" \"");
+    const QStringList before = model.tracker_lines.lines;
+    set_color_item(model, slot, 5, 6, 7, 8);
+    EXPECT_EQ(model.tracker_lines.lines, before);
+    EXPECT_EQ(model.color_items[slot].red, 5);
 
-    session.set_color_item(-1, 1, 1, 1, 1);
-    session.set_color_item(kItemSlots, 1, 1, 1, 1);
-    session.set_color_item(color_count(), 1, 1, 1, 1); // a free slot
-    EXPECT_EQ(session.model().tracker_lines.lines, before);
+    const SchemeModel unchanged = model;
+    set_color_item(model, -1, 1, 1, 1, 1);
+    set_color_item(model, kItemSlots, 1, 1, 1, 1);
+    set_color_item(model, color_count(), 1, 1, 1, 1); // a free slot
+    EXPECT_EQ(model.tracker_lines.lines, before);
+    EXPECT_TRUE(model.same_lines(unchanged));
+    EXPECT_TRUE(model.color_items[color_count()].name.isEmpty());
 }
 
 TEST_F(ItemUpdateTest, FontEditsRewriteBlock1) {
-    const int slot = session.model().font_items.find("Default", true);
-    const qsizetype tracker_size = session.model().tracker_lines.lines.size();
+    const int slot = model.font_items.find("Default", true);
+    const qsizetype tracker_size = model.tracker_lines.lines.size();
 
-    session.set_font_item(slot, "Tahoma", 16, true, false, false, false);
-    EXPECT_EQ(
-        block_1(session.model().tracker_lines, "Default"),
-        (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"16\"", "\"weight\" \"0\"", "\"italic\" \"1\""}));
-    EXPECT_TRUE(session.model().font_items[slot].italic);
-    EXPECT_EQ(session.model().tracker_lines.lines.size(), tracker_size + 1);
+    EXPECT_EQ(set_font_item(model, slot, "Tahoma", 16, true, false, false, false), FontBlockWrite::Written);
+    EXPECT_EQ(block_1(model.tracker_lines, "Default"), (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"16\"",
+                                                                    "\"weight\" \"0\"", "\"italic\" \"1\""}));
+    EXPECT_TRUE(model.font_items[slot].italic);
+    EXPECT_EQ(model.tracker_lines.lines.size(), tracker_size + 1);
 
     // Every flag, in the game's key order; weight, symbol and yres are kept from the item.
-    session.model().font_items[slot].symbol = true;
-    session.model().font_items[slot].weight = 700;
-    session.model().font_items[slot].yres = "480 599";
-    session.set_font_item(slot, "Arial", 12.5f, true, true, true, true);
-    EXPECT_EQ(block_1(session.model().tracker_lines, "Default"),
+    model.font_items[slot].symbol = true;
+    model.font_items[slot].weight = 700;
+    model.font_items[slot].yres = "480 599";
+    EXPECT_EQ(set_font_item(model, slot, "Arial", 12.5f, true, true, true, true), FontBlockWrite::Written);
+    EXPECT_EQ(block_1(model.tracker_lines, "Default"),
               (QStringList{"\"name\" \"Arial\"", "\"tall\" \"12.5\"", "\"weight\" \"700\"",
                            "\"symbol\" \"1\"", "\"underline\" \"1\"", "\"italic\" \"1\"",
                            "\"antialias\" \"1\"", "\"yres\" \"480 599\"", "\"dropshadow\" \"1\""}));
 
     // Turning the flags off removes their lines; DefaultBold, right after, is untouched.
-    session.model().font_items[slot].symbol = false;
-    session.model().font_items[slot].yres.clear();
-    session.set_font_item(slot, "Tahoma", 16, false, false, false, false);
-    EXPECT_EQ(block_1(session.model().tracker_lines, "Default"),
+    model.font_items[slot].symbol = false;
+    model.font_items[slot].yres.clear();
+    EXPECT_EQ(set_font_item(model, slot, "Tahoma", 16, false, false, false, false), FontBlockWrite::Written);
+    EXPECT_EQ(block_1(model.tracker_lines, "Default"),
               (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"16\"", "\"weight\" \"700\""}));
-    EXPECT_EQ(block_1(session.model().tracker_lines, "DefaultBold"),
+    EXPECT_EQ(block_1(model.tracker_lines, "DefaultBold"),
               (QStringList{"\"name\" \"Tahoma\"", "\"tall\" \"16\"", "\"weight\" \"500\""}));
-    EXPECT_TRUE(platform.messages.isEmpty());
 }
 
 TEST_F(ItemUpdateTest, OnlySizeBlock1IsRewritten) {
     // The Client list holds fonts with five size blocks; place a Client font item to write one.
     const int slot = font_count();
-    FontItem& item = session.model().font_items[slot];
+    FontItem& item = model.font_items[slot];
     item = FontItem{};
     item.name = "DefaultSmall";
     item.in_tracker = false;
     item.typeface = "Arial";
     item.tall = 20;
-    const QStringList before = session.model().client_lines.lines;
-    session.rewrite_font_block(slot);
+    const QStringList before = model.client_lines.lines;
+    EXPECT_EQ(rewrite_font_block(model, slot), FontBlockWrite::Written);
 
-    const qsizetype h = find_line_with_prefix(session.model().client_lines, "\"DefaultSmall\"");
-    EXPECT_EQ(block_1(session.model().client_lines, "DefaultSmall"),
+    const qsizetype h = find_line_with_prefix(model.client_lines, "\"DefaultSmall\"");
+    EXPECT_EQ(block_1(model.client_lines, "DefaultSmall"),
               (QStringList{"\"name\" \"Arial\"", "\"tall\" \"20\"", "\"weight\" \"0\""}));
     const qsizetype old_close = before.indexOf("}", h + 4);
-    const qsizetype new_close = session.model().client_lines.lines.indexOf("}", h + 4);
-    EXPECT_EQ(session.model().client_lines.lines.mid(new_close), before.mid(old_close));
+    const qsizetype new_close = model.client_lines.lines.indexOf("}", h + 4);
+    EXPECT_EQ(model.client_lines.lines.mid(new_close), before.mid(old_close));
 }
 
 TEST_F(ItemUpdateTest, DamagedFontDefinitionsAreReportedAndLeftAlone) {
-    const int tracker_slot = session.model().font_items.find("Default", true);
+    const int tracker_slot = model.font_items.find("Default", true);
     const int client_slot = font_count();
-    session.model().font_items[client_slot] = session.model().font_items[tracker_slot];
-    session.model().font_items[client_slot].in_tracker = false;
-    session.model().font_items[client_slot].name = "Title";
+    model.font_items[client_slot] = model.font_items[tracker_slot];
+    model.font_items[client_slot].in_tracker = false;
+    model.font_items[client_slot].name = "Title";
 
-    QStringList no_block_1 = session.model().tracker_lines.lines;
+    QStringList no_block_1 = model.tracker_lines.lines;
     no_block_1[position_of(no_block_1, "\"Default\"") + 2] = "\"2\"";
-    QStringList unclosed = session.model().tracker_lines.lines.mid(
-        0, position_of(session.model().tracker_lines.lines, "\"Default\"") + 6);
-    QStringList cut_short = session.model().tracker_lines.lines.mid(
-        0, position_of(session.model().tracker_lines.lines, "\"Default\"") + 3);
-    QStringList client_no_block_1 = session.model().client_lines.lines;
+    QStringList unclosed =
+        model.tracker_lines.lines.mid(0, position_of(model.tracker_lines.lines, "\"Default\"") + 6);
+    QStringList cut_short =
+        model.tracker_lines.lines.mid(0, position_of(model.tracker_lines.lines, "\"Default\"") + 3);
+    QStringList client_no_block_1 = model.client_lines.lines;
     client_no_block_1[position_of(client_no_block_1, "\"Title\"") + 2] = "\"2\"";
 
     const struct {
@@ -163,59 +161,51 @@ TEST_F(ItemUpdateTest, DamagedFontDefinitionsAreReportedAndLeftAlone) {
         int slot;
         QStringList tracker;
         QStringList client;
-        const char* english;
-        const char* spanish;
+        FontBlockWrite outcome; // Error001 (missing) or Error002 (damaged) on List1 (Tracker) or List3
     } cases[] = {
-        {"definition missing", tracker_slot, removed(session.model().tracker_lines.lines, "\"Default\""),
-         session.model().client_lines.lines, "Unrecognized Error001 Updating Font On List1",
-         "Error001 Actualizando Lista1"},
-        {"list ends before block 1", tracker_slot, cut_short, session.model().client_lines.lines,
-         "Unrecognized Error001 Updating Font On List1", "Error001 Actualizando Lista1"},
-        {"no size block 1", tracker_slot, no_block_1, session.model().client_lines.lines,
-         "Unrecognized Error002 Updating Font On List1", "Error002 Actualizando Lista1"},
-        {"block 1 never closed", tracker_slot, unclosed, session.model().client_lines.lines,
-         "Unrecognized Error002 Updating Font On List1", "Error002 Actualizando Lista1"},
-        {"Client definition missing", client_slot, session.model().tracker_lines.lines,
-         removed(session.model().client_lines.lines, "\"Title\""),
-         "Unrecognized Error001 Updating Font On List3", "Error001 Actualizando Lista3"},
-        {"Client without block 1", client_slot, session.model().tracker_lines.lines, client_no_block_1,
-         "Unrecognized Error002 Updating Font On List3", "Error002 Actualizando Lista3"},
+        {"definition missing", tracker_slot, removed(model.tracker_lines.lines, "\"Default\""),
+         model.client_lines.lines, FontBlockWrite::DefinitionMissing},
+        {"list ends before block 1", tracker_slot, cut_short, model.client_lines.lines,
+         FontBlockWrite::DefinitionMissing},
+        {"no size block 1", tracker_slot, no_block_1, model.client_lines.lines,
+         FontBlockWrite::DefinitionDamaged},
+        {"block 1 never closed", tracker_slot, unclosed, model.client_lines.lines,
+         FontBlockWrite::DefinitionDamaged},
+        {"Client definition missing", client_slot, model.tracker_lines.lines,
+         removed(model.client_lines.lines, "\"Title\""), FontBlockWrite::DefinitionMissing},
+        {"Client without block 1", client_slot, model.tracker_lines.lines, client_no_block_1,
+         FontBlockWrite::DefinitionDamaged},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (Language language : {Language::English, Language::Spanish}) {
-            session.settings().language = language;
-            platform.messages.clear();
-            session.model().tracker_lines.lines = c.tracker;
-            session.model().client_lines.lines = c.client;
-            session.set_font_item(c.slot, "Arial", 20, true, false, false, false);
-            EXPECT_EQ(platform.message_texts(),
-                      QStringList{QString::fromUtf8(language == Language::Spanish ? c.spanish : c.english)});
-            EXPECT_EQ(session.model().tracker_lines.lines, c.tracker);
-            EXPECT_EQ(session.model().client_lines.lines, c.client);
-        }
+        model.tracker_lines.lines = c.tracker;
+        model.client_lines.lines = c.client;
+        EXPECT_EQ(set_font_item(model, c.slot, "Arial", 20, true, false, false, false), c.outcome);
+        EXPECT_EQ(model.tracker_lines.lines, c.tracker);
+        EXPECT_EQ(model.client_lines.lines, c.client);
+        EXPECT_EQ(rewrite_font_block(model, c.slot), c.outcome);
+        EXPECT_EQ(model.tracker_lines.lines, c.tracker);
+        EXPECT_EQ(model.client_lines.lines, c.client);
     }
 }
 
-TEST_F(ItemUpdateTest, ApplyingAllItemsWritesEveryValueAndShowsTheSelectedSwatch) {
-    session.model().color_items[slot_of(session, "SelectionBG2", false)].alpha = 99;
-    session.model().color_items[slot_of(session, "BaseText", true)].red =
-        1; // "Base Text" is color_labels's first entry
-    session.model().font_items[session.model().font_items.find("MenuLarge", true)].antialias = true;
-    session.model().restore_factory_lines(SchemeFile::Tracker);
-    session.model().restore_factory_lines(SchemeFile::Client);
-    session.apply_all_items();
+TEST_F(ItemUpdateTest, ApplyingAllItemsWritesEveryValue) {
+    model.color_items[slot_of(model, "SelectionBG2", false)].alpha = 99;
+    model.color_items[slot_of(model, "BaseText", true)].red = 1;
+    model.font_items[model.font_items.find("MenuLarge", true)].antialias = true;
+    model.restore_factory_lines(SchemeFile::Tracker);
+    model.restore_factory_lines(SchemeFile::Client);
+    apply_all_items(model);
 
-    EXPECT_TRUE(session.model().client_lines.lines.contains("\"SelectionBG2\" \"255 255 255 99\""));
-    EXPECT_TRUE(session.model().tracker_lines.lines.contains("\"BaseText\" \"1 222 211 255\""));
-    EXPECT_EQ(block_1(session.model().tracker_lines, "MenuLarge"),
+    EXPECT_TRUE(model.client_lines.lines.contains("\"SelectionBG2\" \"255 255 255 99\""));
+    EXPECT_TRUE(model.tracker_lines.lines.contains("\"BaseText\" \"1 222 211 255\""));
+    EXPECT_EQ(block_1(model.tracker_lines, "MenuLarge"),
               (QStringList{"\"name\" \"Verdana\"", "\"tall\" \"18\"", "\"weight\" \"1000\"",
                            "\"antialias\" \"1\""}));
-    EXPECT_EQ(session.model().client_lines.lines,
+    EXPECT_EQ(model.client_lines.lines,
               replaced(client_after_load(), "\"SelectionBG2\" \"", "\"SelectionBG2\" \"255 255 255 99\""));
-    EXPECT_EQ(view.swatches, QVector<PackedRgb>{pack_rgb(1, 222, 211)});
-
-    session.set_color_labels({}); // nothing selected: no swatch
-    session.apply_all_items();
-    EXPECT_EQ(view.swatches.size(), 1);
+    // Writing them again changes nothing.
+    const SchemeModel written = model;
+    apply_all_items(model);
+    EXPECT_TRUE(model.same_lines(written));
 }

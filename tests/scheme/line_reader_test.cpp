@@ -1,8 +1,10 @@
 #include "scheme/model_fixture.h"
-#include "support/temp_game.h"
+#include "scheme/scheme_reading.h"
 
-#include <QDir>
 #include <QRandomGenerator>
+
+#include <optional>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -27,25 +29,33 @@ TEST(NormalizeSchemeLine, Cases) {
         {"\"caf\xe9\" \"1\"", "\"caf\xe9\" \"1\""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(normalize_scheme_line(QString::fromLatin1(c.raw)), QString::fromLatin1(c.normalized)) << c.raw;
+        EXPECT_EQ(normalize_scheme_line(QString::fromLatin1(c.raw)), QString::fromLatin1(c.normalized))
+            << c.raw;
 }
 
 namespace {
 
-// Reads a Tracker file written with `bytes` into tracker_lines and returns the messages shown.
+// Reads a Tracker file of `bytes` the way Load does, with the faults it met.
 class ReaderTest : public SchemeModelTest {
 protected:
-    TempGame game;
-
-    QStringList read_tracker(const QByteArray& bytes) {
-        TempGame::write(game.resource_file("TrackerScheme.res"), bytes);
-        return read_tracker_path(game.resource_file("TrackerScheme.res"));
+    // The Tracker file read as the game's file beside a factory Client file: the fault met, if any,
+    // and the working Tracker lines Load is left with.
+    std::optional<SchemeFault> read_tracker(const std::optional<QByteArray>& bytes) {
+        LoadedScheme loaded =
+            load_scheme_pair(SchemeFileInput::bytes(bytes), SchemeFileInput::lines(factory_client_lines()),
+                             installed_fonts, OnSchemeFault::UseFactoryText);
+        faults = loaded.faults;
+        model = *loaded.model;
+        // The reading alone gives the same fault, or the lines the loader parsed.
+        const auto read = read_scheme_lines(SchemeFile::Tracker, bytes);
+        if (const auto* fault = std::get_if<SchemeFault>(&read)) {
+            EXPECT_EQ(faults.value(0), *fault);
+        } else {
+            read_lines = std::get<QStringList>(read);
+        }
+        return faults.isEmpty() ? std::nullopt : std::optional<SchemeFault>(faults.first());
     }
-    QStringList read_tracker_path(const QString& path) {
-        platform.messages.clear();
-        session.read_scheme_file(path, session.model().tracker_lines);
-        return platform.message_texts();
-    }
+    QStringList read_lines; // the lines the last good read gave
 
     // The factory Tracker text with `extra` more key lines inside BaseSettings, with `eol` ends.
     static QByteArray tracker_file(int extra, const char* eol = "\r\n") {
@@ -61,11 +71,18 @@ protected:
     }
 };
 
-const char* kTrackerReadError = "(I/O Error) Unable To Read TrackerScheme.res File.\rSetting Default Color Scheme.";
+const char* kTrackerReadError =
+    "(I/O Error) Unable To Read TrackerScheme.res File.\rSetting Default Color Scheme.";
 const char* kTrackerEmpty = "TrackerScheme.res File Is Empty.\rSetting Default Color Scheme.";
-const char* kTrackerNotValid = "Not A Valid TrackerScheme.res File Or File Damaged.\rSetting Default Color Scheme.";
-const char* kTrackerTooLong = "Its Seems To Be a Problem Your TrackerScheme.res File, Has More Than 2002 Lines.\r"
-                              "A Normal File Would Have No More Than 850 Lines.\rSetting Default Color Scheme.";
+const char* kTrackerNotValid =
+    "Not A Valid TrackerScheme.res File Or File Damaged.\rSetting Default Color Scheme.";
+const char* kTrackerTooLong =
+    "Its Seems To Be a Problem Your TrackerScheme.res File, Has More Than 2002 Lines.\r"
+    "A Normal File Would Have No More Than 850 Lines.\rSetting Default Color Scheme.";
+
+SchemeFault tracker_fault(SchemeFault::Kind kind, qsizetype line = 0) {
+    return {SchemeFile::Tracker, kind, line};
+}
 
 } // namespace
 
@@ -77,59 +94,66 @@ TEST_F(ReaderTest, OutcomesOfDamagedFiles) {
         c = char(generator.bounded(256));
     QByteArray one_line = garbage;
     one_line.replace('\r', 'x').replace('\n', 'x');
+    using Kind = SchemeFault::Kind;
     const struct {
         const char* what;
-        QByteArray bytes;
+        std::optional<QByteArray> bytes;
+        SchemeFault fault;
         const char* message;
     } cases[] = {
-        {"0 bytes", "", kTrackerReadError},
-        {"only comments and blank lines", "// a\r\n\r\n   \t\r\n// b\r\n", kTrackerEmpty},
-        {"lower-case scheme", "scheme\r\n{\r\n}\r\n", kTrackerNotValid},
-        {"one line", "Scheme\r\n", kTrackerNotValid},
-        {"binary garbage", garbage, kTrackerTooLong},
-        {"binary garbage without line ends", one_line, kTrackerNotValid},
-        {"2001 kept lines", tracker_file(1301), kTrackerTooLong},
-        {"many more lines", tracker_file(5000), kTrackerTooLong},
+        {"0 bytes", QByteArray(""), tracker_fault(Kind::Unreadable), kTrackerReadError},
+        {"unreadable", std::nullopt, tracker_fault(Kind::Unreadable), kTrackerReadError},
+        {"only comments and blank lines", QByteArray("// a\r\n\r\n   \t\r\n// b\r\n"),
+         tracker_fault(Kind::Empty), kTrackerEmpty},
+        {"lower-case scheme", QByteArray("scheme\r\n{\r\n}\r\n"), tracker_fault(Kind::NotAScheme),
+         kTrackerNotValid},
+        {"one line", QByteArray("Scheme\r\n"), tracker_fault(Kind::NotAScheme), kTrackerNotValid},
+        {"binary garbage", garbage, tracker_fault(Kind::TooManyLines, 2002), kTrackerTooLong},
+        {"binary garbage without line ends", one_line, tracker_fault(Kind::NotAScheme), kTrackerNotValid},
+        {"2001 kept lines", tracker_file(1301), tracker_fault(Kind::TooManyLines, 2002), kTrackerTooLong},
+        {"many more lines", tracker_file(5000), tracker_fault(Kind::TooManyLines, 2002), kTrackerTooLong},
     };
     for (const auto& c : cases) {
-        const QStringList messages = read_tracker(c.bytes);
-        ASSERT_FALSE(messages.isEmpty()) << c.what;
-        EXPECT_EQ(messages.first(), QString::fromLatin1(c.message)) << c.what;
-        EXPECT_EQ(session.model().tracker_lines.lines, factory_tracker_lines()) << c.what;
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(read_tracker(c.bytes), c.fault);
+        ASSERT_FALSE(messages().isEmpty());
+        EXPECT_EQ(messages().first(), QString::fromLatin1(c.message));
+        EXPECT_EQ(model.tracker_lines.lines, tracker_after_load());
     }
 }
 
 TEST_F(ReaderTest, SpanishMessagesNameTheFile) {
-    session.settings().language = Language::Spanish;
-    EXPECT_EQ(read_tracker("").value(0),
-              QString::fromUtf8("(I/O Error) Error De Lectura En Archivo TrackerScheme.res.\rSe Usara El Scheme "
-                                "Predeterminado."));
-    EXPECT_EQ(read_tracker("scheme\r\n{\r\n").value(0),
-              QString::fromUtf8("El Archivo TrackerScheme.res No Es Valido o Esta Dañado.\rSe Usara El Scheme "
-                                "Predeterminado."));
-    EXPECT_EQ(read_tracker("//\r\n").value(0),
-              QString::fromUtf8("El Archivo TrackerScheme.res Esta Vacio.\rSe Usara El Scheme Predeterminado."));
-    EXPECT_EQ(read_tracker(tracker_file(1400)).value(0),
-              QString::fromUtf8("Parece Haber Un Problema Con Su Archivo TrackerScheme.res, Tiene Mas De 2002 "
-                                "Lineas.\rUn Archivo Normal No Tiene Mas De 850 Lineas.\rSe Usara El Scheme "
-                                "Predeterminado."));
-}
-
-TEST_F(ReaderTest, UnreadablePathsGiveTheReadError) {
-    QDir().mkpath(game.resource_file("TrackerScheme.res")); // a folder where the file should be
-    EXPECT_EQ(read_tracker_path(game.resource_file("TrackerScheme.res")).value(0), kTrackerReadError);
-    EXPECT_EQ(read_tracker_path(game.resource_file("Missing.res")).value(0), kTrackerReadError);
-    EXPECT_EQ(session.model().tracker_lines.lines, factory_tracker_lines());
+    read_tracker(QByteArray(""));
+    EXPECT_EQ(
+        messages(Language::Spanish).value(0),
+        QString::fromUtf8("(I/O Error) Error De Lectura En Archivo TrackerScheme.res.\rSe Usara El Scheme "
+                          "Predeterminado."));
+    read_tracker(QByteArray("scheme\r\n{\r\n"));
+    EXPECT_EQ(
+        messages(Language::Spanish).value(0),
+        QString::fromUtf8("El Archivo TrackerScheme.res No Es Valido o Esta Dañado.\rSe Usara El Scheme "
+                          "Predeterminado."));
+    read_tracker(QByteArray("//\r\n"));
+    EXPECT_EQ(
+        messages(Language::Spanish).value(0),
+        QString::fromUtf8("El Archivo TrackerScheme.res Esta Vacio.\rSe Usara El Scheme Predeterminado."));
+    read_tracker(tracker_file(1400));
+    EXPECT_EQ(
+        messages(Language::Spanish).value(0),
+        QString::fromUtf8("Parece Haber Un Problema Con Su Archivo TrackerScheme.res, Tiene Mas De 2002 "
+                          "Lineas.\rUn Archivo Normal No Tiene Mas De 850 Lineas.\rSe Usara El Scheme "
+                          "Predeterminado."));
 }
 
 TEST_F(ReaderTest, ReadsTwoThousandKeptLinesWithAnyLineEnd) {
     for (const char* eol : {"\r\n", "\n", "\r"}) {
-        const QStringList messages = read_tracker(tracker_file(1300, eol));
-        EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
-        ASSERT_EQ(session.model().tracker_lines.size(), 2000);
-        EXPECT_EQ(session.model().tracker_lines.lines.at(0), "Scheme");
-        EXPECT_EQ(session.model().tracker_lines.lines.at(4), "\"BaseText\" \"216 222 211 255\"");
-        EXPECT_EQ(session.model().tracker_lines.lines.at(32), "\"Pad0\" \"1\"");
+        SCOPED_TRACE(eol[0] == '\r' ? (eol[1] ? "CR LF" : "CR") : "LF");
+        EXPECT_EQ(read_tracker(tracker_file(1300, eol)), std::nullopt);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+        ASSERT_EQ(read_lines.size(), 2000);
+        EXPECT_EQ(read_lines.at(0), "Scheme");
+        EXPECT_EQ(read_lines.at(4), "\"BaseText\" \"216 222 211 255\"");
+        EXPECT_EQ(read_lines.at(32), "\"Pad0\" \"1\"");
     }
 }
 
@@ -143,12 +167,12 @@ TEST_F(ReaderTest, KeepsBytesAbove127AndDropsCommentsAndIndentation) {
         if (i == 31)
             file += "\t\t\"Caf\xe9\"\t\t\"1\"\r\n\t// between\r\n";
     }
-    const QStringList messages = read_tracker(file);
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+    EXPECT_EQ(read_tracker(file), std::nullopt);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
     // Factory lines come back in normal form (single spaces, joined border aliases).
     QStringList expected;
     for (const QString& line : lines)
         expected << normalize_scheme_line(line);
     expected.insert(32, QString::fromLatin1("\"Caf\xe9\" \"1\""));
-    EXPECT_EQ(session.model().tracker_lines.lines, expected);
+    EXPECT_EQ(read_lines, expected);
 }

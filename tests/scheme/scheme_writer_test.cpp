@@ -1,8 +1,6 @@
-#include "scheme/scheme_session.h"
+#include "scheme/scheme_model.h"
 #include "scheme/scheme_text.h"
-#include "support/recording_view.h"
-#include "support/scripted_platform.h"
-#include "support/temp_game.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -43,21 +41,24 @@ TEST(SchemeFileLines, IndentsByBraceLevelAndRestoresBorderAliases) {
     EXPECT_EQ(scheme_file_lines(lines, "14/12/2007"), expected);
 }
 
-TEST(WriteSchemeFile, WritesCrLfHeaderWithTheShortDateAndTheFactoryText) {
-    TempGame game;
-    ScriptedPlatform platform;
-    platform.date = "12/12/2026";
-    RecordingView view;
-    SchemeSession session(platform, view);
-    session.model().restore_factory_lines(SchemeFile::Tracker);
-    const QString path = game.resource_folder() + "\\TrackerScheme.res";
-    ASSERT_TRUE(session.write_scheme_file(path, session.model().tracker_lines));
+TEST(SchemeFileBytes, CrLfHeaderWithTheShortDateAndTheFactoryText) {
+    SchemeModel model;
+    model.restore_factory_lines(SchemeFile::Tracker);
+    ASSERT_EQ(model.tracker_lines.lines, factory_tracker_lines());
+    const QByteArray bytes = scheme_file_bytes(model.tracker_lines.lines, QStringLiteral("12/12/2026"));
 
-    const QByteArray bytes = TempGame::read(game.resource_file("TrackerScheme.res"));
-    EXPECT_TRUE(bytes.startsWith("// Created With Paletrix 3.0 12/12/2026\r\n// Developed By Orvellan\r\n\r\n"
-                                 "Scheme\r\n{\r\n\tColors\r\n\t{\r\n\t\t\"BaseText\" \"216 222 211 255\"\r\n"));
+    EXPECT_TRUE(
+        bytes.startsWith("// Created With Paletrix 3.0 12/12/2026\r\n// Developed By Orvellan\r\n\r\n"
+                         "Scheme\r\n{\r\n\tColors\r\n\t{\r\n\t\t\"BaseText\" \"216 222 211 255\"\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n\tBorders\r\n\t{\r\n\t\tBaseBorder \"InsetBorder\"\r\n"));
     EXPECT_TRUE(bytes.endsWith("\t}\r\n}\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 703);
     EXPECT_EQ(bytes.count('\n'), 703);
+    // The lines of scheme_file_lines, in Latin-1, each ended by CR LF.
+    EXPECT_EQ(bytes,
+              (scheme_file_lines(model.tracker_lines.lines, QStringLiteral("12/12/2026")).join("\r\n") +
+               QStringLiteral("\r\n"))
+                  .toLatin1());
+    EXPECT_TRUE(scheme_file_bytes({QString::fromLatin1("\"Caf\xe9\" \"1\"")}, "d")
+                    .endsWith("\r\n\"Caf\xe9\" \"1\"\r\n"));
 }
