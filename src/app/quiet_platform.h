@@ -17,7 +17,9 @@ public:
     Answer message_box(const QString& text, Buttons buttons, const QString& title = {}) override;
     QString open_file_dialog(const QString&, const QString&) override { return {}; }
     QString save_file_dialog(const QString&, const QString&, const QString&) override { return {}; }
-    QString input_box(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> input_box(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
     void set_dialog_language(Language) override {}
     int choose_from_list(const ListChoice&) override { return kChoiceCancelled; }
 

@@ -93,10 +93,13 @@ void EditorSession::run_game() {
             document_.mark_saved();
     }
 
-    const QString parameters = platform_.input_box(context_.translate("SchemeCommands", "Game Parameters:"),
-                                                   context_.translate("SchemeCommands", "Launch Cs"),
-                                                   QStringLiteral("-game cstrike"));
-    const QString not_started = start_game(platform_, settings_.game_executable, parameters);
+    // Cancel starts nothing; Ok with an empty text starts the game without parameters.
+    const std::optional<QString> parameters = platform_.input_box(
+        context_.translate("SchemeCommands", "Game Parameters:"),
+        context_.translate("SchemeCommands", "Launch Cs"), QStringLiteral("-game cstrike"));
+    if (!parameters)
+        return;
+    const QString not_started = start_game(platform_, settings_.game_executable, *parameters);
     if (!not_started.isEmpty())
         context_.show_message(
             context_.translate("SchemeCommands", "Unable To Start The Game:\r%1").arg(not_started));

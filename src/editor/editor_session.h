@@ -42,8 +42,9 @@ public:
     // unchanged, when the game's resource folder is missing or a save failed; choosing the game
     // in use changes nothing.
     bool change_game(const QString& hl_path);
-    // Closing: offers to save unsaved changes.
-    void closing();
+    // Closing: offers to save unsaved changes. False when the player chose to save and the save
+    // failed: the window stays open with the edits.
+    bool closing();
 
     // ---- the scheme commands ------------------------------------------------------------------------
     // Reads both scheme files of the game again, as one undo step; the result is the clean state.

@@ -165,12 +165,15 @@ bool EditorSession::change_game(const QString& hl_path) {
     return true;
 }
 
-void EditorSession::closing() {
+bool EditorSession::closing() {
     if (!document_.is_modified())
-        return;
+        return true;
     const auto answer = platform_.message_box(
         context_.translate("Startup", "The Scheme Has Been Modified.\rDo You Want To Save Changes?"),
         Platform::Buttons::YesNo, context_.translate("Startup", "Attention !!!"));
-    if (answer == Platform::Answer::Yes)
-        save_both_files();
+    if (answer != Platform::Answer::Yes)
+        return true;
+    // A save that failed (its failure was shown) keeps the window and the edits: nothing is lost,
+    // and a later close asks again.
+    return save_both_files();
 }

@@ -280,8 +280,10 @@ void MainWindow::run_first_activation() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!quitting_)
-        session_.closing();
+    if (!quitting_ && !session_.closing()) {
+        event->ignore();
+        return;
+    }
     // A dialog left open would keep the program running with no main window.
     for (QWidget* dialog : dialogs())
         if (dialog)

@@ -38,8 +38,9 @@ public:
     // confirmed with the user before it is returned.
     virtual QString save_file_dialog(const QString& title, const QString& filter,
                                      const QString& suggested_name) = 0;
-    // Modal input box. Returns the text entered, or an empty text when cancelled.
-    virtual QString input_box(const QString& prompt, const QString& title, const QString& default_text) = 0;
+    // Modal input box. Returns the text entered (possibly empty), or nothing when cancelled.
+    virtual std::optional<QString> input_box(const QString& prompt, const QString& title,
+                                             const QString& default_text) = 0;
     // The language of the standard texts of these dialogs (Ok, Cancel, Yes, No, the file dialog's
     // labels).
     virtual void set_dialog_language(Language language) = 0;

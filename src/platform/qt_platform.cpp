@@ -75,11 +75,14 @@ void QtPlatform::set_dialog_language(Language language) {
     use_qt_translation(language);
 }
 
-QString QtPlatform::input_box(const QString& prompt, const QString& title, const QString& default_text) {
+std::optional<QString> QtPlatform::input_box(const QString& prompt, const QString& title,
+                                             const QString& default_text) {
     bool ok = false;
     const QString text =
         QInputDialog::getText(box_parent(), title, prompt, QLineEdit::Normal, default_text, &ok);
-    return ok ? text : QString();
+    if (!ok)
+        return std::nullopt;
+    return text;
 }
 
 int QtPlatform::choose_from_list(const ListChoice& choice) {
@@ -117,7 +120,8 @@ QSize QtPlatform::desktop_size() {
 QString choose_program_folder(const QString& executable_folder, const QString& fallback) {
     // Try to create a file rather than trusting permission bits: this is what config.dat needs.
     QTemporaryFile probe(executable_folder + QStringLiteral("/.paletrix-write-test-XXXXXX"));
-    if (!is_installed_program_folder(executable_folder) && QFileInfo(executable_folder).isDir() && probe.open())
+    if (!is_installed_program_folder(executable_folder) && QFileInfo(executable_folder).isDir() &&
+        probe.open())
         return QDir::cleanPath(executable_folder);
     QDir().mkpath(fallback);
     return QDir::cleanPath(fallback);
@@ -197,9 +201,9 @@ void register_bundled_fonts() {
     if (!families.contains(QLatin1String("Tahoma")) || !families.contains(QLatin1String("Marlett"))) {
         QSet<QString> registered; // file names, lower case
         const QDir system_fonts(QStandardPaths::writableLocation(QStandardPaths::FontsLocation));
-        const QStringList scheme_families{QStringLiteral("tahoma*.ttf"), QStringLiteral("marlett.ttf"),
+        const QStringList scheme_families{QStringLiteral("tahoma*.ttf"),  QStringLiteral("marlett.ttf"),
                                           QStringLiteral("verdana*.ttf"), QStringLiteral("arial*.ttf"),
-                                          QStringLiteral("trebuc*.ttf"), QStringLiteral("cour*.ttf")};
+                                          QStringLiteral("trebuc*.ttf"),  QStringLiteral("cour*.ttf")};
         for (const QString& name : system_fonts.entryList(scheme_families, QDir::Files)) {
             if (QFontDatabase::addApplicationFont(system_fonts.filePath(name)) >= 0)
                 registered.insert(name.toLower());

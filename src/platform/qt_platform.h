@@ -17,7 +17,8 @@ public:
     QString open_file_dialog(const QString& title, const QString& filter) override;
     QString save_file_dialog(const QString& title, const QString& filter,
                              const QString& suggested_name) override;
-    QString input_box(const QString& prompt, const QString& title, const QString& default_text) override;
+    std::optional<QString> input_box(const QString& prompt, const QString& title,
+                                     const QString& default_text) override;
     void set_dialog_language(Language language) override;
     int choose_from_list(const ListChoice& choice) override;
     QStringList installed_fonts() override;

@@ -212,6 +212,23 @@ TEST(MainWindowDialogs, ClosingTheWindowClosesAnOpenDialog) {
     EXPECT_FALSE(editor.window->about_dialog()->isVisible());
 }
 
+// A close whose save fails keeps the window, its dialogs and the edits; the next close asks again.
+TEST(MainWindowDialogs, ClosingWithAFailedSaveKeepsTheWindowOpen) {
+    StartedEditor editor(Language::English);
+    editor.make_unsaved_change();
+    editor.platform.writes_fail = true;
+    editor.platform.yes_no_answers.enqueue(Platform::Answer::Yes);
+    EXPECT_FALSE(editor.window->close());
+    EXPECT_TRUE(editor.window->isVisible());
+    EXPECT_TRUE(editor.document().is_modified());
+
+    editor.platform.messages.clear();
+    editor.platform.yes_no_answers.enqueue(Platform::Answer::No);
+    EXPECT_TRUE(editor.window->close());
+    EXPECT_FALSE(editor.window->isVisible());
+    EXPECT_EQ(editor.platform.messages.size(), 1);
+}
+
 } // namespace
 
 namespace {

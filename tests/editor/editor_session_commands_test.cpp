@@ -294,6 +294,30 @@ TEST_F(CommandsTest, ClosingAsksOnlyWhenModified) {
     EXPECT_EQ(platform.messages.value(0).text, "El Scheme Ha Sido Modificado.\rDesea Guardar Los Cambios?");
 }
 
+TEST_F(CommandsTest, ClosingAfterAFailedSaveKeepsTheEditsAndAsksAgain) {
+    mark_files("old");
+    edit();
+    platform.writes_fail = true;
+    platform.yes_no_answers.enqueue(Platform::Answer::Yes);
+    EXPECT_FALSE(session.closing());
+    // The question, then the failure of each file.
+    ASSERT_EQ(platform.messages.size(), 3);
+    EXPECT_EQ(platform.messages[0].text, kCloseQuestion);
+    EXPECT_TRUE(platform.messages[1].text.startsWith("Unable To Write TrackerScheme.res File:"));
+    EXPECT_TRUE(session.document().is_modified());
+    EXPECT_EQ(tracker_bytes(), "old");
+
+    // A later close asks again; No closes without saving, a save that succeeds closes too.
+    platform.messages.clear();
+    platform.yes_no_answers.enqueue(Platform::Answer::No);
+    EXPECT_TRUE(session.closing());
+    EXPECT_EQ(platform.message_texts(), QStringList{kCloseQuestion});
+    platform.writes_fail = false;
+    platform.yes_no_answers.enqueue(Platform::Answer::Yes);
+    EXPECT_TRUE(session.closing());
+    EXPECT_NE(tracker_bytes(), "old");
+}
+
 TEST_F(CommandsTest, ClosingAfterFactoryDefaultAsks) {
     session.restore_factory_scheme();
     session.closing();
@@ -361,6 +385,20 @@ TEST_F(CommandsTest, RunReportsAGameThatCannotStart) {
 #else
 // On Windows hl.exe itself is started, in its own folder, with the words the player typed (split
 // as a shell would, but no shell runs them); a start that fails names it.
+TEST_F(CommandsTest, CancelInTheParameterBoxStartsNothingAndOkWithNothingTypedStartsTheGame) {
+    platform.executables_on_path = {"steam"};
+    platform.input_box_answers.enqueue(std::nullopt);
+    session.run_game();
+    EXPECT_EQ(platform.input_boxes.size(), 1);
+    EXPECT_TRUE(platform.started.isEmpty());
+    EXPECT_TRUE(platform.messages.isEmpty());
+
+    platform.input_box_answers.enqueue(QString());
+    session.run_game();
+    ASSERT_EQ(platform.started.size(), 1);
+    EXPECT_EQ(platform.started[0].arguments, (QStringList{"-applaunch", "10"}));
+}
+
 TEST_F(CommandsTest, RunStartsHlExeItselfOnWindows) {
     const QString hl = QDir::toNativeSeparators(settings().game_executable);
     platform.input_box_answers.enqueue("-game cstrike +name \"Big Joe\"; del *");

@@ -84,10 +84,18 @@ TEST(QtPlatform, InputBoxReturnsTheTextOrNothingWhenCancelled) {
         dialog->findChild<QLineEdit*>()->setText("-game cstrike -console");
         qobject_cast<QDialog*>(dialog)->accept();
     });
-    EXPECT_EQ(platform.input_box("Game Parameters:", "Launch Cs", "-game cstrike"), "-game cstrike -console");
+    EXPECT_EQ(platform.input_box("Game Parameters:", "Launch Cs", "-game cstrike"),
+              std::optional<QString>("-game cstrike -console"));
+
+    when_dialog_opens([](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>()->clear();
+        qobject_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(platform.input_box("Game Parameters:", "Launch Cs", "-game cstrike"),
+              std::optional<QString>(""));
 
     when_dialog_opens([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
-    EXPECT_EQ(platform.input_box("Game Parameters:", "Launch Cs", "-game cstrike"), "");
+    EXPECT_EQ(platform.input_box("Game Parameters:", "Launch Cs", "-game cstrike"), std::nullopt);
 }
 
 TEST(QtPlatform, ListsTheBundledWindowsFonts) {

@@ -21,10 +21,10 @@ QString ScriptedPlatform::save_file_dialog(const QString& title, const QString& 
     return save_dialog_answers.isEmpty() ? QString() : save_dialog_answers.dequeue();
 }
 
-QString ScriptedPlatform::input_box(const QString& prompt, const QString& title,
-                                    const QString& default_text) {
+std::optional<QString> ScriptedPlatform::input_box(const QString& prompt, const QString& title,
+                                                   const QString& default_text) {
     input_boxes.append({prompt, title, default_text});
-    return input_box_answers.isEmpty() ? QString() : input_box_answers.dequeue();
+    return input_box_answers.isEmpty() ? std::optional<QString>(QString()) : input_box_answers.dequeue();
 }
 
 int ScriptedPlatform::choose_from_list(const ListChoice& choice) {

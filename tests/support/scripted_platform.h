@@ -31,9 +31,9 @@ public:
     // Scripted answers; an empty queue answers No, a cancelled dialog, a cancelled input box.
     QQueue<Answer> yes_no_answers;
     QQueue<QString> file_dialog_answers;
-    QQueue<QString> save_dialog_answers; // an empty queue cancels the save dialog
-    QQueue<QString> input_box_answers;
-    QQueue<int> list_answers; // an empty queue answers kChoiceCancelled
+    QQueue<QString> save_dialog_answers;              // an empty queue cancels the save dialog
+    QQueue<std::optional<QString>> input_box_answers; // nothing: Cancel; none queued: Ok on an empty text
+    QQueue<int> list_answers;                         // an empty queue answers kChoiceCancelled
 
     QSize desktop{1280, 1024};
     QStringList fonts{QStringLiteral("Tahoma"), QStringLiteral("Verdana"), QStringLiteral("Arial")};
@@ -60,7 +60,8 @@ public:
     QString open_file_dialog(const QString& title, const QString& filter) override;
     QString save_file_dialog(const QString& title, const QString& filter,
                              const QString& suggested_name) override;
-    QString input_box(const QString& prompt, const QString& title, const QString& default_text) override;
+    std::optional<QString> input_box(const QString& prompt, const QString& title,
+                                     const QString& default_text) override;
     void set_dialog_language(Language language) override { dialog_languages << language; }
     int choose_from_list(const ListChoice& choice) override;
     QStringList installed_fonts() override { return fonts; }
