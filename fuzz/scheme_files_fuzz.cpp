@@ -2,8 +2,8 @@
 // TrackerScheme.res and a ClientScheme.res, which go through the one loading function with both
 // policies, without files or a window:
 //   - answering each fault with the factory text (the game's files, as Load reads them), the pair
-//     always loads, and the files a save writes load again to the same bytes: repeated saves
-//     never drift;
+//     always loads, and the files a save writes load again without a fault to the same bytes:
+//     repeated saves never drift (each distinct saved pair is checked once per run);
 //   - refusing on a fault (a theme, the command line), the pair loads exactly when the first
 //     policy met no fault, to the same scheme, and a refusal names a fault.
 //
@@ -20,6 +20,8 @@
 #include "scheme/scheme_text.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
+#include <QSet>
 #include <QStringList>
 
 #include <cstdint>
@@ -68,14 +70,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray saved_tracker = scheme_file_bytes(loaded.model->tracker_lines.lines, date);
     const QByteArray saved_client = scheme_file_bytes(loaded.model->client_lines.lines, date);
 
-    const LoadedScheme again =
-        load_scheme_pair(SchemeFileInput::bytes(saved_tracker), SchemeFileInput::bytes(saved_client),
-                         kInstalledFonts, OnSchemeFault::UseFactoryText);
-    check(again.faults.isEmpty(), "a saved pair does not load again without a fault");
-    check(scheme_file_bytes(again.model->tracker_lines.lines, date) == saved_tracker,
-          "TrackerScheme.res changed on the second save");
-    check(scheme_file_bytes(again.model->client_lines.lines, date) == saved_client,
-          "ClientScheme.res changed on the second save");
+    // Saving what was read back must give the same bytes. Most inputs end as the same few pairs
+    // (the factory text above all), so each saved pair is checked once per run.
+    static QSet<QByteArray> pairs_checked;
+    const QByteArray pair_key =
+        QCryptographicHash::hash(saved_tracker + '\0' + saved_client, QCryptographicHash::Sha1);
+    if (!pairs_checked.contains(pair_key)) {
+        const LoadedScheme again =
+            load_scheme_pair(SchemeFileInput::bytes(saved_tracker), SchemeFileInput::bytes(saved_client),
+                             kInstalledFonts, OnSchemeFault::UseFactoryText);
+        check(again.faults.isEmpty(), "a saved pair does not load again without a fault");
+        check(scheme_file_bytes(again.model->tracker_lines.lines, date) == saved_tracker,
+              "TrackerScheme.res changed on the second save");
+        check(scheme_file_bytes(again.model->client_lines.lines, date) == saved_client,
+              "ClientScheme.res changed on the second save");
+        pairs_checked.insert(pair_key);
+    }
 
     const LoadedScheme strict =
         load_scheme_pair(SchemeFileInput::bytes(tracker), SchemeFileInput::bytes(client), kInstalledFonts,

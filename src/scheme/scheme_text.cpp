@@ -79,8 +79,11 @@ QStringList scheme_file_lines(const QStringList& lines, const QString& date) {
             --level;
         QString written = QString(std::max(level, 0), u'\t') + line;
         // Normalisation joins alias lines such as BaseBorder "InsetBorder"; give them their space back.
-        written.replace(QLatin1String("Border\"InsetBorder"), QLatin1String("Border \"InsetBorder"));
-        written.replace(QLatin1String("Border\"RaisedBorder"), QLatin1String("Border \"RaisedBorder"));
+        // Few lines hold one: a plain search first spares the rest the replacement's set-up.
+        if (line.contains(QStringView(u"Border\""))) {
+            written.replace(QLatin1String("Border\"InsetBorder"), QLatin1String("Border \"InsetBorder"));
+            written.replace(QLatin1String("Border\"RaisedBorder"), QLatin1String("Border \"RaisedBorder"));
+        }
         out << written;
         if (line == QLatin1String("{"))
             ++level;
