@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <QWidget>
 
 QtPlatform::QtPlatform(QWidget* dialog_parent) : dialog_parent_(dialog_parent) {}
@@ -117,7 +119,8 @@ QSize QtPlatform::desktop_size() {
 QString choose_program_folder(const QString& executable_folder, const QString& fallback) {
     // Try to create a file rather than trusting permission bits: this is what config.dat needs.
     QTemporaryFile probe(executable_folder + QStringLiteral("/.paletrix-write-test-XXXXXX"));
-    if (!is_installed_program_folder(executable_folder) && QFileInfo(executable_folder).isDir() && probe.open())
+    if (!is_installed_program_folder(executable_folder) && QFileInfo(executable_folder).isDir() &&
+        probe.open())
         return QDir::cleanPath(executable_folder);
     QDir().mkpath(fallback);
     return QDir::cleanPath(fallback);
@@ -173,6 +176,10 @@ QString QtPlatform::find_executable(const QString& command) {
     return QStandardPaths::findExecutable(command);
 }
 
+bool QtPlatform::show_folder(const QString& path) {
+    return QFileInfo(path).isDir() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
 void QtPlatform::set_topmost(QWidget* window) {
     if (!window)
         return;
@@ -197,9 +204,9 @@ void register_bundled_fonts() {
     if (!families.contains(QLatin1String("Tahoma")) || !families.contains(QLatin1String("Marlett"))) {
         QSet<QString> registered; // file names, lower case
         const QDir system_fonts(QStandardPaths::writableLocation(QStandardPaths::FontsLocation));
-        const QStringList scheme_families{QStringLiteral("tahoma*.ttf"), QStringLiteral("marlett.ttf"),
+        const QStringList scheme_families{QStringLiteral("tahoma*.ttf"),  QStringLiteral("marlett.ttf"),
                                           QStringLiteral("verdana*.ttf"), QStringLiteral("arial*.ttf"),
-                                          QStringLiteral("trebuc*.ttf"), QStringLiteral("cour*.ttf")};
+                                          QStringLiteral("trebuc*.ttf"),  QStringLiteral("cour*.ttf")};
         for (const QString& name : system_fonts.entryList(scheme_families, QDir::Files)) {
             if (QFontDatabase::addApplicationFont(system_fonts.filePath(name)) >= 0)
                 registered.insert(name.toLower());
