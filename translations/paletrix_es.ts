@@ -381,6 +381,53 @@ CÓMO SE USA
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>The Scheme Files Of This Game As Paletrix Kept Them, Newest First:</source>
+        <translation>Los Archivos Del Scheme De Este Juego Tal Como Paletrix Los Guardo, Primero Los Mas Recientes:</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Put These Scheme Files Back Into The Game And Load Them</source>
+        <translation>Devolver Estos Archivos Del Scheme Al Juego Y Cargarlos</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir Carpeta</translation>
+    </message>
+    <message>
+        <source>Show The Folder Of This Version In The File Manager</source>
+        <translation>Mostrar La Carpeta De Esta Version En El Explorador De Archivos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Original: The Files As Paletrix First Found Them</source>
+        <translation>Original: Los Archivos Tal Como Paletrix Los Encontro Por Primera Vez</translation>
+    </message>
+    <message>
+        <source>Cannot Be Restored:</source>
+        <translation>No Se Puede Restaurar:</translation>
+    </message>
+    <message>
+        <source>No Versions Yet: One Is Kept At Each Save.</source>
+        <translation>Todavia No Hay Versiones: Se Guarda Una En Cada Guardado.</translation>
+    </message>
+    <message>
+        <source>Unable To Show The Folder:<byte value="xd"/>%1</source>
+        <translation>No Se Pudo Mostrar La Carpeta:<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
     <name>ItemUpdate</name>
     <message>
         <source>Unrecognized Error001 Updating Font On List1</source>
@@ -572,6 +619,14 @@ CÓMO SE USA
         <source>Drop Shadow</source>
         <translation>Drop Shadow</translation>
     </message>
+    <message>
+        <source>History...</source>
+        <translation>Historial...</translation>
+    </message>
+    <message>
+        <source>See The Scheme Files Kept At Each Save And Restore One</source>
+        <translation>Ver Los Archivos Del Scheme Guardados En Cada Guardado Y Restaurar Uno</translation>
+    </message>
 </context>
 <context>
     <name>PanelIconDialog</name>
@@ -687,6 +742,33 @@ CÓMO SE USA
     </message>
 </context>
 <context>
+    <name>SchemeVersions</name>
+    <message>
+        <source>Unable To Read %1 To Keep A Copy Of It:<byte value="xd"/>%2<byte value="xd"/>The Files Of The Game Were Not Changed.</source>
+        <translation>No Se Pudo Leer %1 Para Guardar Una Copia:<byte value="xd"/>%2<byte value="xd"/>Los Archivos Del Juego No Fueron Modificados.</translation>
+    </message>
+    <message>
+        <source>Unable To Keep A Copy Of The Scheme Files In:<byte value="xd"/>%1<byte value="xd"/>The Data Folder May Be Read-Only Or Full.<byte value="xd"/>The Files Of The Game Were Not Changed.</source>
+        <translation>No Se Pudo Guardar Una Copia De Los Archivos Del Scheme En:<byte value="xd"/>%1<byte value="xd"/>La Carpeta De Datos Puede Ser De Solo Lectura O Estar Llena.<byte value="xd"/>Los Archivos Del Juego No Fueron Modificados.</translation>
+    </message>
+    <message>
+        <source>The Scheme Has Been Modified.<byte value="xd"/>Do You Want To Save Changes Before Restoring The Version?</source>
+        <translation>El Scheme Fue Modificado.<byte value="xd"/>Desea Guardar Los Cambios Antes De Restaurar La Version?</translation>
+    </message>
+    <message>
+        <source>Unable To Restore This Version:<byte value="xd"/>%1<byte value="xd"/>Nothing Was Changed.</source>
+        <translation>No Se Pudo Restaurar Esta Version:<byte value="xd"/>%1<byte value="xd"/>No Se Modifico Nada.</translation>
+    </message>
+    <message>
+        <source>The Scheme Files Of The Game Were Changed Outside Paletrix (A Game Update?).<byte value="xd"/>Do You Want To Open The History To Restore A Saved Scheme?</source>
+        <translation>Los Archivos Del Scheme Del Juego Fueron Cambiados Fuera De Paletrix (Una Actualizacion Del Juego?).<byte value="xd"/>Desea Abrir El Historial Para Restaurar Un Scheme Guardado?</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+</context>
+<context>
     <name>SchemeWriter</name>
     <message>
         <source>Unable To Write %1 File:<byte value="xd"/>%2<byte value="xd"/>The File On Disk Was Not Changed.</source>
@@ -746,6 +828,10 @@ CÓMO SE USA
     <message>
         <source>Locate hl.exe</source>
         <translation>Locate hl.exe</translation>
+    </message>
+    <message>
+        <source>Unable To Move The Song Backup Into:<byte value="xd"/>%1</source>
+        <translation>No Se Pudo Mover La Copia De La Cancion A:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,53 @@ COMO USAR
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>The Scheme Files Of This Game As Paletrix Kept Them, Newest First:</source>
+        <translation>Os arquivos do esquema deste jogo como o Paletrix os guardou, os mais recentes primeiro:</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Put These Scheme Files Back Into The Game And Load Them</source>
+        <translation>Devolver estes arquivos do esquema ao jogo e carregá-los</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Show The Folder Of This Version In The File Manager</source>
+        <translation>Mostrar a pasta desta versão no gerenciador de arquivos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Original: The Files As Paletrix First Found Them</source>
+        <translation>Original: os arquivos como o Paletrix os encontrou pela primeira vez</translation>
+    </message>
+    <message>
+        <source>Cannot Be Restored:</source>
+        <translation>Não pode ser restaurada:</translation>
+    </message>
+    <message>
+        <source>No Versions Yet: One Is Kept At Each Save.</source>
+        <translation>Ainda não há versões: uma é guardada a cada salvamento.</translation>
+    </message>
+    <message>
+        <source>Unable To Show The Folder:<byte value="xd"/>%1</source>
+        <translation>Não foi possível mostrar a pasta:<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
     <name>ItemUpdate</name>
     <message>
         <source>Unrecognized Error001 Updating Font On List1</source>
@@ -572,6 +619,14 @@ COMO USAR
         <source>Drop Shadow</source>
         <translation>Sombra</translation>
     </message>
+    <message>
+        <source>History...</source>
+        <translation>Histórico...</translation>
+    </message>
+    <message>
+        <source>See The Scheme Files Kept At Each Save And Restore One</source>
+        <translation>Veja os arquivos do esquema guardados a cada salvamento e restaure um deles</translation>
+    </message>
 </context>
 <context>
     <name>PanelIconDialog</name>
@@ -687,6 +742,33 @@ COMO USAR
     </message>
 </context>
 <context>
+    <name>SchemeVersions</name>
+    <message>
+        <source>Unable To Read %1 To Keep A Copy Of It:<byte value="xd"/>%2<byte value="xd"/>The Files Of The Game Were Not Changed.</source>
+        <translation>Não foi possível ler %1 para guardar uma cópia:<byte value="xd"/>%2<byte value="xd"/>Os arquivos do jogo não foram alterados.</translation>
+    </message>
+    <message>
+        <source>Unable To Keep A Copy Of The Scheme Files In:<byte value="xd"/>%1<byte value="xd"/>The Data Folder May Be Read-Only Or Full.<byte value="xd"/>The Files Of The Game Were Not Changed.</source>
+        <translation>Não foi possível guardar uma cópia dos arquivos do esquema em:<byte value="xd"/>%1<byte value="xd"/>A pasta de dados pode estar protegida contra gravação ou cheia.<byte value="xd"/>Os arquivos do jogo não foram alterados.</translation>
+    </message>
+    <message>
+        <source>The Scheme Has Been Modified.<byte value="xd"/>Do You Want To Save Changes Before Restoring The Version?</source>
+        <translation>O esquema foi modificado.<byte value="xd"/>Você quer salvar as alterações antes de restaurar a versão?</translation>
+    </message>
+    <message>
+        <source>Unable To Restore This Version:<byte value="xd"/>%1<byte value="xd"/>Nothing Was Changed.</source>
+        <translation>Não foi possível restaurar esta versão:<byte value="xd"/>%1<byte value="xd"/>Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The Scheme Files Of The Game Were Changed Outside Paletrix (A Game Update?).<byte value="xd"/>Do You Want To Open The History To Restore A Saved Scheme?</source>
+        <translation>Os arquivos do esquema do jogo foram alterados fora do Paletrix (uma atualização do jogo?).<byte value="xd"/>Você quer abrir o histórico para restaurar um esquema salvo?</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+</context>
+<context>
     <name>SchemeWriter</name>
     <message>
         <source>Unable To Write %1 File:<byte value="xd"/>%2<byte value="xd"/>The File On Disk Was Not Changed.</source>
@@ -746,6 +828,10 @@ COMO USAR
     <message>
         <source>Locate hl.exe</source>
         <translation>Localizar hl.exe</translation>
+    </message>
+    <message>
+        <source>Unable To Move The Song Backup Into:<byte value="xd"/>%1</source>
+        <translation>Não foi possível mover a cópia da música para:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,53 @@ HOW TO USE IT
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>The Scheme Files Of This Game As Paletrix Kept Them, Newest First:</source>
+        <translation>Файлы схемы этой игры, сохранённые Paletrix, сначала новые:</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Put These Scheme Files Back Into The Game And Load Them</source>
+        <translation>Вернуть эти файлы схемы в игру и загрузить их</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Show The Folder Of This Version In The File Manager</source>
+        <translation>Показать папку этой версии в файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Original: The Files As Paletrix First Found Them</source>
+        <translation>Оригинал: файлы, какими Paletrix их нашёл впервые</translation>
+    </message>
+    <message>
+        <source>Cannot Be Restored:</source>
+        <translation>Нельзя восстановить:</translation>
+    </message>
+    <message>
+        <source>No Versions Yet: One Is Kept At Each Save.</source>
+        <translation>Версий пока нет: одна сохраняется при каждом сохранении.</translation>
+    </message>
+    <message>
+        <source>Unable To Show The Folder:<byte value="xd"/>%1</source>
+        <translation>Не удалось показать папку:<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
     <name>ItemUpdate</name>
     <message>
         <source>Unrecognized Error001 Updating Font On List1</source>
@@ -572,6 +619,14 @@ HOW TO USE IT
         <source>Drop Shadow</source>
         <translation>Тень</translation>
     </message>
+    <message>
+        <source>History...</source>
+        <translation>История...</translation>
+    </message>
+    <message>
+        <source>See The Scheme Files Kept At Each Save And Restore One</source>
+        <translation>Посмотреть файлы схемы, сохранённые при каждом сохранении, и восстановить один из них</translation>
+    </message>
 </context>
 <context>
     <name>PanelIconDialog</name>
@@ -687,6 +742,33 @@ HOW TO USE IT
     </message>
 </context>
 <context>
+    <name>SchemeVersions</name>
+    <message>
+        <source>Unable To Read %1 To Keep A Copy Of It:<byte value="xd"/>%2<byte value="xd"/>The Files Of The Game Were Not Changed.</source>
+        <translation>Не удалось прочитать %1, чтобы сохранить его копию:<byte value="xd"/>%2<byte value="xd"/>Файлы игры не изменены.</translation>
+    </message>
+    <message>
+        <source>Unable To Keep A Copy Of The Scheme Files In:<byte value="xd"/>%1<byte value="xd"/>The Data Folder May Be Read-Only Or Full.<byte value="xd"/>The Files Of The Game Were Not Changed.</source>
+        <translation>Не удалось сохранить копию файлов схемы в папке:<byte value="xd"/>%1<byte value="xd"/>Папка данных, возможно, только для чтения или переполнена.<byte value="xd"/>Файлы игры не изменены.</translation>
+    </message>
+    <message>
+        <source>The Scheme Has Been Modified.<byte value="xd"/>Do You Want To Save Changes Before Restoring The Version?</source>
+        <translation>Схема изменена.<byte value="xd"/>Сохранить изменения перед восстановлением версии?</translation>
+    </message>
+    <message>
+        <source>Unable To Restore This Version:<byte value="xd"/>%1<byte value="xd"/>Nothing Was Changed.</source>
+        <translation>Не удалось восстановить эту версию:<byte value="xd"/>%1<byte value="xd"/>Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The Scheme Files Of The Game Were Changed Outside Paletrix (A Game Update?).<byte value="xd"/>Do You Want To Open The History To Restore A Saved Scheme?</source>
+        <translation>Файлы схемы игры изменены не Paletrix (обновление игры?).<byte value="xd"/>Открыть историю, чтобы восстановить сохранённую схему?</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+</context>
+<context>
     <name>SchemeWriter</name>
     <message>
         <source>Unable To Write %1 File:<byte value="xd"/>%2<byte value="xd"/>The File On Disk Was Not Changed.</source>
@@ -746,6 +828,10 @@ HOW TO USE IT
     <message>
         <source>Locate hl.exe</source>
         <translation>Укажите hl.exe</translation>
+    </message>
+    <message>
+        <source>Unable To Move The Song Backup Into:<byte value="xd"/>%1</source>
+        <translation>Не удалось перенести резервную копию мелодии в:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>

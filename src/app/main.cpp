@@ -3,6 +3,7 @@
 #include "editor/about_dialog.h"
 #include "editor/color_picker.h"
 #include "editor/editing_strips.h"
+#include "editor/history_window.h"
 #include "editor/in_game_scene.h"
 #include "editor/language_dialog.h"
 #include "editor/main_window.h"
@@ -48,6 +49,10 @@ QWidget* prepare_screenshot(MainWindow& window, const QString& what) {
     if (what == QLatin1String("song")) {
         window.song_button()->click();
         return window.song_dialog();
+    }
+    if (what == QLatin1String("history")) {
+        window.history_button()->click();
+        return window.history_window();
     }
     if (what == QLatin1String("palette")) {
         // The palette waits for its answer in a loop of its own: it is opened from the event loop,
@@ -138,7 +143,7 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, &main_window, [&] {
             QWidget* target = prepare_screenshot(main_window, show);
             // Let the dialog or scene lay itself out and paint before it is grabbed.
-            QTimer::singleShot(50, &main_window, [&, target] {
+            const auto grab = [&, target] {
                 QWidget* shown = show == QLatin1String("palette") ? open_palette() : target;
                 if (!shown || !shown->grab().save(screenshot, "PNG")) {
                     std::fprintf(stderr, "paletrix: cannot write %s\n", qPrintable(screenshot));
@@ -150,7 +155,14 @@ int main(int argc, char* argv[]) {
                 // Ends without closing the window: a picture was asked for, not a question about
                 // saving (an imported theme leaves the scheme modified).
                 QApplication::exit(0);
-            });
+            };
+            // The History window is grabbed once its pictures are drawn.
+            auto* history = qobject_cast<HistoryWindow*>(target);
+            if (history && !history->pictures_drawn())
+                QObject::connect(history, &HistoryWindow::all_pictures_drawn, &main_window,
+                                 [grab] { QTimer::singleShot(50, grab); });
+            else
+                QTimer::singleShot(50, &main_window, grab);
         });
     });
     main_window.show();

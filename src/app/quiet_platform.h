@@ -31,6 +31,7 @@ public:
     bool start_program(const QString&, const QStringList&, const QString&) override { return false; }
     QString find_executable(const QString&) override { return {}; }
     void set_topmost(QWidget*) override {}
+    bool show_folder(const QString&) override { return false; }
     void pump_events() override {}
 
     bool file_exists(const QString& path) override { return system_.file_exists(path); }
@@ -39,6 +40,9 @@ public:
         return system_.read_bytes(path, max_bytes);
     }
     bool create_folder(const QString&) override { return false; }
+    bool create_new_folder(const QString&) override { return false; }
+    bool remove_folder(const QString&) override { return false; }
+    bool move_file(const QString&, const QString&) override { return false; }
     bool copy_file(const QString&, const QString&) override { return false; }
     bool write_bytes(const QString&, const QByteArray&) override { return false; }
 

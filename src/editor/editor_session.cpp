@@ -11,6 +11,8 @@
 #include "scheme/scheme_text.h"
 #include "themes/theme_reader.h"
 
+#include <QDir>
+
 EditorSession::EditorSession(Platform& platform, EditorView& view) : platform_(platform), view_(view) {}
 
 // ---- reading and writing the game's files ------------------------------------------------------------
@@ -28,8 +30,120 @@ SchemeModel EditorSession::read_game_scheme() {
 }
 
 bool EditorSession::write_game_file(SchemeFile file, const QStringList& lines) {
-    return platform_.write_bytes(native_path(settings_.resource_folder + file_name_of(file)),
-                                 scheme_file_bytes(lines, platform_.short_date()));
+    return write_game_bytes(file, scheme_file_bytes(lines, platform_.short_date()));
+}
+
+bool EditorSession::write_game_bytes(SchemeFile file, const QByteArray& bytes) {
+    return platform_.write_bytes(native_path(settings_.resource_folder + file_name_of(file)), bytes);
+}
+
+// ---- versions ----------------------------------------------------------------------------------------
+
+SchemeVersions EditorSession::scheme_versions() {
+    return SchemeVersions(platform_, native_path(game_folder(settings_.game_executable)));
+}
+
+LoadedScheme EditorSession::load_version(const SchemeFilePair& files) const {
+    return load_scheme_pair(SchemeFileInput::bytes(files.tracker), SchemeFileInput::bytes(files.client),
+                            installed_fonts_, OnSchemeFault::Refuse);
+}
+
+bool EditorSession::read_game_files(SchemeFilePair& files) {
+    for (const SchemeFile file : {SchemeFile::Tracker, SchemeFile::Client}) {
+        const QString path = native_path(settings_.resource_folder + file_name_of(file));
+        std::optional<QByteArray>& bytes = file == SchemeFile::Tracker ? files.tracker : files.client;
+        bytes.reset();
+        if (!platform_.file_exists(path))
+            continue; // nothing to keep
+        bytes = platform_.read_bytes(path, SchemeVersions::kMaxKeptFileBytes);
+        if (!bytes) {
+            context_.show_message(
+                context_
+                    .translate("SchemeVersions",
+                               "Unable To Read %1 To Keep A Copy Of It:\r%2\rThe Files Of The Game Were Not "
+                               "Changed.")
+                    .arg(file_name_of(file), path));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool EditorSession::keep_versions(const SchemeFilePair& written, QString& made) {
+    made.clear();
+    SchemeFilePair on_disk;
+    if (!read_game_files(on_disk))
+        return false;
+    SchemeVersions versions = scheme_versions();
+    if (versions.keep(on_disk).ok) {
+        const SchemeVersions::Kept kept = versions.keep(written);
+        if (kept.ok) {
+            if (kept.made)
+                made = kept.folder;
+            return true;
+        }
+    }
+    context_.show_message(
+        context_
+            .translate("SchemeVersions",
+                       "Unable To Keep A Copy Of The Scheme Files In:\r%1\rThe Data Folder May Be Read-Only "
+                       "Or Full.\rThe Files Of The Game Were Not Changed.")
+            .arg(QDir::toNativeSeparators(versions.folder())));
+    return false;
+}
+
+bool EditorSession::restore_version(const QString& version_folder) {
+    if (document_.is_modified()) {
+        const auto answer = platform_.message_box(
+            context_.translate(
+                "SchemeVersions",
+                "The Scheme Has Been Modified.\rDo You Want To Save Changes Before Restoring The Version?"),
+            Platform::Buttons::YesNo, context_.translate("SchemeCommands", "Attention !!!"));
+        // A failed save stops the restore: the changes stay as they are.
+        if (answer == Platform::Answer::Yes) {
+            if (!save_both_files())
+                return false;
+            document_.mark_saved();
+        }
+    }
+
+    const SchemeFilePair files = scheme_versions().files_of(version_folder);
+    const LoadedScheme loaded = load_version(files);
+    if (!loaded.model) {
+        context_.show_message(
+            context_.translate("SchemeVersions", "Unable To Restore This Version:\r%1\rNothing Was Changed.")
+                .arg(scheme_fault_text(loaded.faults.first(), settings_.language)));
+        return false;
+    }
+    // The version's bytes as they are, never through the parser and the writer: what the editor
+    // does not know (other fonts, comments, a mod's keys) comes back too.
+    if (!write_scheme_files(files))
+        return false;
+    load_scheme();
+    return true;
+}
+
+void EditorSession::notice_files_changed_elsewhere() {
+    SchemeFilePair on_disk;
+    for (const SchemeFile file : {SchemeFile::Tracker, SchemeFile::Client}) {
+        const QString path = native_path(settings_.resource_folder + file_name_of(file));
+        (file == SchemeFile::Tracker ? on_disk.tracker : on_disk.client) =
+            platform_.file_exists(path) ? platform_.read_bytes(path, SchemeVersions::kMaxKeptFileBytes)
+                                        : std::nullopt;
+    }
+    if (noticed_files_ == on_disk)
+        return;
+    const SchemeVersions versions = scheme_versions();
+    if (!versions.any() || !versions.find(on_disk).isEmpty())
+        return;
+    noticed_files_ = on_disk;
+    const auto answer = platform_.message_box(
+        context_.translate("SchemeVersions",
+                           "The Scheme Files Of The Game Were Changed Outside Paletrix (A Game Update?).\rDo "
+                           "You Want To Open The History To Restore A Saved Scheme?"),
+        Platform::Buttons::YesNo, context_.translate("SchemeVersions", "History"));
+    if (answer == Platform::Answer::Yes)
+        view_.show_history();
 }
 
 void EditorSession::report_unwritten_file(SchemeFile file, const QString& saved_file_name) {
@@ -45,11 +159,24 @@ void EditorSession::report_unwritten_file(SchemeFile file, const QString& saved_
 }
 
 bool EditorSession::save_both_files() {
+    const SchemeModel& model = document_.model();
+    const QString date = platform_.short_date();
+    return write_scheme_files({scheme_file_bytes(model.tracker_lines.lines, date),
+                               scheme_file_bytes(model.client_lines.lines, date)});
+}
+
+bool EditorSession::write_scheme_files(const SchemeFilePair& pair) {
+    // A file of the game is never replaced before what it held is kept.
+    QString made;
+    if (!keep_versions(pair, made))
+        return false;
     // Both files are attempted even when the first fails, so that one good file is not held back;
     // the failures are reported once both were tried.
-    const SchemeModel& model = document_.model();
-    const bool tracker_written = write_game_file(SchemeFile::Tracker, model.tracker_lines.lines);
-    const bool client_written = write_game_file(SchemeFile::Client, model.client_lines.lines);
+    const bool tracker_written = write_game_bytes(SchemeFile::Tracker, *pair.tracker);
+    const bool client_written = write_game_bytes(SchemeFile::Client, *pair.client);
+    // A pair that did not reach the game is no version of it.
+    if (!(tracker_written && client_written) && !made.isEmpty())
+        scheme_versions().remove(made);
     if (!tracker_written)
         report_unwritten_file(SchemeFile::Tracker, client_written ? kClientFile : QString());
     if (!client_written)
@@ -67,6 +194,7 @@ void EditorSession::load_scheme() {
     document_.mark_saved();
     view_.show_scheme();
     view_.load_panel_icon();
+    notice_files_changed_elsewhere();
 }
 
 bool EditorSession::save_scheme() {

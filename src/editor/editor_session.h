@@ -3,6 +3,7 @@
 #include "editor/editor_context.h"
 #include "editor/scheme_document.h"
 #include "game/game_settings.h"
+#include "game/scheme_versions.h"
 #include "scheme/scheme_loader.h"
 
 #include <QString>
@@ -59,14 +60,40 @@ public:
     // Makes `language` the interface language: labels, lists and texts follow.
     void set_language(Language language);
 
+    // ---- versions -----------------------------------------------------------------------------------
+    // The versions of the game in use: every pair of scheme files kept before the game's files
+    // were replaced, and every pair written.
+    SchemeVersions scheme_versions();
+    // The scheme a version's files hold, or the fault that refuses them.
+    LoadedScheme load_version(const SchemeFilePair& files) const;
+    // Puts the files of the version in `version_folder` back into the game byte for byte (the pair
+    // they replace is kept as a version first), then loads them as Load does: one undo step. With
+    // unsaved changes it first offers to save them, as Run does. False, after a message, when
+    // nothing was restored.
+    bool restore_version(const QString& version_folder);
+
 private:
     // Reads both scheme files of the game, each fault answered by the factory text after its
     // message.
     SchemeModel read_game_scheme();
     // Writes both working lists to their files; false (after a message) when one failed.
     bool save_both_files();
+    // Writes both files of `pair` to the game, the pair on disk and `pair` kept as versions first;
+    // false (after a message) when a version could not be kept, so nothing was written, or a
+    // file could not be written.
+    bool write_scheme_files(const SchemeFilePair& pair);
+    // Reads the game's scheme files as they are; false, after a message naming it, when a file
+    // is there but cannot be read (it could not be kept, so it must not be replaced).
+    bool read_game_files(SchemeFilePair& files);
+    // Keeps the pair on disk and `written` as versions; false after a message when one could not
+    // be kept. `made` is the version made for `written`, empty when it was kept already.
+    bool keep_versions(const SchemeFilePair& written, QString& made);
     // Writes the lines of `file` to the game; false when they could not be written.
     bool write_game_file(SchemeFile file, const QStringList& lines);
+    bool write_game_bytes(SchemeFile file, const QByteArray& bytes);
+    // When the game has versions and its files on disk are none of them (a game update or Steam's
+    // check of the game's files put others back), says so once, offering the History window.
+    void notice_files_changed_elsewhere();
     // The message for a game scheme file that could not be written; `saved_file_name` names the
     // other file of the pair when that one was written.
     void report_unwritten_file(SchemeFile file, const QString& saved_file_name);
@@ -85,4 +112,6 @@ private:
     EditorContext context_{platform_, settings_};
     SchemeDocument document_;
     QStringList installed_fonts_;
+    // The files on disk last noticed as changed elsewhere: the same files are not noticed twice.
+    std::optional<SchemeFilePair> noticed_files_;
 };

@@ -2,6 +2,7 @@
 
 #include "editor/editor_view.h"
 #include "game/game_paths.h"
+#include "game/song_backup.h"
 #include "game/steam_libraries.h"
 #include "platform/platform.h"
 #include "scheme/catalogue.h"
@@ -69,8 +70,13 @@ EditorSession::Start EditorSession::first_activation() {
         save_located_game();
     }
 
+    if (!adopt_shared_song_backup(platform_, settings_.game_executable))
+        context_.show_message(
+            context_.translate("Startup", "Unable To Move The Song Backup Into:\r%1")
+                .arg(QDir::toNativeSeparators(song_backup_path(platform_, settings_.game_executable))));
     open_game_files();
     view_.apply_language_texts();
+    notice_files_changed_elsewhere();
     return Start::Go;
 }
 
@@ -162,6 +168,7 @@ bool EditorSession::change_game(const QString& hl_path) {
     settings_.resource_folder = resource_dir;
     save_located_game();
     open_game_files();
+    notice_files_changed_elsewhere();
     return true;
 }
 

@@ -19,4 +19,6 @@ public:
     virtual void show_background_loader() = 0;
     // Puts every interface text into the current language.
     virtual void apply_language_texts() = 0;
+    // Opens the History window: the versions of the game's scheme files.
+    virtual void show_history() = 0;
 };

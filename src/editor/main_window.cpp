@@ -7,6 +7,7 @@
 #include "editor/editing_strips.h"
 #include "editor/font_strip_controller.h"
 #include "editor/game_dialog.h"
+#include "editor/history_window.h"
 #include "editor/in_game_scene.h"
 #include "editor/language_dialog.h"
 #include "editor/menu_scene.h"
@@ -114,9 +115,9 @@ void MainWindow::install_shortcuts() {
     });
 }
 
-std::array<QWidget*, 5> MainWindow::dialogs() const {
-    return {language_dialog_.get(), about_dialog_.get(), game_dialog_.get(), panel_icon_dialog_.get(),
-            song_dialog_.get()};
+std::array<QWidget*, 6> MainWindow::dialogs() const {
+    return {language_dialog_.get(),   about_dialog_.get(), game_dialog_.get(),
+            panel_icon_dialog_.get(), song_dialog_.get(),  history_window_.get()};
 }
 
 bool MainWindow::dialog_open() const {
@@ -233,6 +234,9 @@ void MainWindow::build_bottom_row() {
     export_button_ = push_button("export_button", QRect(234, 714, 110, 23), this);
     connect(export_button_, &QPushButton::clicked, this,
             [this] { export_theme(context(), document().model(), *preview_); });
+    // In the free space of the row, between Export and Factory Default.
+    history_button_ = push_button("history_button", QRect(359, 714, 110, 23), this);
+    connect(history_button_, &QPushButton::clicked, this, &MainWindow::show_history);
     factory_default_button_ = push_button("factory_default_button", QRect(484, 714, 110, 23), this);
     save_button_ = push_button("save_button", QRect(598, 714, 110, 23), this);
     load_button_ = push_button("load_button", QRect(712, 714, 110, 23), this);
@@ -370,6 +374,14 @@ void MainWindow::open_about_dialog() {
     open_dialog(*this, *about_dialog_, DialogFrame::CloseBox);
 }
 
+void MainWindow::show_history() {
+    if (history_window_ && history_window_->isVisible())
+        return;
+    history_window_ =
+        std::make_unique<HistoryWindow>(session_, menu_scene()->background(), preview_->panel_icon());
+    open_dialog(*this, *history_window_, DialogFrame::CloseBox);
+}
+
 void MainWindow::open_game_dialog() {
     game_dialog_ = std::make_unique<GameDialog>(session_);
     open_dialog(*this, *game_dialog_, DialogFrame::CloseBox);
@@ -401,6 +413,8 @@ void MainWindow::apply_language_texts() {
          QT_TRANSLATE_NOOP("MainWindow", "Try A Scheme Shared As A Zip, A Folder Or A .res File")},
         {export_button_, QT_TRANSLATE_NOOP("MainWindow", "Export..."),
          QT_TRANSLATE_NOOP("MainWindow", "Share This Scheme As A Zip With Pictures Of The Preview")},
+        {history_button_, QT_TRANSLATE_NOOP("MainWindow", "History..."),
+         QT_TRANSLATE_NOOP("MainWindow", "See The Scheme Files Kept At Each Save And Restore One")},
         {factory_default_button_, QT_TRANSLATE_NOOP("MainWindow", "Factory Default"),
          QT_TRANSLATE_NOOP("MainWindow", "Go Back To Cs Factory Defaults")},
         {save_button_, QT_TRANSLATE_NOOP("MainWindow", "Save Cs Scheme"),

@@ -14,6 +14,7 @@ class ColorStripController;
 class FontStrip;
 class FontStripController;
 class GameDialog;
+class HistoryWindow;
 class InGameScene;
 class LanguageDialog;
 class MenuScene;
@@ -55,6 +56,7 @@ public:
     void load_panel_icon() override;
     void show_background_loader() override;
     void apply_language_texts() override;
+    void show_history() override;
 
     // Undo and Redo (buttons and keys): take back or make again the newest step, unless a dialog
     // is open.
@@ -76,6 +78,7 @@ public:
     GameDialog* game_dialog() const { return game_dialog_.get(); }
     PanelIconDialog* panel_icon_dialog() const { return panel_icon_dialog_.get(); }
     StartupSongDialog* song_dialog() const { return song_dialog_.get(); }
+    HistoryWindow* history_window() const { return history_window_.get(); }
 
     // The window's parts.
     QPushButton* panel_icon_button() const { return panel_icon_button_; }
@@ -96,6 +99,7 @@ public:
     QPushButton* run_game_button() const { return run_game_button_; }
     QPushButton* import_button() const { return import_button_; }
     QPushButton* export_button() const { return export_button_; }
+    QPushButton* history_button() const { return history_button_; }
     QPushButton* factory_default_button() const { return factory_default_button_; }
     QPushButton* save_button() const { return save_button_; }
     QPushButton* load_button() const { return load_button_; }
@@ -135,7 +139,7 @@ private:
     // A dialog of the editor is open: the window's commands wait.
     bool dialog_open() const;
     // The dialogs the window has made (null where one was never opened).
-    std::array<QWidget*, 5> dialogs() const;
+    std::array<QWidget*, 6> dialogs() const;
 
     EditorSession session_;
     std::function<void(EditorSession::Start)> startup_finished_;
@@ -156,6 +160,7 @@ private:
     QPushButton* run_game_button_ = nullptr;
     QPushButton* import_button_ = nullptr;
     QPushButton* export_button_ = nullptr;
+    QPushButton* history_button_ = nullptr;
     QPushButton* factory_default_button_ = nullptr;
     QPushButton* save_button_ = nullptr;
     QPushButton* load_button_ = nullptr;
@@ -167,4 +172,5 @@ private:
     std::unique_ptr<GameDialog> game_dialog_;
     std::unique_ptr<PanelIconDialog> panel_icon_dialog_;
     std::unique_ptr<StartupSongDialog> song_dialog_;
+    std::unique_ptr<HistoryWindow> history_window_;
 };

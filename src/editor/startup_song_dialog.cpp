@@ -192,7 +192,7 @@ QString StartupSongDialog::game_song_path() const {
 }
 
 QString StartupSongDialog::backup_path() const {
-    return song_backup_path(platform_);
+    return song_backup_path(platform_, hl_path_);
 }
 
 // ---- opening and closing --------------------------------------------------------------------
@@ -232,7 +232,7 @@ void StartupSongDialog::load_default_song() {
 
     const QString backup = backup_path();
     const QString game_song = game_song_path();
-    if (!keep_song_backup(platform_, game_song)) {
+    if (!keep_song_backup(platform_, hl_path_, game_song)) {
         show_message(translate("StartupSongDialog", "Unable To Back Up The Game's Song To:\r%1")
                          .arg(QDir::toNativeSeparators(backup)));
     }

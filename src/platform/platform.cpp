@@ -30,6 +30,22 @@ bool Platform::create_folder(const QString& path) {
     return QDir().mkpath(path);
 }
 
+bool Platform::create_new_folder(const QString& path) {
+    // QDir::mkdir fails on a folder that exists: of two programs making the same folder, one wins.
+    return QDir().mkdir(path);
+}
+
+bool Platform::remove_folder(const QString& path) {
+    return QDir(path).removeRecursively();
+}
+
+bool Platform::move_file(const QString& from, const QString& to) {
+    if (!is_regular_file(from) || QFileInfo::exists(to))
+        return false;
+    // QFile::rename copies and removes when the two lie on different drives.
+    return QFile::rename(from, to);
+}
+
 bool Platform::copy_file(const QString& from, const QString& to) {
     if (!is_regular_file(from))
         return false;
@@ -77,6 +93,10 @@ std::optional<QByteArray> Platform::read_bytes(const QString& path, qint64 max_b
 
 bool Platform::write_bytes(const QString& path, const QByteArray& bytes) {
     return replace_file(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}
+
+QDateTime Platform::current_time() {
+    return QDateTime::currentDateTime();
 }
 
 QString Platform::desktop_locale_name() {

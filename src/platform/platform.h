@@ -3,6 +3,7 @@
 #include "platform/language.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -74,6 +75,8 @@ public:
     virtual QStringList steam_folders() = 0;
     // Today's date in the user's short date format.
     virtual QString short_date() = 0;
+    // The local date and time now.
+    virtual QDateTime current_time();
     // Starts `program` with `arguments` (no shell involved) without waiting for it.
     // Returns false when it could not be started.
     virtual bool start_program(const QString& program, const QStringList& arguments,
@@ -81,6 +84,9 @@ public:
     // Looks `command` up on the PATH; empty when there is none.
     virtual QString find_executable(const QString& command) = 0;
     virtual void set_topmost(QWidget* window) = 0;
+    // Shows the folder at `path` (a native path) in the desktop's file manager; false when it could
+    // not be shown.
+    virtual bool show_folder(const QString& path) = 0;
     // Handles pending window events (painting, input) before returning.
     virtual void pump_events() = 0;
     // A timer owned by `parent` that ticks every `interval_ms` while started.
@@ -92,6 +98,13 @@ public:
     virtual bool file_exists(const QString& path);
     virtual bool folder_exists(const QString& path);
     virtual bool create_folder(const QString& path);
+    // Makes the one folder `path` inside an existing folder; false when it exists already (made by
+    // another program an instant before, too) or cannot be made.
+    virtual bool create_new_folder(const QString& path);
+    // Removes the folder at `path` with everything in it; false when something stayed.
+    virtual bool remove_folder(const QString& path);
+    // Moves the file `from` to `to` (which must not exist); false when it was not moved.
+    virtual bool move_file(const QString& from, const QString& to);
     // Copies `from` over any file named `to`. Atomic: a failed copy leaves `to` untouched. Only a
     // regular file is copied.
     virtual bool copy_file(const QString& from, const QString& to);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <QWidget>
 
 QtPlatform::QtPlatform(QWidget* dialog_parent) : dialog_parent_(dialog_parent) {}
@@ -175,6 +177,10 @@ bool QtPlatform::start_program(const QString& program, const QStringList& argume
 
 QString QtPlatform::find_executable(const QString& command) {
     return QStandardPaths::findExecutable(command);
+}
+
+bool QtPlatform::show_folder(const QString& path) {
+    return QFileInfo(path).isDir() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void QtPlatform::set_topmost(QWidget* window) {

@@ -30,6 +30,7 @@ public:
                        const QString& working_folder) override;
     QString find_executable(const QString& command) override;
     void set_topmost(QWidget* window) override;
+    bool show_folder(const QString& path) override;
     void pump_events() override;
 
 private:

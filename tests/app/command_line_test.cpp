@@ -43,7 +43,8 @@ TEST(CommandLine, WrongCommandLinesFailWithAMessageNamingTheProblem) {
 
     const CommandLine bad_show = read({"--screenshot", "a.png", "--show", "everything"});
     EXPECT_EQ(bad_show.action, CommandLine::Action::Fail);
-    EXPECT_TRUE(bad_show.text.contains("--show takes main, ingame, lang, notes, icon, song, palette"));
+    EXPECT_TRUE(
+        bad_show.text.contains("--show takes main, ingame, lang, notes, icon, song, palette, history"));
 
     // One plain argument is a theme to import; a second one, or one beside --import, is an error.
     const CommandLine theme = read({"theme.zip"});

@@ -61,7 +61,7 @@ TEST_F(CommandsTest, SaveWritesBothFilesAndConfirms) {
 TEST_F(CommandsTest, FailedSaveNamesTheFilesKeepsThemAndStaysModified) {
     edit();
     mark_files("old");
-    platform.writes_fail = true;
+    platform.unwritable_folder = game.resource_folder();
     EXPECT_FALSE(session.save_scheme());
     EXPECT_TRUE(session.document().is_modified());
     const QStringList messages = platform.message_texts();
@@ -82,14 +82,17 @@ TEST_F(CommandsTest, SaveOnAFullDiskKeepsBothFilesAndReportsTheFailure) {
     mark_files("old");
     const QStringList entries_before = QDir(game.resource_folder()).entryList(QDir::Files | QDir::Hidden);
     // The save runs in a child process whose files may not grow past 100 bytes, as on a full disk.
+    // The disk of the data folder is full too: the version of the pair to be written cannot be
+    // kept, so the game's files are not even tried.
     const int result = run_in_child([&] {
         limit_file_size(100);
         const bool saved = session.save_scheme();
         const QStringList messages = platform.message_texts();
-        const bool reported = messages.size() == 2 &&
-                              messages[0].startsWith("Unable To Write TrackerScheme.res File:\r") &&
-                              messages[1].startsWith("Unable To Write ClientScheme.res File:\r") &&
-                              messages[1].endsWith("The File On Disk Was Not Changed.");
+        const bool reported =
+            messages.size() == 1 &&
+            messages[0].startsWith("Unable To Keep A Copy Of The Scheme Files In:\r" +
+                                   QDir::toNativeSeparators(session.scheme_versions().folder())) &&
+            messages[0].endsWith("The Files Of The Game Were Not Changed.");
         if (!reported)
             fprintf(stderr, "messages: %s\n", qPrintable(messages.join(" | ")));
         return (saved ? 1 : 0) | (session.document().is_modified() ? 0 : 2) | (reported ? 0 : 4);
@@ -113,11 +116,18 @@ TEST_F(CommandsTest, AHalfSavedSchemeSaysWhichFileWasSavedAndWhichNot) {
     const qint64 tracker_size = tracker_bytes().size();
     const qint64 client_size = client_bytes().size();
     ASSERT_LT(tracker_size, client_size);
+    edit();
+    // The versions this save keeps exist already: the limit meets the game's files only.
+    const QString date = platform.short_date();
+    ASSERT_TRUE(session.scheme_versions()
+                    .keep({scheme_file_bytes(model().tracker_lines.lines, date),
+                           scheme_file_bytes(model().client_lines.lines, date)})
+                    .ok);
     mark_files("old");
+    ASSERT_TRUE(session.scheme_versions().keep({QByteArray("old"), QByteArray("old")}).ok);
     platform.messages.clear();
     const int result = run_in_child([&] {
         limit_file_size((tracker_size + client_size) / 2);
-        edit();
         const bool saved = session.save_scheme();
         const QStringList messages = platform.message_texts();
         const QString expected = "Unable To Write ClientScheme.res File:\r" + client_path +
@@ -441,7 +451,7 @@ TEST_F(CommandsTest, RunAsksToSaveAModifiedSchemeFirst) {
         EXPECT_EQ(tracker_bytes() != "old", c.saved);
     }
     // A save that fails keeps the changes marked as unsaved, and the game still starts.
-    platform.writes_fail = true;
+    platform.unwritable_folder = game.resource_folder();
     platform.messages.clear();
     platform.started.clear();
     session.restore_factory_scheme();

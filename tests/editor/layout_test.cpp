@@ -66,6 +66,8 @@ TEST_F(Layout, EveryControlSitsWhereTheLayoutPutsIt) {
         {"menu_scene", window.menu_scene(), {8, 15, 800, 600}},
         {"in_game_scene", window.in_game_scene(), {8, 15, 800, 600}},
         {"run_game_button", window.run_game_button(), {6, 714, 110, 23}},
+        {"export_button", window.export_button(), {234, 714, 110, 23}},
+        {"history_button", window.history_button(), {359, 714, 110, 23}},
         {"factory_default_button", window.factory_default_button(), {484, 714, 110, 23}},
         {"save_button", window.save_button(), {598, 714, 110, 23}},
         {"load_button", window.load_button(), {712, 714, 110, 23}},

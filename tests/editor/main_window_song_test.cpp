@@ -1,5 +1,6 @@
 #include "editor/editor_fixture.h"
 #include "editor/startup_song_dialog.h"
+#include "game/song_backup.h"
 #include "support/tone_mp3.h"
 #include "support/wine.h"
 
@@ -33,7 +34,8 @@ TEST(MainWindowSong, BackgroundMusicOpensTheSongDialog) {
         EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_EQ(dialog->size(), QSize(380, 171));
         // Its first activation made the backup and opened it.
-        EXPECT_EQ(TempGame::read(editor.game.program_folder() + "/music_backup.mp3"), TempGame::read(tune));
+        EXPECT_EQ(TempGame::read(song_backup_path(editor.platform, editor.game.hl_path())),
+                  TempGame::read(tune));
         EXPECT_EQ(dialog->player().length_ms(), 1000);
 
         dialog->findChild<QPushButton*>("cancel_button")->click(); // Cancel

@@ -5,6 +5,8 @@
 #include "support/recording_view.h"
 #include "support/scripted_platform.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 // An editor session on the scripted platform and the recording editor view.
@@ -13,8 +15,12 @@ protected:
     ScriptedPlatform platform;
     RecordingView view;
     EditorSession session{platform, view};
+    QTemporaryDir data_folder; // the data folder, unless a test names another
 
-    void SetUp() override { view.session = &session; }
+    void SetUp() override {
+        view.session = &session;
+        platform.folder = data_folder.path();
+    }
 
     GameSettings& settings() { return session.context().settings; }
     const SchemeModel& model() { return session.document().model(); }

@@ -1,4 +1,5 @@
 #include "editor/startup_song_dialog.h"
+#include "game/song_backup.h"
 #include "support/tone_mp3.h"
 
 #include "support/event_wait.h"
@@ -57,7 +58,8 @@ struct SongDialog : ::testing::Test {
     // Spelt as this system spells paths, as the dialog's messages name them.
     QString media_folder() const { return QDir::toNativeSeparators(game.game_folder() + "/cstrike/media"); }
     QString game_song() const { return media_folder() + QDir::separator() + "gamestartup.mp3"; }
-    QString backup() const { return QDir::toNativeSeparators(game.program_folder() + "/music_backup.mp3"); }
+    // The game's own backup, beside its scheme versions in the data folder.
+    QString backup() { return QDir::toNativeSeparators(song_backup_path(platform, game.hl_path())); }
 
     void put_game_song(qint64 samples) { TempGame::write(game_song(), TempGame::read(song(samples))); }
 
@@ -269,7 +271,8 @@ TEST_F(SongDialog, AMissingMediaFolderIsReported) {
     open();
     EXPECT_TRUE(dialog->player().is_open()); // the backup can still be heard
     click("save_button");
-    EXPECT_EQ(platform.message_texts(), QStringList{"Cant Find Folder " + media_folder() + QDir::separator()});
+    EXPECT_EQ(platform.message_texts(),
+              QStringList{"Cant Find Folder " + media_folder() + QDir::separator()});
     expect_closed();
 }
 

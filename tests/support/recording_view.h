@@ -22,6 +22,7 @@ public:
     void load_panel_icon() override { calls << QStringLiteral("load_panel_icon"); }
     void show_background_loader() override { calls << QStringLiteral("show_background_loader"); }
     void apply_language_texts() override { calls << QStringLiteral("apply_language_texts"); }
+    void show_history() override { calls << QStringLiteral("show_history"); }
 };
 
 // The labels of the colour (font) items of `model` as the editor lists them: sorted without regard

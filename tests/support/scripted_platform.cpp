@@ -1,5 +1,7 @@
 #include "support/scripted_platform.h"
 
+#include <QDir>
+
 Platform::Answer ScriptedPlatform::message_box(const QString& text, Buttons buttons, const QString& title) {
     Answer answer = Answer::Ok;
     if (buttons == Buttons::YesNo)
@@ -47,4 +49,12 @@ QStringList ScriptedPlatform::message_texts() const {
     for (const Message& message : messages)
         texts << message.text;
     return texts;
+}
+
+bool ScriptedPlatform::writable(const QString& path) const {
+    if (unwritable_folder.isEmpty())
+        return true;
+    const QString inside = QDir::cleanPath(unwritable_folder);
+    const QString cleaned = QDir::cleanPath(path);
+    return cleaned != inside && !cleaned.startsWith(inside + u'/');
 }

@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 // A platform double for tests: dialogs are answered from queues, every message is recorded,
 // the desktop size, font list, program folder and date are set by the test, and programs are
@@ -44,6 +45,12 @@ public:
     QStringList executables_on_path; // names find_executable() knows, found under /usr/bin
     bool program_starts = true;
     bool writes_fail = false; // every write_bytes fails, as on a full or read-only disk
+    // Files and folders are neither written nor made inside this folder (a native path), as in a
+    // read-only or full data folder; nothing when empty.
+    QString unwritable_folder;
+    // What current_time() answers; the real clock when unset. advance_clock() moves it on.
+    std::optional<QDateTime> clock;
+    void advance_clock(int seconds) { clock = clock.value_or(QDateTime::currentDateTime()).addSecs(seconds); }
 
     // What happened.
     QVector<Message> messages;
@@ -55,6 +62,7 @@ public:
     QVector<StartedProgram> started;
     QVector<Language> dialog_languages;      // every language the standard dialogs were set to
     QVector<Language> file_dialog_languages; // the language in force when each file dialog opened
+    QStringList shown_folders;               // every folder shown in the file manager
 
     Answer message_box(const QString& text, Buttons buttons, const QString& title = {}) override;
     QString open_file_dialog(const QString& title, const QString& filter) override;
@@ -70,6 +78,11 @@ public:
     QString desktop_locale_name() override { return desktop_locale; }
     QStringList steam_folders() override { return steam_folder_list; }
     QString short_date() override { return date; }
+    QDateTime current_time() override { return clock ? *clock : Platform::current_time(); }
+    bool show_folder(const QString& path) override {
+        shown_folders << path;
+        return true;
+    }
     bool start_program(const QString& program, const QStringList& arguments,
                        const QString& working_folder) override;
     QString find_executable(const QString& command) override;
@@ -82,8 +95,22 @@ public:
             on_pump();
     }
     bool write_bytes(const QString& path, const QByteArray& bytes) override {
-        return !writes_fail && Platform::write_bytes(path, bytes);
+        return !writes_fail && writable(path) && Platform::write_bytes(path, bytes);
     }
+    bool create_folder(const QString& path) override {
+        return writable(path) && Platform::create_folder(path);
+    }
+    bool create_new_folder(const QString& path) override {
+        return writable(path) && Platform::create_new_folder(path);
+    }
+    bool copy_file(const QString& from, const QString& to) override {
+        return writable(to) && Platform::copy_file(from, to);
+    }
+    bool move_file(const QString& from, const QString& to) override {
+        return writable(to) && Platform::move_file(from, to);
+    }
+    // Whether `path` lies outside unwritable_folder.
+    bool writable(const QString& path) const;
 
     // The texts of every message shown, in order.
     QStringList message_texts() const;
