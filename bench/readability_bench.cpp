@@ -20,7 +20,7 @@ namespace {
 
 // The demo game's menu background composed to 800x600 as the editor does; null when the drawing
 // tool could not make it.
-QImage demo_background() {
+QImage compose_demo_background() {
     QTemporaryDir game;
     if (QProcess::execute(QStringLiteral(PALETRIX_DEMO_BACKGROUND), {game.path()}) != 0)
         return {};
@@ -31,12 +31,19 @@ QImage demo_background() {
     return composer.preview();
 }
 
-void BM_ReadabilityOfTheFactorySchemeLive(benchmark::State& state) {
-    const QImage background = demo_background();
-    if (background.isNull()) {
+// The demo background, made once for all the benchmarks; null (and the benchmark skipped) when it
+// could not be made.
+const QImage& demo_background(benchmark::State& state) {
+    static const QImage background = compose_demo_background();
+    if (background.isNull())
         state.SkipWithError("the demo background could not be made");
+    return background;
+}
+
+void BM_ReadabilityOfTheFactorySchemeLive(benchmark::State& state) {
+    const QImage& background = demo_background(state);
+    if (background.isNull())
         return;
-    }
     const SchemeModel model = factory_scheme({});
     PreviewPane pane;
     pane.set_background(background);
@@ -57,11 +64,9 @@ void BM_ReadabilityOfTheFactorySchemeLive(benchmark::State& state) {
 BENCHMARK(BM_ReadabilityOfTheFactorySchemeLive)->Unit(benchmark::kMillisecond);
 
 void BM_ReadabilityWithAPaneOfItsOwn(benchmark::State& state) {
-    const QImage background = demo_background();
-    if (background.isNull()) {
-        state.SkipWithError("the demo background could not be made");
+    const QImage& background = demo_background(state);
+    if (background.isNull())
         return;
-    }
     const SchemeModel model = factory_scheme({});
     for (auto _ : state) {
         const std::vector<ReadabilityPair> result = scheme_readability(model, background);

@@ -77,8 +77,9 @@ TEST(CheckReadability, ASeeThroughGroundIsBlendedOverThePictureAndTheWorstPixelC
     const std::vector<ReadabilityPair> pairs = check_readability(model, places, picture, QImage());
     ASSERT_EQ(pairs.size(), 2u); // the two places on the panel make one pair
     EXPECT_EQ(pairs[0].ground, ColorSource::tracker("ControlBG"));
-    // 255 * 127 / 255 over black: the grey of 127 or 128 (blends are exact to one step).
-    EXPECT_NEAR(pairs[0].ratio, contrast_ratio(qRgb(0, 0, 0), qRgb(127, 127, 127)), 0.06);
+    // White with 127 of 255 of the black showing through: the grey of 128 (blends are exact to
+    // one step, 0.08 in ratio here).
+    EXPECT_NEAR(pairs[0].ratio, contrast_ratio(qRgb(0, 0, 0), qRgb(128, 128, 128)), 0.08);
     EXPECT_EQ(pairs[0].where, "across both halves");
     EXPECT_EQ(pairs[1].ground.kind, ColorSource::Kind::Picture);
     EXPECT_DOUBLE_EQ(pairs[1].ratio, 21.0);
@@ -154,14 +155,15 @@ TEST_F(ReadabilityMarkTest, NamesTheOtherItemAndTheRatioAndAClickChoosesIt) {
     choose("BaseText", true);
     EXPECT_FALSE(mark.isVisibleTo(&window)); // the factory colours read well over black
 
-    // The text in the list background's own colour, as the open palette shows it.
+    // The text in the grounds' own colour, as the open palette shows it.
     window.color_strip_controller().preview_item(slot_of("BaseText", true), 62, 70, 55, 255);
     ASSERT_TRUE(mark.isVisibleTo(&window));
-    EXPECT_EQ(mark.text(), "Hard To Read With Lists Background: 1.00:1");
+    // The text box's ground has the same colour and comes first.
+    EXPECT_EQ(mark.text(), "Hard To Read With Windows Background: 1.00:1");
     EXPECT_TRUE(QRect(QPoint(), window.preview()->size()).contains(mark.geometry()));
 
     click_mark();
-    EXPECT_EQ(window.color_strip()->item_list()->currentText(), "Lists Background");
+    EXPECT_EQ(window.color_strip()->item_list()->currentText(), "Windows Background");
     // From the ground's side the preview still shows the document's text colour: readable.
     EXPECT_FALSE(mark.isVisibleTo(&window));
 }
@@ -179,7 +181,7 @@ TEST_F(ReadabilityMarkTest, FollowsATransparencyDragLive) {
     window.color_strip_controller().preview_item(slot, 255, 176, 0, 40);
     EXPECT_NE(mark.text(), "Hard To Read With CommandMenu Text: 1.00:1");
     // Letting go of the drag repaints the document's own colours: nothing to mark.
-    window.repaint_preview_colors();
+    window.preview()->repaint_colors(editor.document().model());
     EXPECT_FALSE(mark.isVisibleTo(&window));
 }
 
