@@ -53,7 +53,12 @@ void ReadabilityMark::show_for(const SchemeModel& model) {
     setToolTip(context_.translate(
         "ReadabilityMark", "A Text And What It Lies On Should Differ At Least 4.5:1 To Be Read Easily"));
     adjustSize();
-    // Right-aligned in the title row of the preview's frame.
+    // Right-aligned in the title row of the preview's frame, clear of the frame's own title.
+    const int widest = preview_.width() - 140;
+    if (width() > widest) {
+        setText(fontMetrics().elidedText(text(), Qt::ElideMiddle, widest - 2 * indent()));
+        resize(widest, height());
+    }
     move(preview_.width() - 10 - width(), 0);
     show();
 }
