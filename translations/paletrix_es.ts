@@ -986,4 +986,23 @@ CÓMO SE USA
         <translation>No Se Pueden Leer Archivos Zip: &quot;%1&quot; Falta O Esta Dañado. Reinstale Paletrix.</translation>
     </message>
 </context>
+<context>
+    <name>ReadabilityMark</name>
+    <message>
+        <source>Hard To Read With %1: %2</source>
+        <translation>Difícil De Leer Con %1: %2</translation>
+    </message>
+    <message>
+        <source>A Text And What It Lies On Should Differ At Least 4.5:1 To Be Read Easily</source>
+        <translation>Un Texto Y Lo Que Tiene Debajo Deben Diferir Al Menos 4.5:1 Para Leerse Con Facilidad</translation>
+    </message>
+    <message>
+        <source>The Team Colours</source>
+        <translation>Los Colores De Los Equipos</translation>
+    </message>
+    <message>
+        <source>The Background Picture</source>
+        <translation>La Imagen De Fondo</translation>
+    </message>
+</context>
 </TS>

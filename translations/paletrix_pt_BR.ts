@@ -986,4 +986,23 @@ COMO USAR
         <translation>Não É Possível Ler Arquivos Zip: &quot;%1&quot; Está Faltando Ou Danificado. Reinstale O Paletrix.</translation>
     </message>
 </context>
+<context>
+    <name>ReadabilityMark</name>
+    <message>
+        <source>Hard To Read With %1: %2</source>
+        <translation>Difícil de ler com %1: %2</translation>
+    </message>
+    <message>
+        <source>A Text And What It Lies On Should Differ At Least 4.5:1 To Be Read Easily</source>
+        <translation>Para você ler um texto com facilidade, o contraste entre ele e o que está por baixo deve ser de pelo menos 4.5:1</translation>
+    </message>
+    <message>
+        <source>The Team Colours</source>
+        <translation>As cores dos times</translation>
+    </message>
+    <message>
+        <source>The Background Picture</source>
+        <translation>A imagem de fundo</translation>
+    </message>
+</context>
 </TS>

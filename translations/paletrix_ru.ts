@@ -986,4 +986,23 @@ HOW TO USE IT
         <translation>Zip-архивы не читаются: файл «%1» отсутствует или повреждён. Переустановите Paletrix.</translation>
     </message>
 </context>
+<context>
+    <name>ReadabilityMark</name>
+    <message>
+        <source>Hard To Read With %1: %2</source>
+        <translation>Плохо читается в паре с «%1»: %2</translation>
+    </message>
+    <message>
+        <source>A Text And What It Lies On Should Differ At Least 4.5:1 To Be Read Easily</source>
+        <translation>Чтобы текст легко читался, контраст между ним и тем, что под ним, должен быть не меньше 4.5:1</translation>
+    </message>
+    <message>
+        <source>The Team Colours</source>
+        <translation>цвета команд</translation>
+    </message>
+    <message>
+        <source>The Background Picture</source>
+        <translation>фоновая картинка</translation>
+    </message>
+</context>
 </TS>

@@ -87,7 +87,9 @@ QString help_text(const QString& general_help) {
     return QStringLiteral("Usage: paletrix [options] [theme]\n"
                           "       paletrix export [--game <dir>] [--scheme <path>] -o <file.zip>\n"
                           "       paletrix render [--game <dir>] [--scheme <path>] [--scene menu|ingame]\n"
-                          "                       -o <file.png>") +
+                          "                       -o <file.png>\n"
+                          "       paletrix check [--game <dir>] <TrackerScheme.res> <ClientScheme.res>\n"
+                          "       paletrix check [--game <dir>] <theme>") +
            general_help.mid(general_help.indexOf(u'\n')) +
            QStringLiteral("\nCommands (they open no window and end when done):\n"
                           "  export  Write a theme archive: resource/TrackerScheme.res and\n"
@@ -95,10 +97,53 @@ QString help_text(const QString& general_help) {
                           "          resource/icon_steam.tga when the panel icon is not the default\n"
                           "          one, and preview.png and preview-ingame.png, the two scenes.\n"
                           "  render  Draw one preview scene as the editor shows it into a PNG file.\n"
-                          "\nOptions of export and render:\n") +
+                          "  check   Print the contrast of every text of the preview with what it\n"
+                          "          lies on, as WCAG 2 measures it (4.5:1 is readable), for the two\n"
+                          "          scheme files or a theme (as --scheme takes it) over the game's\n"
+                          "          menu background (--game, or the game in config.dat; else black).\n"
+                          "\nOptions of export, render and check:\n") +
            option_lines(commands.helpText()) +
            QStringLiteral(
-               "\nExit status: 0 when done, 1 when the command failed, 2 for a wrong command line.\n");
+               "\nExit status: 0 when done, 1 when the command failed, 2 for a wrong command line.\n"
+               "check: 0 when every text is readable, 1 when one is below 4.5:1, 2 when its\n"
+               "input cannot be read or for a wrong command line.\n");
+}
+
+// "check": one theme or the two scheme files, and --game; nothing is written.
+CommandLine read_check(const QCommandLineParser& parser, const QStringList& positional,
+                       const QList<QCommandLineOption>& command_options) {
+    for (const QString& name :
+         {QStringLiteral("screenshot"), QStringLiteral("show"), QStringLiteral("import")})
+        if (parser.isSet(name))
+            return failure(QStringLiteral("'--%1' is not an option of check.").arg(name));
+    for (const QCommandLineOption& option : command_options)
+        if (option.names().constLast() != QLatin1String("game") && parser.isSet(option))
+            return failure(
+                QStringLiteral("'--%1' is not an option of check; give the scheme as its argument.")
+                    .arg(option.names().constLast()));
+    CommandLine result;
+    result.action = CommandLine::Action::Check;
+    result.platform_chosen = parser.isSet(QStringLiteral("platform"));
+    result.game = parser.value(QStringLiteral("game"));
+    if (parser.isSet(QStringLiteral("game")) && result.game.isEmpty())
+        return failure(QStringLiteral("--game needs the game's folder."));
+    switch (positional.size()) {
+    case 2:
+        result.scheme = positional.at(1);
+        break;
+    case 3:
+        result.tracker_file = positional.at(1);
+        result.client_file = positional.at(2);
+        break;
+    case 1:
+        return failure(QStringLiteral("check needs TrackerScheme.res and ClientScheme.res, or a theme."));
+    default:
+        return failure(QStringLiteral("unexpected argument '%1'.").arg(positional.at(3)));
+    }
+    for (const QString& path : positional.mid(1))
+        if (path.isEmpty())
+            return failure(QStringLiteral("check needs TrackerScheme.res and ClientScheme.res, or a theme."));
+    return result;
 }
 
 } // namespace
@@ -173,13 +218,16 @@ CommandLine read_command_line(const QStringList& arguments) {
     const QString command = positional.value(0);
     const bool is_export = command == QLatin1String("export");
     const bool is_render = command == QLatin1String("render");
+    const bool is_check = command == QLatin1String("check");
+    if (is_check)
+        return read_check(parser, positional, command_option_list);
     if (positional.size() > 1)
         return failure(QStringLiteral("unexpected argument '%1'.").arg(positional.at(1)));
 
     if (!is_export && !is_render) {
         for (const QCommandLineOption& option : command_option_list)
             if (parser.isSet(option))
-                return failure(QStringLiteral("'--%1' is an option of the export and render commands.")
+                return failure(QStringLiteral("'--%1' is an option of the export, render and check commands.")
                                    .arg(option.names().constLast()));
         // One plain argument is a theme to import, as a file manager's "Open with" passes it.
         if (!positional.isEmpty() && parser.isSet(import_option))

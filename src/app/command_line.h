@@ -15,7 +15,9 @@ struct CommandLine {
         // "paletrix export": write a theme archive, without any window.
         Export,
         // "paletrix render": draw one preview scene into a PNG file, without any window.
-        Render
+        Render,
+        // "paletrix check": print the contrast of every text of the preview with its ground.
+        Check
     };
     Action action = Action::RunEditor;
     // --screenshot FILE: once start-up has finished, save a PNG of the editor, print its path and
@@ -36,6 +38,10 @@ struct CommandLine {
     // --scheme PATH: a theme (zip archive, folder, or one scheme file) used instead of the game's
     // scheme files; empty: the game's own.
     QString scheme;
+    // check TRACKER CLIENT: the two scheme files, in that order; empty when check was given one
+    // theme (held in `scheme`).
+    QString tracker_file;
+    QString client_file;
     // -o FILE: the archive or picture to write.
     QString output;
     // render --scene: one of kSceneChoices.
@@ -56,6 +62,10 @@ inline const QStringList kSceneChoices{"menu", "ingame"};
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
+// check: some text is below the readable contrast; its input cannot be read (as for a wrong
+// command line, so that 1 means only "hard to read").
+inline constexpr int kExitHardToRead = 1;
+inline constexpr int kExitUnreadableInput = 2;
 
 // Reads `arguments` (the program's name first). Qt's own window-system options (-platform,
 // -style, -display, ...) are accepted and left to QApplication, which takes them out itself.

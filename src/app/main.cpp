@@ -87,7 +87,7 @@ void print_serious_qt_messages(QtMsgType type, const QMessageLogContext&, const 
     std::fputs(text.constData(), stderr);
 }
 
-// export and render: no window opens, so they need no display. Unless the user chose a window
+// export, render and check: no window opens, so they need no display. Unless the user chose a window
 // system, Qt's offscreen one is taken.
 int run_without_window(const CommandLine& command_line, int argc, char* argv[]) {
     if (!command_line.platform_chosen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -98,6 +98,9 @@ int run_without_window(const CommandLine& command_line, int argc, char* argv[]) 
     register_bundled_fonts();
     QtPlatform platform;
     const CommandOutcome outcome = run_scheme_command(command_line, platform);
+    const QByteArray output = outcome.output.toLocal8Bit();
+    std::fputs(output.constData(), stdout);
+    std::fflush(stdout);
     const QByteArray messages = outcome.messages.toLocal8Bit();
     std::fputs(messages.constData(), stderr);
     std::fflush(stderr);
@@ -113,7 +116,8 @@ int main(int argc, char* argv[]) {
     if (command_line.action != CommandLine::Action::RunEditor || !command_line.screenshot.isEmpty())
         attach_to_parent_console();
     if (command_line.action == CommandLine::Action::Export ||
-        command_line.action == CommandLine::Action::Render)
+        command_line.action == CommandLine::Action::Render ||
+        command_line.action == CommandLine::Action::Check)
         return run_without_window(command_line, argc, argv);
     if (command_line.action != CommandLine::Action::RunEditor)
         return finish_without_editor(command_line);

@@ -2,6 +2,7 @@
 
 #include "app/quiet_platform.h"
 #include "editor/preview_pane.h"
+#include "editor/readability.h"
 #include "editor/scene_picture.h"
 #include "editor/scheme_fault_text.h"
 #include "editor/theme_export.h"
@@ -50,8 +51,13 @@ private:
 
     SchemeSource source_of(const std::optional<ThemeFile>& themed, SchemeFile file);
 
+    bool is_check() const { return command_.action == CommandLine::Action::Check; }
+    // check: every pair of text and ground on standard output, the hard-to-read ones again as
+    // the reason of its failure.
+    void print_readability();
+
     bool fail(const QString& message) {
-        outcome_.exit_code = kExitFailure;
+        outcome_.exit_code = is_check() ? kExitUnreadableInput : kExitFailure;
         outcome_.messages += QStringLiteral("paletrix: ") + message + u'\n';
         return false;
     }
@@ -87,7 +93,7 @@ bool SchemeCommand::choose_game() {
         hl_path_ = configured;
         return true;
     }
-    if (command_.scheme.isEmpty())
+    if (command_.scheme.isEmpty() && command_.tracker_file.isEmpty())
         return fail(
             configured.isEmpty()
                 ? QStringLiteral("no game found: config.dat names none; give the game's folder with "
@@ -132,8 +138,18 @@ bool SchemeCommand::read_scheme() {
     QStringList installed_fonts;
     for (const QString& font : platform_.installed_fonts())
         insert_sorted(installed_fonts, font);
-    const SchemeSource sources[] = {source_of(theme.tracker, SchemeFile::Tracker),
-                                    source_of(theme.client, SchemeFile::Client)};
+    SchemeSource sources[] = {source_of(theme.tracker, SchemeFile::Tracker),
+                              source_of(theme.client, SchemeFile::Client)};
+    if (!command_.tracker_file.isEmpty()) {
+        // check's two files, each taken for the file its place names.
+        const QString paths[] = {command_.tracker_file, command_.client_file};
+        for (int i = 0; i < 2; ++i) {
+            sources[i] = {QStringLiteral("'%1'").arg(paths[i]),
+                          platform_.read_bytes(paths[i], kMaxSchemeFileBytes)};
+            if (!sources[i].bytes)
+                return fail(QStringLiteral("cannot read '%1'.").arg(paths[i]));
+        }
+    }
     // A fault refuses the scheme rather than draw or export something else than what was asked
     // for; it is told in English on standard error.
     LoadedScheme loaded =
@@ -194,9 +210,32 @@ bool SchemeCommand::write_output(PreviewPane& pane) {
     return true;
 }
 
+void SchemeCommand::print_readability() {
+    const QImage background = hl_path_.isEmpty() ? QImage() : game_background();
+    QString hard_to_read;
+    for (const ReadabilityPair& pair : scheme_readability(scheme_, background)) {
+        const QString line = QStringLiteral("%1 on %2: %3, %4")
+                                 .arg(pair.text.description(), pair.ground.description(),
+                                      contrast_text(pair.ratio), pair.where);
+        outcome_.output +=
+            line + (pair.readable() ? QStringLiteral("\n") : QStringLiteral(" (hard to read)\n"));
+        if (!pair.readable())
+            hard_to_read +=
+                QStringLiteral("paletrix: below %1: %2\n").arg(contrast_text(kReadableContrast), line);
+    }
+    if (!hard_to_read.isEmpty()) {
+        outcome_.exit_code = kExitHardToRead;
+        outcome_.messages += hard_to_read;
+    }
+}
+
 CommandOutcome SchemeCommand::run() {
     if (!choose_game() || !read_scheme())
         return outcome_;
+    if (is_check()) {
+        print_readability();
+        return outcome_;
+    }
 
     // The preview as the editor builds it when it opens a game: the background, then the fonts
     // (the editor paints them while the scheme is parsed, as its font list is filled), the colours,

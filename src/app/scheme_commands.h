@@ -11,10 +11,12 @@ class Platform;
 struct CommandOutcome {
     int exit_code = kExitSuccess;
     QString messages;
+    // What the command prints on standard output (check's list), each line ended by a line break.
+    QString output;
 };
 
-// Runs "paletrix export" or "paletrix render" as `command_line` says. The scheme is read and
-// parsed by the editor's own session code, drawn by the editor's own preview pane (never shown),
-// and the result written atomically to the output file. Files, fonts, config.dat and the date come
-// from `system`; no dialog opens and nothing but the output file is written. Needs a QApplication.
+// Runs "paletrix export", "paletrix render" or "paletrix check" as `command_line` says. The scheme is read
+// and parsed by the editor's own session code, drawn by the editor's own preview pane (never shown), and the
+// result written atomically to the output file. Files, fonts, config.dat and the date come from `system`; no
+// dialog opens and nothing but the output file is written. Needs a QApplication.
 CommandOutcome run_scheme_command(const CommandLine& command_line, Platform& system);

@@ -13,6 +13,7 @@
 #include "editor/menu_scene.h"
 #include "editor/panel_icon_dialog.h"
 #include "editor/preview_pane.h"
+#include "editor/readability_mark.h"
 #include "editor/startup_song_dialog.h"
 #include "editor/theme_export.h"
 #include "game/game_paths.h"
@@ -77,6 +78,14 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QWidget(parent), s
     color_controller_ = new ColorStripController(*color_strip_, *transparency_strip_, document(), context(),
                                                  *preview_, *this);
     font_controller_ = new FontStripController(*font_strip_, document(), context(), *preview_, this);
+    readability_mark_ = new ReadabilityMark(*preview_, *color_strip_->item_list(), context());
+    // The mark follows the choice of item; a click on it chooses the other item of its pair.
+    connect(color_strip_->item_list(), &QComboBox::currentTextChanged, readability_mark_,
+            [this] { readability_mark_->show_for(document().model()); });
+    connect(readability_mark_, &ReadabilityMark::item_clicked, this,
+            [this](const QString& name, bool in_tracker) {
+                select_color_item(color_controller_->list_index_of(name, in_tracker));
+            });
     connect(font_controller_, &FontStripController::cannot_continue, this, &MainWindow::end_program);
 
     // A press on the preview chooses the items that paint what was pressed, through the lists'
@@ -441,6 +450,7 @@ void MainWindow::apply_language_texts() {
     font_strip_->drop_shadow_toggle()->setToolTip(context().translate("MainWindow", "Drop Shadow"));
     transparency_strip_->caption()->setText(context().translate("MainWindow", "Transparency"));
     preview_->setTitle(context().translate("MainWindow", "Preview"));
+    readability_mark_->show_for(document().model());
     undo_button_->setText(context().translate("MainWindow", "Undo"));
     redo_button_->setText(context().translate("MainWindow", "Redo"));
     update_undo_buttons();

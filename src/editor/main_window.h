@@ -22,6 +22,7 @@ class StartupSongDialog;
 class AboutDialog;
 class Platform;
 class PreviewPane;
+class ReadabilityMark;
 class QPushButton;
 class PanelIconDialog;
 class TransparencyStrip;
@@ -92,6 +93,8 @@ public:
     FontStrip* font_strip() const { return font_strip_; }
     TransparencyStrip* transparency_strip() const { return transparency_strip_; }
     ColorStripController& color_strip_controller() const { return *color_controller_; }
+    // The warning beside the preview's title about a hard-to-read text of the selected colour item.
+    ReadabilityMark* readability_mark() const { return readability_mark_; }
     FontStripController& font_strip_controller() const { return *font_controller_; }
     PreviewPane* preview() const { return preview_; }
     MenuScene* menu_scene() const;
@@ -165,6 +168,7 @@ private:
     QPushButton* save_button_ = nullptr;
     QPushButton* load_button_ = nullptr;
     ColorStripController* color_controller_ = nullptr;
+    ReadabilityMark* readability_mark_ = nullptr;
     FontStripController* font_controller_ = nullptr;
 
     std::unique_ptr<LanguageDialog> language_dialog_;

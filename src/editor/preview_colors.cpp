@@ -21,28 +21,13 @@
 #include "editor/menu_scene.h"
 #include "editor/mockup_shapes.h"
 #include "editor/plain_label.h"
+#include "editor/preview_color.h"
 #include "scheme/scheme_model.h"
-
-#include <algorithm>
 
 namespace {
 
-// A scheme colour as the preview uses it: the colour itself, and the share (0..255) of the
-// picture behind that shows through a background in that colour.
-struct PreviewColor {
-    PackedRgb color = 0;
-    int amount = 0; // 255 - alpha
-    QColor qcolor() const { return to_qcolor(color); }
-};
-
 PreviewColor preview_color(const SchemeModel& model, const char* name, bool in_tracker) {
-    const int slot = model.color_items.find(QString::fromLatin1(name), in_tracker);
-    // Every item asked for here is created by the parser when a file lacks it; an empty slot
-    // could only come from a broken table, and then shows as opaque black.
-    if (slot < 0)
-        return {0, 0};
-    const ColorItem& item = model.color_items[slot];
-    return {pack_rgb(item.red, item.green, item.blue), 255 - std::clamp<int>(item.alpha, 0, 255)};
+    return ::preview_color(model, QString::fromLatin1(name), in_tracker);
 }
 
 // Where `control` lies relative to `source` (both on the same scene), plus `extra` on both
@@ -246,4 +231,5 @@ void PreviewPane::repaint_colors(const SchemeModel& model) {
     const QColor scores_title = client("BrightControlText").qcolor();
     set_text_color(*game.scoreboard_title(), scores_title);
     set_text_color(*game.scoreboard_column_header(), scores_title);
+    emit colors_repainted(model);
 }

@@ -104,4 +104,5 @@ void PreviewPane::repaint_fonts(const SchemeModel& model) {
                           int(std::ceil(metrics.height())));
         }
     }
+    emit fonts_repainted(model);
 }

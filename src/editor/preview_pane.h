@@ -79,6 +79,10 @@ signals:
     void font_item_picked(const QString& name);
     // A press on the preview panel's title icon.
     void panel_icon_pressed();
+    // Every colour was repainted from `model` (the document's scheme, or a copy shown live).
+    void colors_repainted(const SchemeModel& model);
+    // The fonts were repainted from `model`: the texts may have moved.
+    void fonts_repainted(const SchemeModel& model);
 
 private:
     // Connects every element of both scenes to its pick and its hover handling (preview_picking.cpp).

@@ -102,9 +102,9 @@ TEST(CommandLine, ExportAndRenderRefuseWhatTheyDoNotTake) {
         {{"export", "-o", "a.zip", "--scheme", ""}, "--scheme needs"},
         {{"export", "render", "-o", "a.zip"}, "unexpected argument 'render'."},
         // A plain argument other than a command is a theme to import, which takes no -o.
-        {{"import", "-o", "a.zip"}, "'--output' is an option of the export and render commands."},
-        {{"--game", "g"}, "'--game' is an option of the export and render commands."},
-        {{"-o", "a.png"}, "'--output' is an option of the export and render commands."},
+        {{"import", "-o", "a.zip"}, "'--output' is an option of the export, render and check commands."},
+        {{"--game", "g"}, "'--game' is an option of the export, render and check commands."},
+        {{"-o", "a.png"}, "'--output' is an option of the export, render and check commands."},
         {{"render", "--frobnicate", "-o", "a.png"}, "Unknown option 'frobnicate'."},
     };
     for (const auto& c : cases) {
@@ -113,6 +113,38 @@ TEST(CommandLine, ExportAndRenderRefuseWhatTheyDoNotTake) {
         EXPECT_TRUE(line.text.startsWith("paletrix: ")) << line.text.toStdString();
         EXPECT_TRUE(line.text.contains(c.message)) << line.text.toStdString();
     }
+}
+
+TEST(CommandLine, CheckTakesTwoSchemeFilesOrOneThemeAndTheGame) {
+    const CommandLine files = read({"check", "--game", "/games/hl", "t.res", "c.res"});
+    EXPECT_EQ(files.action, CommandLine::Action::Check);
+    EXPECT_EQ(files.tracker_file, "t.res");
+    EXPECT_EQ(files.client_file, "c.res");
+    EXPECT_EQ(files.game, "/games/hl");
+    const CommandLine theme = read({"check", "theme.zip"});
+    EXPECT_EQ(theme.action, CommandLine::Action::Check);
+    EXPECT_EQ(theme.scheme, "theme.zip");
+    EXPECT_TRUE(theme.tracker_file.isEmpty());
+
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } wrong[] = {
+        {{"check"}, "check needs TrackerScheme.res and ClientScheme.res, or a theme."},
+        {{"check", "a", "b", "c"}, "unexpected argument 'c'."},
+        {{"check", "a", "-o", "x.png"}, "'--output' is not an option of check"},
+        {{"check", "a", "--scene", "menu"}, "'--scene' is not an option of check"},
+        {{"check", "a", "--screenshot", "x.png"}, "'--screenshot' is not an option of check."},
+    };
+    for (const auto& c : wrong) {
+        const CommandLine result = read(c.arguments);
+        EXPECT_EQ(result.action, CommandLine::Action::Fail) << c.message;
+        EXPECT_TRUE(result.text.contains(c.message)) << result.text.toStdString();
+    }
+    const CommandLine help = read({"--help"});
+    EXPECT_TRUE(help.text.contains("paletrix check [--game <dir>] <TrackerScheme.res> <ClientScheme.res>"));
+    EXPECT_TRUE(
+        help.text.contains("check: 0 when every text is readable, 1 when one is below 4.5:1, 2 when"));
 }
 
 TEST(CommandLine, HelpListsTheProgramsOptionsOnly) {

@@ -117,11 +117,12 @@ QImage editor_scene(MainWindow& window, const QString& scene) {
     return shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Runs a command line ("export ..." or "render ...") in this process on `platform`.
+// Runs a command line ("export ...", "render ..." or "check ...") in this process on `platform`.
 CommandOutcome run(Platform& platform, QStringList arguments) {
     arguments.prepend("paletrix");
     const CommandLine line = read_command_line(arguments);
-    EXPECT_TRUE(line.action == CommandLine::Action::Export || line.action == CommandLine::Action::Render)
+    EXPECT_TRUE(line.action == CommandLine::Action::Export || line.action == CommandLine::Action::Render ||
+                line.action == CommandLine::Action::Check)
         << line.text.toStdString();
     return run_scheme_command(line, platform);
 }
@@ -466,6 +467,90 @@ TEST(ProgramSchemeCommands, ExportAndRenderRunWithoutADisplayAndExitWithTheirCod
     run = run_program({"render", "--game", game.game_folder()});
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_TRUE(run.err.startsWith("paletrix: render needs the file to write")) << run.err.toStdString();
+}
+
+TEST(CheckCommand, ListsEveryPairAndFailsNamingATextInItsGroundsColour) {
+    QTemporaryDir dir;
+    ScriptedPlatform platform; // no config.dat: no game, a black background
+    const QString tracker = dir.filePath("TrackerScheme.res");
+    const QString client = dir.filePath("ClientScheme.res");
+    TempGame::write(client, text_file_bytes(factory_client_lines(), TextEncoding::Latin1));
+
+    // The factory scheme over black: one line per pair. The game's own colours leave a few texts
+    // below 4.5:1 (the selected list item, the slider's scale...), each named again on standard
+    // error.
+    TempGame::write(tracker, text_file_bytes(factory_tracker_lines(), TextEncoding::Latin1));
+    CommandOutcome outcome = run(platform, {"check", tracker, client});
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.messages.toStdString();
+    EXPECT_TRUE(
+        outcome.messages.contains("paletrix: below 4.50:1: SelectedText (TrackerScheme.res) on SelectionBG "
+                                  "(TrackerScheme.res): 3.59:1, selected list item 'Item1'\n"))
+        << outcome.messages.toStdString();
+    EXPECT_EQ(outcome.messages.count("paletrix: below 4.50:1: "), outcome.output.count(" (hard to read)\n"));
+    EXPECT_FALSE(outcome.messages.contains("BaseText (TrackerScheme.res) on ListBG"));
+    const QStringList lines = outcome.output.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), 17);
+    const QRegularExpression form(R"(^.+ on .+: \d+\.\d\d:1, .+$)");
+    for (const QString& line : lines)
+        EXPECT_TRUE(form.match(line).hasMatch()) << line.toStdString();
+    EXPECT_GE(
+        lines.indexOf(QRegularExpression(
+            R"(^BaseText \(TrackerScheme\.res\) on ListBG \(TrackerScheme\.res\): 7\.16:1, list item 'Item2'$)")),
+        0);
+    EXPECT_GE(
+        lines.indexOf(QRegularExpression(
+            R"(^MenuColor \(TrackerScheme\.res\) on the background picture: 12\.55:1, main-menu entry 'New Game'$)")),
+        0);
+
+    // The list's text in the list's own colour: named on standard error, exit 1.
+    TempGame::write(tracker, text_file_bytes(changed(factory_tracker_lines(),
+                                                     {{"\"BaseText\" ", "\"BaseText\" \"62 70 55 255\""}}),
+                                             TextEncoding::Latin1));
+    outcome = run(platform, {"check", tracker, client});
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_TRUE(outcome.output.contains("BaseText (TrackerScheme.res) on ListBG (TrackerScheme.res): 1.00:1, "
+                                        "list item 'Item2' (hard to read)\n"))
+        << outcome.output.toStdString();
+    EXPECT_TRUE(outcome.messages.contains("paletrix: below 4.50:1: BaseText (TrackerScheme.res) on ListBG "
+                                          "(TrackerScheme.res): 1.00:1, list item "
+                                          "'Item2'\n"))
+        << outcome.messages.toStdString();
+
+    // The same as a theme folder.
+    TempGame::write(dir.filePath("theme/TrackerScheme.res"), TempGame::read(tracker));
+    outcome = run(platform, {"check", dir.filePath("theme")});
+    EXPECT_EQ(outcome.exit_code, 1);
+
+    // Input that cannot be read: exit 2 with the reason, nothing listed.
+    TempGame::write(dir.filePath("hollow.res"), "Scheme\r\n{\r\n}\r\n");
+    for (const QStringList& arguments : {QStringList{"check", dir.filePath("missing.res"), client},
+                                         QStringList{"check", tracker, dir.filePath("hollow.res")},
+                                         QStringList{"check", dir.filePath("none.zip")}}) {
+        outcome = run(platform, arguments);
+        EXPECT_EQ(outcome.exit_code, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(outcome.messages.startsWith("paletrix: cannot ")) << outcome.messages.toStdString();
+        EXPECT_EQ(outcome.output, "");
+    }
+}
+
+TEST(ProgramSchemeCommands, CheckPrintsThePairsAndExitsWithItsCodes) {
+    TempGame game;
+    furnish(game);
+    QTemporaryDir dir;
+    const QString tracker = dir.filePath("TrackerScheme.res");
+    TempGame::write(tracker, text_file_bytes(changed(factory_tracker_lines(),
+                                                     {{"\"TitleText\" ", "\"TitleText\" \"76 88 68 255\""}}),
+                                             TextEncoding::Latin1));
+    ProgramRun run =
+        run_program({"check", "--game", game.game_folder(), tracker, game.resource_file("ClientScheme.res")});
+    EXPECT_EQ(run.exit_code, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("TitleText (TrackerScheme.res) on ControlBG (TrackerScheme.res): "))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains("paletrix: below 4.50:1: TitleText (TrackerScheme.res) on ControlBG"))
+        << run.err.toStdString();
+
+    run = run_program({"check", dir.filePath("nothing.zip")});
+    EXPECT_EQ(run.exit_code, 2);
 }
 
 // A copy of the program without its modules beside it still starts, and says what is missing
