@@ -310,10 +310,11 @@ TEST_F(CommandsTest, ClosingAfterAFailedSaveKeepsTheEditsAndAsksAgain) {
     platform.writes_fail = true;
     platform.yes_no_answers.enqueue(Platform::Answer::Yes);
     EXPECT_FALSE(session.closing());
-    // The question, then the failure of each file.
-    ASSERT_EQ(platform.messages.size(), 3);
+    // The question, then why nothing could be saved (on a full disk not even the copy that a save
+    // keeps first).
+    ASSERT_EQ(platform.messages.size(), 2);
     EXPECT_EQ(platform.messages[0].text, kCloseQuestion);
-    EXPECT_TRUE(platform.messages[1].text.startsWith("Unable To Write TrackerScheme.res File:"));
+    EXPECT_TRUE(platform.messages[1].text.startsWith("Unable To Keep A Copy Of The Scheme Files In:"));
     EXPECT_TRUE(session.document().is_modified());
     EXPECT_EQ(tracker_bytes(), "old");
 
