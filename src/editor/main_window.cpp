@@ -419,7 +419,7 @@ void MainWindow::apply_language_texts() {
     font_strip_->underline_toggle()->setToolTip(session_.translate("MainWindow", "Underlined"));
     font_strip_->antialias_toggle()->setToolTip(session_.translate("MainWindow", "Antialias"));
     font_strip_->drop_shadow_toggle()->setToolTip(session_.translate("MainWindow", "Drop Shadow"));
-    transparency_strip_->caption()->setText(session_.translate("MainWindow", "Transparency"));
+    transparency_strip_->set_caption(session_.translate("MainWindow", "Transparency"));
     preview_->setTitle(session_.translate("MainWindow", "Preview"));
     undo_button_->setText(session_.translate("MainWindow", "Undo"));
     redo_button_->setText(session_.translate("MainWindow", "Redo"));
