@@ -226,15 +226,16 @@ TEST_F(Layout, AWideTransparencyCaptionMovesThePercentFigure) {
     QString wider = english;
     while (metrics.horizontalAdvance(wider) <= caption_place.width())
         wider += u'.';
-    const int wider_width = metrics.horizontalAdvance(wider);
-    ASSERT_LE(caption_place.x() + wider_width + 3 + widest_figure, figure_place.right() + 1);
+    // 3 pixels after the caption, unless the figure would lose the room of "100 %".
+    const int figure_left = std::min(caption_place.x() + metrics.horizontalAdvance(wider) + 3,
+                                     figure_place.right() + 1 - widest_figure);
+    ASSERT_GT(figure_left, figure_place.x());
 
     strip.set_caption(wider);
     EXPECT_EQ(caption.text(), wider);
-    EXPECT_EQ(figure.x(), caption_place.x() + wider_width + 3);
+    EXPECT_EQ(figure.geometry(), QRect(QPoint(figure_left, figure_place.y()), figure_place.bottomRight()));
     EXPECT_EQ(caption.geometry(),
-              QRect(caption_place.topLeft(), QPoint(figure.x() - 1, caption_place.bottom())));
-    EXPECT_EQ(figure.geometry(), QRect(QPoint(figure.x(), figure_place.y()), figure_place.bottomRight()));
+              QRect(caption_place.topLeft(), QPoint(figure_left - 1, caption_place.bottom())));
 
     // Far too wide: the figure keeps the room of "100 %", the caption what is left.
     strip.set_caption(wider + wider);
