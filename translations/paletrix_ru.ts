@@ -71,6 +71,11 @@ HOW TO USE IT
         <source>Author Notes</source>
         <translation>Заметки автора</translation>
     </message>
+    <message>
+        <source>MMM d yyyy</source>
+        <extracomment>The format of the build date in the credits, as Qt&apos;s QLocale::toString(QDate, format) takes it: d the day, MMM or MMMM the month&apos;s short or full name, yyyy the year; text in single quotes is written as it is. Month names come in the interface language.</extracomment>
+        <translation>d MMMM yyyy &apos;г&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundProgress</name>
@@ -159,39 +164,39 @@ HOW TO USE IT
     </message>
     <message>
         <source>Desktop Menu Selected</source>
-        <translation>Главное меню, выбранный пункт</translation>
+        <translation>Гл. меню: выделение</translation>
     </message>
     <message>
         <source>CommandMenu Background</source>
-        <translation>Фон командного меню</translation>
+        <translation>Ком. меню: фон</translation>
     </message>
     <message>
         <source>Scores Background</source>
-        <translation>Фон таблицы счёта</translation>
+        <translation>Табло: фон</translation>
     </message>
     <message>
         <source>Command/Scores Borders</source>
-        <translation>Рамки меню/таблицы счёта</translation>
+        <translation>Ком. меню/табло: рамки</translation>
     </message>
     <message>
         <source>CommandMenu Selection</source>
-        <translation>Выделение в командном меню</translation>
+        <translation>Ком. меню: выделение</translation>
     </message>
     <message>
         <source>Scores Selection</source>
-        <translation>Выделение в таблице счёта</translation>
+        <translation>Табло: выделение</translation>
     </message>
     <message>
         <source>Scores Title Text</source>
-        <translation>Заголовок таблицы счёта</translation>
+        <translation>Табло: заголовок</translation>
     </message>
     <message>
         <source>CommandMenu Text</source>
-        <translation>Текст командного меню</translation>
+        <translation>Ком. меню: текст</translation>
     </message>
     <message>
         <source>CommandMenu Selection Text</source>
-        <translation>Выбранный текст командного меню</translation>
+        <translation>Ком. меню: текст выдел.</translation>
     </message>
 </context>
 <context>
@@ -276,43 +281,43 @@ HOW TO USE IT
     <name>EditStep</name>
     <message>
         <source>Colour Of %1</source>
-        <translation>цвет: %1</translation>
+        <translation>цвет «%1»</translation>
     </message>
     <message>
         <source>Transparency Of %1</source>
-        <translation>прозрачность: %1</translation>
+        <translation>прозрачность «%1»</translation>
     </message>
     <message>
         <source>Font Of %1</source>
-        <translation>шрифт: %1</translation>
+        <translation>шрифт «%1»</translation>
     </message>
     <message>
         <source>Size Of %1</source>
-        <translation>размер: %1</translation>
+        <translation>размер «%1»</translation>
     </message>
     <message>
         <source>Italic Of %1</source>
-        <translation>курсив: %1</translation>
+        <translation>курсив «%1»</translation>
     </message>
     <message>
         <source>Underline Of %1</source>
-        <translation>подчёркивание: %1</translation>
+        <translation>подчёркивание «%1»</translation>
     </message>
     <message>
         <source>Antialias Of %1</source>
-        <translation>сглаживание: %1</translation>
+        <translation>сглаживание «%1»</translation>
     </message>
     <message>
         <source>Drop Shadow Of %1</source>
-        <translation>тень: %1</translation>
+        <translation>тень «%1»</translation>
     </message>
     <message>
         <source>Factory Default</source>
-        <translation>сброс по умолчанию</translation>
+        <translation>сброс к стандартной схеме</translation>
     </message>
     <message>
         <source>Load Cs Scheme</source>
-        <translation>загрузка схемы CS</translation>
+        <translation>загрузку схемы CS</translation>
     </message>
     <message>
         <source>Import</source>
@@ -465,7 +470,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Redo</source>
-        <translation>Вернуть</translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Import Theme</source>
@@ -481,7 +486,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Panel Icon</source>
-        <translation>Значок</translation>
+        <translation>Значок панели</translation>
     </message>
     <message>
         <source>Change The Panels Steam Icon</source>
@@ -489,7 +494,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Background Music</source>
-        <translation>Музыка</translation>
+        <translation>Музыка меню</translation>
     </message>
     <message>
         <source>Change Your In Game Background Music</source>
@@ -561,7 +566,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Load Cs Scheme</source>
-        <translation>Загрузить</translation>
+        <translation>Загрузить схему</translation>
     </message>
     <message>
         <source>Load Your Actual Cs Scheme</source>
@@ -597,7 +602,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Transparency</source>
-        <translation>Альфа</translation>
+        <translation>Прозрачность</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -609,7 +614,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Underlined</source>
-        <translation>Подчёркнутый</translation>
+        <translation>Подчёркивание</translation>
     </message>
     <message>
         <source>Antialias</source>
@@ -626,6 +631,14 @@ HOW TO USE IT
     <message>
         <source>See The Scheme Files Kept At Each Save And Restore One</source>
         <translation>Посмотреть файлы схемы, сохранённые при каждом сохранении, и восстановить один из них</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить %1</translation>
     </message>
 </context>
 <context>
@@ -648,7 +661,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Transparent Color</source>
-        <translation>Цвет-ключ</translation>
+        <translation>Прозрачный цвет</translation>
     </message>
     <message>
         <source>PICK</source>
@@ -681,6 +694,10 @@ HOW TO USE IT
     <message>
         <source>Opaque</source>
         <translation>Непрозрачный</translation>
+    </message>
+    <message>
+        <source>Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico</source>
+        <translation>Картинки (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico</translation>
     </message>
 </context>
 <context>
@@ -884,6 +901,10 @@ HOW TO USE IT
         <source>File Missing %1</source>
         <translation>Нет файла %1</translation>
     </message>
+    <message>
+        <source>Mp3 Files (*.mp3)|*.mp3</source>
+        <translation>Файлы MP3 (*.mp3)|*.mp3</translation>
+    </message>
 </context>
 <context>
     <name>ThemeExport</name>
@@ -928,7 +949,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>%1 Is Not A TGA Picture That Can Be Read.<byte value="xd"/>The Panel Icon Was Not Changed.</source>
-        <translation>%1 — не читаемая картинка TGA.<byte value="xd"/>Значок панелей не изменён.</translation>
+        <translation>Не удалось прочитать картинку TGA %1.<byte value="xd"/>Значок панелей не изменён.</translation>
     </message>
     <message>
         <source>Unable To Import The Theme:<byte value="xd"/>%1<byte value="xd"/>Nothing Was Changed.</source>

@@ -13,6 +13,7 @@
 #include "platform/parent_console.h"
 #include "platform/qt_platform.h"
 #include "platform/version.h"
+#include "platform/whole_caption_style.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -123,6 +124,10 @@ int main(int argc, char* argv[]) {
         return finish_without_editor(command_line);
     QApplication app(argc, argv);
     name_application();
+#ifdef Q_OS_WIN
+    // Windows' styles cut off the descenders of the top row's low buttons' captions.
+    QApplication::setStyle(new WholeCaptionStyle);
+#endif
     const QString screenshot = command_line.screenshot;
     const QString show = command_line.show;
     const QString import_path = command_line.import_path;

@@ -185,12 +185,13 @@ void MainWindow::update_undo_buttons() {
     const EditStep* redo_step = history.redo_step();
     undo_button_->setEnabled(undo_step != nullptr);
     redo_button_->setEnabled(redo_step != nullptr);
-    const QString undo_word = context().translate("MainWindow", "Undo");
-    const QString redo_word = context().translate("MainWindow", "Redo");
-    undo_button_->setToolTip(undo_step ? undo_word + QLatin1Char(' ') + history.step_name(*undo_step)
-                                       : undo_word);
-    redo_button_->setToolTip(redo_step ? redo_word + QLatin1Char(' ') + history.step_name(*redo_step)
-                                       : redo_word);
+    // The verb and the step's name make one text, so that each language joins them its own way.
+    undo_button_->setToolTip(
+        undo_step ? context().translate("MainWindow", "Undo %1").arg(history.step_name(*undo_step))
+                  : context().translate("MainWindow", "Undo"));
+    redo_button_->setToolTip(
+        redo_step ? context().translate("MainWindow", "Redo %1").arg(history.step_name(*redo_step))
+                  : context().translate("MainWindow", "Redo"));
 }
 
 void MainWindow::show_restored(const EditStep& step) {
@@ -448,7 +449,7 @@ void MainWindow::apply_language_texts() {
     font_strip_->underline_toggle()->setToolTip(context().translate("MainWindow", "Underlined"));
     font_strip_->antialias_toggle()->setToolTip(context().translate("MainWindow", "Antialias"));
     font_strip_->drop_shadow_toggle()->setToolTip(context().translate("MainWindow", "Drop Shadow"));
-    transparency_strip_->caption()->setText(context().translate("MainWindow", "Transparency"));
+    transparency_strip_->set_caption(context().translate("MainWindow", "Transparency"));
     preview_->setTitle(context().translate("MainWindow", "Preview"));
     readability_mark_->show_for(document().model());
     undo_button_->setText(context().translate("MainWindow", "Undo"));

@@ -157,8 +157,8 @@ TEST(ProgramTranslation, EveryLanguageHasItsTextsAndEnglishIsTheSource) {
         const char* load;
     } cases[] = {{Language::English, "Load Cs Scheme"},
                  {Language::Spanish, "Cargar Cs Scheme"},
-                 {Language::Russian, "Загрузить"},
-                 {Language::BrazilianPortuguese, "Carregar Esquema"}};
+                 {Language::Russian, "Загрузить схему"},
+                 {Language::BrazilianPortuguese, "Carregar esquema"}};
     for (const auto& c : cases) {
         EXPECT_TRUE(has_translation(c.language));
         EXPECT_EQ(translated_text(c.language, "MainWindow", "Load Cs Scheme"), QString::fromUtf8(c.load));
