@@ -39,7 +39,7 @@ zlib|zlib|Zlib|package:libz-mingw-w64|zlib1.dll
 GCC-Runtime|libstdc++ and libgcc, the GCC runtime|GPL-3.0-or-later WITH GCC-exception-3.1|package:gcc-mingw-w64-x86-64-posix-runtime|libstdc++-6.dll libgcc_s_seh-1.dll
 mingw-w64|the mingw-w64 runtime (linked into every program and DLL here) and winpthreads|ZPL-2.1 and public domain (runtime); MIT and BSD-3-Clause (winpthreads)|package:mingw-w64-x86-64-dev|libwinpthread-1.dll
 Wine-Fonts|Wine's fonts (Tahoma, MS Sans Serif, Small Fonts, Marlett and others)|LGPL-2.1-or-later|package:fonts-wine|fonts/courier.ttf fonts/fixedsys.ttf fonts/fixedsys_jp.ttf fonts/marlett.ttf fonts/ms_sans_serif.ttf fonts/small_fonts.ttf fonts/small_fonts_jp.ttf fonts/symbol.ttf fonts/system.ttf fonts/tahoma.ttf fonts/tahomabd.ttf fonts/webdings.ttf fonts/wingding.ttf
-DejaVu-Fonts|DejaVu Sans|Bitstream-Vera|package:fonts-dejavu-core|fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf
+DejaVu-Fonts|DejaVu Sans|Bitstream-Vera (DejaVu's changes in the public domain)|package:fonts-dejavu-core|fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf
 TABLE
 )"
 
