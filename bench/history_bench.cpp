@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the History window: one version's picture (its pair read and the menu scene drawn from
 // it, as the window draws each picture in a turn of the event loop), and the window's opening with
 // 51 versions (the original and the newest 50): listed, each pair read, shown; then every picture.

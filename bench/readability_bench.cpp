@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the readability check, which the editor's mark runs on every repaint of the preview's
 // colours (a slider drag included) and so must fit in one frame (16 ms): the factory scheme over
 // the demo game's menu background (tools/demo_background), the texts' places read from a preview

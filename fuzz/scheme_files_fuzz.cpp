@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry for the scheme files: the input is split at its first NUL byte into a
 // TrackerScheme.res and a ClientScheme.res, which go through the one loading function with both
 // policies, without files or a window:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Paletrix for 64-bit Windows on Debian 12 and packs a portable zip and an installer.
 #
 #   scripts/build-windows.sh            everything: dependencies (once), program, tests, packages
@@ -291,9 +292,7 @@ deploy_runtime() {
   mkdir -p "$dest/translations" "$dest/fonts"
   cp -u /usr/share/qt6/translations/qtbase_{es,ru,pt_BR}.qm "$dest/translations/"
   cp -u /usr/share/wine/fonts/*.ttf "$dest/fonts/"
-  cp -u /usr/share/doc/fonts-wine/copyright "$dest/fonts/COPYING.wine-fonts.txt"
   cp -u /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold}.ttf "$dest/fonts/"
-  cp -u /usr/share/doc/fonts-dejavu-core/copyright "$dest/fonts/COPYING.dejavu-fonts.txt"
   printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' >"$dest/qt.conf"
 }
 
@@ -311,7 +310,8 @@ rm -rf "$package" && mkdir -p "$package"
 cp "$bin/paletrix.exe" "$bin"/paletrix_*_module.dll "$package/"
 deploy_runtime "$package"
 find "$package" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
-cp packaging/copyright "$package/COPYING.txt"
+# The licence of every file packed (licenses/ and THIRD-PARTY.txt); it stops on a file without one.
+scripts/windows-licenses.sh "$package" "$sources"
 
 rm -f "$out/$name.zip"
 (cd "$out" && zip -q -r -9 "$name.zip" "$name")
@@ -330,9 +330,12 @@ rm -rf "$lists" && mkdir -p "$lists"
   done
 ) >"$lists/uninstall_files.nsh"
 
+# The installer's licence page shows Paletrix's licence, with Windows' line ends.
+sed 's/$/\r/' LICENSE >"$lists/LICENSE.txt"
+
 size_kb="$(du -sk "$package" | cut -f1)"
-makensis -V2 -DVERSION="$version" -DICON="$root/assets/windows/paletrix.ico" \
-  -DESTIMATED_KB="$size_kb" -DPACKAGE_DIR="$package" -DFILE_LISTS="$lists" -DOUT_FILE="$out/Paletrix-$version-setup.exe" \
-  packaging/windows/paletrix.nsi
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DICON="$root/assets/windows/paletrix.ico" \
+  -DESTIMATED_KB="$size_kb" -DPACKAGE_DIR="$package" -DFILE_LISTS="$lists" -DLICENSE_FILE="$lists/LICENSE.txt" \
+  -DOUT_FILE="$out/Paletrix-$version-setup.exe" packaging/windows/paletrix.nsi
 
 ls -l "$out/$name.zip" "$out/Paletrix-$version-setup.exe"

@@ -1,8 +1,10 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Paletrix installer for 64-bit Windows, built by scripts/build-windows.sh:
-;   makensis -DVERSION=3.0 -DICON=<.ico> -DESTIMATED_KB=<size>
-;            -DPACKAGE_DIR=<folder> -DFILE_LISTS=<folder> -DOUT_FILE=<setup.exe>
+;   makensis -DVERSION=3.0 -DICON=<.ico> -DESTIMATED_KB=<size> -DPACKAGE_DIR=<folder>
+;            -DFILE_LISTS=<folder> -DLICENSE_FILE=<LICENSE with CRLF line ends> -DOUT_FILE=<setup.exe>
 ; PACKAGE_DIR is the portable folder, installed whole; FILE_LISTS holds uninstall_files.nsh, written
 ; from it, so the uninstaller removes exactly the files the installer put there and nothing else.
+; LICENSE_FILE is Paletrix's licence, shown on a page of its own before the folder is chosen.
 ; Silent: "setup.exe /S" installs, "Uninstall.exe /S" uninstalls.
 
 Unicode true
@@ -33,6 +35,11 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "2026 The Paletrix developers"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\paletrix.exe"
+; The GPL is not an agreement to accept before using the program: the page's button is "Next", and
+; the text under the licence says so (LicenseNote below), in the installer's language.
+!define MUI_LICENSEPAGE_BUTTON $(^NextBtn)
+!define MUI_LICENSEPAGE_TEXT_BOTTOM $(LicenseNote)
+!insertmacro MUI_PAGE_LICENSE "${LICENSE_FILE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -42,6 +49,11 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "2026 The Paletrix developers"
 !insertmacro MUI_LANGUAGE "Spanish"
 !insertmacro MUI_LANGUAGE "Russian"
 !insertmacro MUI_LANGUAGE "PortugueseBR"
+
+LangString LicenseNote ${LANG_ENGLISH} "Paletrix is free software: you need not accept this licence to use it; its terms say how you may copy, change and share it. Click Next to continue."
+LangString LicenseNote ${LANG_SPANISH} "Paletrix es software libre: no hace falta aceptar esta licencia para usarlo; sus términos dicen cómo puede copiarlo, modificarlo y compartirlo. Pulse Siguiente para continuar."
+LangString LicenseNote ${LANG_RUSSIAN} "Paletrix — свободная программа: чтобы пользоваться ею, принимать эту лицензию не нужно; её условия говорят, как её можно копировать, изменять и распространять. Нажмите «Далее», чтобы продолжить."
+LangString LicenseNote ${LANG_PORTUGUESEBR} "O Paletrix é software livre: não é preciso aceitar esta licença para usá-lo; os termos dela dizem como você pode copiá-lo, modificá-lo e compartilhá-lo. Clique em Próximo para continuar."
 
 Function .onInit
   ${IfNot} ${RunningX64}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/history_window.h"
 
 #include "editor/editor_session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/scheme_document.h"
 
 #include "platform/qt_translations.h"

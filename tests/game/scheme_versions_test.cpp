@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/scheme_versions.h"
 #include "game/song_backup.h"
 #include "support/scripted_platform.h"

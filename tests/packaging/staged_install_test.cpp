@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/version.h"
 #include "support/temp_game.h"
 
@@ -116,7 +117,8 @@ TEST_F(StagedInstall, LaysOutTheProgramItsDesktopEntryMetainfoIconsAndDocuments)
     const QList<QByteArray> metainfo_parts{
         "<id>" + kAppId.toLatin1() + "</id>",
         "<launchable type=\"desktop-id\">" + kAppId.toLatin1() + ".desktop</launchable>",
-        "<release version=\"" PALETRIX_VERSION "\"", "<content_rating type=\"oars-1.1\"/>"};
+        "<release version=\"" PALETRIX_VERSION "\"", "<content_rating type=\"oars-1.1\"/>",
+        "<project_license>GPL-3.0-or-later</project_license>"};
     for (const QByteArray& part : metainfo_parts)
         EXPECT_TRUE(metainfo.contains(part)) << part.constData();
 
@@ -126,9 +128,11 @@ TEST_F(StagedInstall, LaysOutTheProgramItsDesktopEntryMetainfoIconsAndDocuments)
         EXPECT_EQ(icon.size(), QSize(size, size)) << size;
         EXPECT_TRUE(icon.hasAlphaChannel()) << size;
     }
+    // Debian's machine-readable form; the program's own files are under the GPL, version 3 or later.
+    const QByteArray copyright = TempGame::read(installed("share/doc/paletrix/copyright"));
     EXPECT_TRUE(
-        TempGame::read(installed("share/doc/paletrix/copyright"))
-            .startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+        copyright.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    EXPECT_TRUE(copyright.contains("\nFiles: *\nCopyright: 2026 The Paletrix developers\nLicense: GPL-3+\n"));
     // The compressed documents: Debian's changelog names this version's package, the manual pages
     // this version.
     const auto unzipped = [](const QString& path) {
