@@ -79,7 +79,7 @@ struct GameWithFiftyVersions {
         QDir().mkpath(game + QStringLiteral("/cstrike/resource"));
         session.context().settings.game_executable = game + QStringLiteral("/hl.exe");
         session.context().settings.resource_folder = game + QStringLiteral("/cstrike\\resource\\");
-        SchemeVersions versions = session.scheme_versions();
+        SchemeVersions versions = session.context().scheme_versions();
         for (int i = 0; i <= SchemeVersions::kKeptVersions; ++i)
             versions.keep(pair_with_red(i));
     }

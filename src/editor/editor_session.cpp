@@ -40,13 +40,9 @@ bool EditorSession::write_game_bytes(SchemeFile file, const QByteArray& bytes) {
 
 // ---- versions ----------------------------------------------------------------------------------------
 
-SchemeVersions EditorSession::scheme_versions() {
-    return SchemeVersions(platform_, native_path(game_folder(settings_.game_executable)));
-}
-
-LoadedScheme EditorSession::load_version(const SchemeFilePair& files) const {
+LoadedScheme load_version(const SchemeFilePair& files, const QStringList& installed_fonts) {
     return load_scheme_pair(SchemeFileInput::bytes(files.tracker), SchemeFileInput::bytes(files.client),
-                            installed_fonts_, OnSchemeFault::Refuse);
+                            installed_fonts, OnSchemeFault::Refuse);
 }
 
 bool EditorSession::read_game_files(SchemeFilePair& files) {
@@ -75,7 +71,7 @@ bool EditorSession::keep_versions(const SchemeFilePair& written, QString& made) 
     SchemeFilePair on_disk;
     if (!read_game_files(on_disk))
         return false;
-    SchemeVersions versions = scheme_versions();
+    SchemeVersions versions = context_.scheme_versions();
     if (versions.keep(on_disk).ok) {
         const SchemeVersions::Kept kept = versions.keep(written);
         if (kept.ok) {
@@ -108,8 +104,8 @@ bool EditorSession::restore_version(const QString& version_folder) {
         }
     }
 
-    const SchemeFilePair files = scheme_versions().files_of(version_folder);
-    const LoadedScheme loaded = load_version(files);
+    const SchemeFilePair files = context_.scheme_versions().files_of(version_folder);
+    const LoadedScheme loaded = load_version(files, installed_fonts_);
     if (!loaded.model) {
         context_.show_message(
             context_.translate("SchemeVersions", "Unable To Restore This Version:\r%1\rNothing Was Changed.")
@@ -134,7 +130,7 @@ void EditorSession::notice_files_changed_elsewhere() {
     }
     if (noticed_files_ == on_disk)
         return;
-    const SchemeVersions versions = scheme_versions();
+    const SchemeVersions versions = context_.scheme_versions();
     if (!versions.any() || !versions.find(on_disk).isEmpty())
         return;
     noticed_files_ = on_disk;
@@ -177,7 +173,7 @@ bool EditorSession::write_scheme_files(const SchemeFilePair& pair) {
     const bool client_written = write_game_bytes(SchemeFile::Client, *pair.client);
     // A pair that did not reach the game is no version of it.
     if (!(tracker_written && client_written) && !made.isEmpty())
-        scheme_versions().remove(made);
+        context_.scheme_versions().remove(made);
     if (!tracker_written)
         report_unwritten_file(SchemeFile::Tracker, client_written ? kClientFile : QString());
     if (!client_written)

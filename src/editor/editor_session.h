@@ -62,11 +62,6 @@ public:
     void set_language(Language language);
 
     // ---- versions -----------------------------------------------------------------------------------
-    // The versions of the game in use: every pair of scheme files kept before the game's files
-    // were replaced, and every pair written.
-    SchemeVersions scheme_versions();
-    // The scheme a version's files hold, or the fault that refuses them.
-    LoadedScheme load_version(const SchemeFilePair& files) const;
     // Puts the files of the version in `version_folder` back into the game byte for byte (the pair
     // they replace is kept as a version first), then loads them as Load does: one undo step. With
     // unsaved changes it first offers to save them, as Run does. False, after a message, when
@@ -116,3 +111,6 @@ private:
     // The files on disk last noticed as changed elsewhere: the same files are not noticed twice.
     std::optional<SchemeFilePair> noticed_files_;
 };
+
+// The scheme a version's files hold, read with `installed_fonts`, or the fault that refuses them.
+LoadedScheme load_version(const SchemeFilePair& files, const QStringList& installed_fonts);

@@ -122,10 +122,10 @@ void HistoryWindow::list_versions() {
     const QPixmap waiting = blank_picture(QColor(0x40, 0x40, 0x40));
     const QPixmap unreadable = blank_picture(QColor(0x80, 0x20, 0x20));
     int select = 0;
-    for (const SchemeVersion& version : session_.scheme_versions().list()) {
+    for (const SchemeVersion& version : session_.context().scheme_versions().list()) {
         Entry entry{version, std::nullopt, QString()};
         // Reading the text of a pair is quick; only drawing it waits for its turn.
-        LoadedScheme loaded = session_.load_version(version.files);
+        LoadedScheme loaded = load_version(version.files, session_.installed_fonts());
         if (loaded.model)
             entry.model = std::move(loaded.model);
         else

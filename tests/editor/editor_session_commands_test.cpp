@@ -92,7 +92,7 @@ TEST_F(CommandsTest, SaveOnAFullDiskKeepsBothFilesAndReportsTheFailure) {
         const bool reported =
             messages.size() == 1 &&
             messages[0].startsWith("Unable To Keep A Copy Of The Scheme Files In:\r" +
-                                   QDir::toNativeSeparators(session.scheme_versions().folder())) &&
+                                   QDir::toNativeSeparators(session.context().scheme_versions().folder())) &&
             messages[0].endsWith("The Files Of The Game Were Not Changed.");
         if (!reported)
             fprintf(stderr, "messages: %s\n", qPrintable(messages.join(" | ")));
@@ -120,12 +120,13 @@ TEST_F(CommandsTest, AHalfSavedSchemeSaysWhichFileWasSavedAndWhichNot) {
     edit();
     // The versions this save keeps exist already: the limit meets the game's files only.
     const QString date = platform.short_date();
-    ASSERT_TRUE(session.scheme_versions()
+    ASSERT_TRUE(session.context()
+                    .scheme_versions()
                     .keep({scheme_file_bytes(model().tracker_lines.lines, date),
                            scheme_file_bytes(model().client_lines.lines, date)})
                     .ok);
     mark_files("old");
-    ASSERT_TRUE(session.scheme_versions().keep({QByteArray("old"), QByteArray("old")}).ok);
+    ASSERT_TRUE(session.context().scheme_versions().keep({QByteArray("old"), QByteArray("old")}).ok);
     platform.messages.clear();
     const int result = run_in_child([&] {
         limit_file_size((tracker_size + client_size) / 2);

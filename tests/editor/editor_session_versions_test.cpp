@@ -67,7 +67,7 @@ protected:
         return {TempGame::read(game.resource_file(kTrackerFile)),
                 TempGame::read(game.resource_file(kClientFile))};
     }
-    QList<SchemeVersion> versions() { return session.scheme_versions().list(); }
+    QList<SchemeVersion> versions() { return session.context().scheme_versions().list(); }
     // The first colour item set to `red` 2 3.
     void edit_to(int red) {
         const ColorItem& item = model().color_items[0];
@@ -145,7 +145,7 @@ TEST_F(VersionsSessionTest, FilesPutBackBySomethingElseAreNoticedAtStartAndTheLa
     EXPECT_EQ(on_disk(), saved);
     EXPECT_EQ(next_start.document().model().color_items[0].red, 7);
     // The updated pair is a version now, and files Paletrix restored are no news.
-    EXPECT_FALSE(next_start.scheme_versions().find({updated_tracker, updated_client}).isEmpty());
+    EXPECT_FALSE(next_start.context().scheme_versions().find({updated_tracker, updated_client}).isEmpty());
     next_start.load_scheme();
     EXPECT_EQ(next_platform.messages.size(), 1);
     // A game without versions has nothing to notice.
@@ -168,7 +168,7 @@ TEST_F(VersionsSessionTest, RestorePutsBackTheVersionsBytesKeepsTheReplacedPairA
     // The player's bytes, what the editor does not know included: never parsed and written again.
     EXPECT_EQ(on_disk(), (SchemeFilePair{players_tracker(), players_client()}));
     EXPECT_TRUE(on_disk().tracker->contains("MyModFont"));
-    EXPECT_FALSE(session.scheme_versions().find(replaced).isEmpty());
+    EXPECT_FALSE(session.context().scheme_versions().find(replaced).isEmpty());
     EXPECT_EQ(versions().size(), 3);
     // The editor shows the restored scheme as Load does: one undo step, nothing unsaved.
     EXPECT_TRUE(view.calls.contains("show_scheme"));
@@ -179,7 +179,7 @@ TEST_F(VersionsSessionTest, RestorePutsBackTheVersionsBytesKeepsTheReplacedPairA
     EXPECT_TRUE(platform.messages.isEmpty()) << platform.message_texts().join(" | ").toStdString();
 
     // The restore itself can be taken back from the history: the pair it replaced restores.
-    const QString replaced_version = session.scheme_versions().find(replaced);
+    const QString replaced_version = session.context().scheme_versions().find(replaced);
     ASSERT_TRUE(session.restore_version(replaced_version));
     EXPECT_EQ(on_disk(), replaced);
 }
@@ -200,7 +200,7 @@ TEST_F(VersionsSessionTest, UnsavedChangesAreOfferedForSavingBeforeARestore) {
     EXPECT_EQ(platform.messages[0].text, kRestoreQuestion);
     EXPECT_EQ(platform.messages[0].title, "Attention !!!");
     EXPECT_TRUE(session.document().is_modified());
-    EXPECT_EQ(on_disk(), session.scheme_versions().files_of(saved_version));
+    EXPECT_EQ(on_disk(), session.context().scheme_versions().files_of(saved_version));
 
     // No: the changes are left in the editor's history and the version comes back.
     platform.unwritable_folder.clear();
@@ -248,7 +248,7 @@ TEST_F(VersionsSessionTest, AReadOnlyDataFolderReplacesNothingAndSaysWhy) {
     EXPECT_FALSE(session.save_scheme());
     EXPECT_TRUE(session.document().is_modified());
     EXPECT_EQ(on_disk(), before);
-    const QString folder = QDir::toNativeSeparators(session.scheme_versions().folder());
+    const QString folder = QDir::toNativeSeparators(session.context().scheme_versions().folder());
     EXPECT_EQ(
         platform.message_texts(),
         QStringList{"Unable To Keep A Copy Of The Scheme Files In:\r" + folder +
@@ -314,7 +314,7 @@ TEST_F(SessionTest, TheSharedSongBackupMovesToTheConfiguredGameAtStart) {
     ASSERT_EQ(session.start(), EditorSession::Start::Go);
     ASSERT_EQ(session.first_activation(), EditorSession::Start::Go);
     EXPECT_FALSE(QFile::exists(game.program_folder() + "/music_backup.mp3"));
-    EXPECT_EQ(TempGame::read(session.scheme_versions().folder() + "/music_backup.mp3"),
+    EXPECT_EQ(TempGame::read(session.context().scheme_versions().folder() + "/music_backup.mp3"),
               "the game's own song");
     EXPECT_TRUE(platform.messages.isEmpty()) << platform.message_texts().join(" | ").toStdString();
 }

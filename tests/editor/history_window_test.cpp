@@ -62,14 +62,15 @@ TEST(HistoryWindow, ListsTheVersionsNewestFirstWithTheirPicturesAndTheOriginalMa
     EXPECT_TRUE(item_text(history, 2).contains("Original: The Files As Paletrix First Found Them"));
 
     // Each picture is the menu scene of its pair, drawn as the preview draws it.
-    const QList<SchemeVersion> versions = editor.session().scheme_versions().list();
+    const QList<SchemeVersion> versions = editor.session().context().scheme_versions().list();
     PreviewPane pane;
     pane.set_background(editor.window->menu_scene()->background());
     pane.show_panel_icon(editor.window->preview()->panel_icon());
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);
         const QImage expected = version_picture(
-            pane, *editor.session().load_version(versions[row].files).model, HistoryWindow::kPictureSize);
+            pane, *load_version(versions[row].files, editor.session().installed_fonts()).model,
+            HistoryWindow::kPictureSize);
         const QImage shown = history.version_list()
                                  ->item(row)
                                  ->icon()
@@ -98,7 +99,7 @@ TEST(HistoryWindow, DatesFollowTheInterfaceLanguage) {
 TEST(HistoryWindow, RestoreBringsTheChosenPairBackAndListsTheReplacedOne) {
     EditorWithHistory editor(Language::English);
     HistoryWindow& history = editor.open_history();
-    const QList<SchemeVersion> before = editor.session().scheme_versions().list();
+    const QList<SchemeVersion> before = editor.session().context().scheme_versions().list();
     // The first save: the first colour at 200 0 0.
     history.version_list()->setCurrentRow(1);
     ASSERT_TRUE(history.restore_button()->isEnabled());
@@ -118,7 +119,7 @@ TEST(HistoryWindow, RestoreBringsTheChosenPairBackAndListsTheReplacedOne) {
 
 TEST(HistoryWindow, AVersionThatNoLongerReadsIsListedWithItsFaultAndCannotBeRestored) {
     EditorWithHistory editor(Language::English);
-    const QList<SchemeVersion> versions = editor.session().scheme_versions().list();
+    const QList<SchemeVersion> versions = editor.session().context().scheme_versions().list();
     QFile::remove(versions[0].folder + "/TrackerScheme.res");
     TempGame::write(versions[1].folder + "/ClientScheme.res", "");
     HistoryWindow& history = editor.open_history();
