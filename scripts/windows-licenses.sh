@@ -53,8 +53,8 @@ mapfile -t packed < <(cd "$package" && find . -type f ! -path './licenses/*' ! -
 declare -A owner=() files_of=()
 problems=()
 for file in "${packed[@]}"; do
-  while IFS='|' read -r folder _ _ _ patterns; do
-    read -ra patterns <<<"$patterns"
+  while IFS='|' read -r folder _ _ _ pattern_list; do
+    read -ra patterns <<<"$pattern_list"
     for pattern in "${patterns[@]}"; do
       # shellcheck disable=SC2053 # the pattern is a glob on purpose
       if [[ "$file" == $pattern ]]; then
