@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Paletrix and opens it on a built-in demo game install under build/demo-game/.
 # Without a display the same editor runs headless, saves a screenshot of the main window once
 # start-up has finished and prints the PNG's path.

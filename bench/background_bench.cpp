@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of composing the menu background at start-up: the twelve 256x256 tiles of the factory
 // layout read from disk, decoded, painted onto the canvas and the canvas stretched to 800x600,
 // and the stretch alone.

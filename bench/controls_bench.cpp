@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the preview's colour repaint: one repaint_preview_colors on a real main window (every
 // property write and the twenty see-through blends of the menu scene and the mock-ups, with the
 // self-repainting controls brought up to date as the next paint would), against the sixteen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the in-game scene's first use, which start-up leaves for later: its 800x600 drawing made
 // and the picture decoded onto it, and the two mock-ups and their highlighted strips (their drawings
 // made too) blended from it in the scheme's colours (every colour half see-through, so that each blend does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the live preview and of undo: a transparency drag across 0..255 and a palette drag
 // over 256 field positions, each repainting the preview at every step, against the same number
 // of bare preview repaints; and undoing then redoing 1,000 steps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the menu scene's first use, which start-up leaves until the background and the scheme's
 // colours arrive: the composed 800x600 background taken as the scene's drawing, then the first
 // colour repaint, in which every preview control makes its surface and blends it (every colour

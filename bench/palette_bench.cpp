@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the colour palette's field: drawing the 256x256 field towards a hue (65,536 pixels
 // with double-precision steps and half-to-even rounding), the same inside the open dialog with
 // window events handled after every row, and moving the pick point (what a drag costs).

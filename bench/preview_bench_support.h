@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Pieces the preview benchmarks share: a background with detail everywhere, and a scheme whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the first use of each program module, which start-up leaves for later: loading the
 // module with the libraries it brings (Qt Multimedia, PulseAudio, libmpg123 for the song module;
 // libzip, libcrypto, bzip2 for the zip module) and making its root object. A module stays loaded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the editor's start-up: a bare Qt window of the editor's size that ends the
 // way `paletrix --screenshot FILE` does (once painted, wait 50 ms, grab the window, save it as a
 // PNG, quit). scripts/bench-startup.sh runs both as whole processes and compares them.

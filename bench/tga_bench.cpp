@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding speed of the TGA reader against stb_image on the same in-memory files. Both produce
 // 32-bit pixels in top-to-bottom row order from the same bytes.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 (posix threads).
 #
 # The Windows libraries (Qt, libmpg123, libzip, GoogleTest) live in one prefix built by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry for the background layout reader: any file, read as the program reads
 // backgroundlayout.txt, must give kept lines and tile lines that keep every rule the composer
 // relies on, without a memory error.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A fuzzing build (PALETRIX_BUILD_FUZZ=ON, clang only) compiles every target of the project with
 # the fuzzer's coverage counters and the address and undefined-behaviour sanitizers, so the fuzz
 # targets link the same libraries the program is made of. Included before the source folders.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay form of a fuzz target: the target's LLVMFuzzerTestOneInput, built with the ordinary
 // compiler and run once on each file named on the command line; a folder stands for the files
 // directly inside it (in name order, hidden files such as .gitkeep skipped). CTest runs it on the

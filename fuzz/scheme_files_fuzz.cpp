@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry for the scheme files: the input is split at its first NUL byte into a
 // TrackerScheme.res and a ClientScheme.res, which are read, parsed and written back exactly as
 // the Load and then the Save command do (on the scripted platform double, in a temporary game).

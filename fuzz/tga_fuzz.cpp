@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry for the TGA reader: any byte string must decode without a memory error,
 // give exactly width x height opaque pixels, and survive a write/read round trip unchanged.
 //

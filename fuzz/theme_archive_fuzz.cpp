@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry for theme import: the input is a zip archive held in memory. It is read within
 // the theme limits (read_theme_archive); each scheme file found is read and parsed as Load reads
 // a file (the other file of the pair comes from the factory scheme) and written back as Save and

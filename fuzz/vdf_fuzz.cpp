@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry for the reader of Steam's libraryfolders.vdf: any byte string must be read
 // without a memory error, give at most kMaxLibraries plausible paths, and the paths it gives
 // must read back the same when written out again as Steam writes them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the editor to a painted preview of the demo game (its 12 background tiles
 # composed, the scheme loaded) against a bare Qt window of the same size, both as whole
 # processes on Qt's offscreen platform, measured in one run. Both end the same way: once

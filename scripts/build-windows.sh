@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Paletrix for 64-bit Windows on Debian 12 and packs a portable zip and an installer.
 #
 #   scripts/build-windows.sh            everything: dependencies (once), program, tests, packages

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the demo game's pictures and song into the demo install given as $1.
 # The menu background tiles, the panel icon and the menu song are added here as the editor
 # learns to show and change them; the scheme files are left to the editor itself.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Paletrix needs to build, run and test.
 # Idempotent: when every package is present nothing is installed and apt is not touched.
 set -euo pipefail

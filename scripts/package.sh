@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Paletrix's Debian package and checks it with lintian:
 #   scripts/package.sh        ->  build/package/paletrix_<version>-<revision>_<arch>.deb
 # A build of its own in build/package (Debian's compiler and linker flags, no tests), then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the Windows build's tests under Wine (after scripts/build-windows.sh), then the program
 # itself: --version, export and render of a theme on the console, and a screenshot of the main
 # window on a virtual X server through Qt's windows platform. Exits non-zero on any failure and

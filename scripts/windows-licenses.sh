@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives the Windows package folder the licence of everything in it (scripts/build-windows.sh runs
 # it on the portable folder before packing the zip and the installer):
 #

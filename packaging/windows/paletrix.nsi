@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Paletrix installer for 64-bit Windows, built by scripts/build-windows.sh:
 ;   makensis -DVERSION=3.0 -DICON=<.ico> -DESTIMATED_KB=<size> -DPACKAGE_DIR=<folder>
 ;            -DFILE_LISTS=<folder> -DLICENSE_FILE=<LICENSE with CRLF line ends> -DOUT_FILE=<setup.exe>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/quiet_platform.h"
 
 Platform::Answer QuietPlatform::message_box(const QString& text, Buttons buttons, const QString&) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scheme_commands.h"
 
 #include "app/quiet_platform.h"

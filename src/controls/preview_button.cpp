@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/preview_button.h"
 
 PreviewButton::PreviewButton(QWidget* parent) : CaptionedControl(parent) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/preview_check_box.h"
 
 PreviewCheckBox::PreviewCheckBox(QWidget* parent) : CaptionedControl(parent) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/preview_list_box.h"
 
 #include "controls/preview_scroll_bar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/background_progress.h"
 
 #include "images/background_composer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/color_strip_controller.h"
 
 #include "editor/color_picker.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The repaint of every scheme colour onto the preview: the menu scene's controls with their
 // see-through backgrounds, the main-menu entries, and the in-game scene's scoreboard and
 // command-menu mock-ups.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The repaint of the scheme fonts onto the preview: the four fonts the preview can show, each
 // with its pixel height turned into the point size the game's menus show it at.
 

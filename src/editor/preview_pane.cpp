@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/preview_pane.h"
 
 #include "controls/preview_panel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/recent_colors.h"
 
 #include "editor/color_picker_field.h"

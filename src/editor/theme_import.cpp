@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/theme_import.h"
 
 #include "editor/panel_icon_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "images/panel_icon.h"
 
 #include "images/builtin_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The game's panel icon: the 16x16 picture in the title bar of the game's panels, kept in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "images/tga_writer.h"
 
 #include "images/codec/tga_codec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/mp3_length.h"
 
 #include "music/song_module.h"

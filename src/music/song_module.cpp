@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/song_module.h"
 
 #include "platform/program_modules.h"

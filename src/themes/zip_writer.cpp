@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "themes/zip_writer.h"
 
 #include "themes/zip_module.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every preview control at the preview's sizes with fixed colours, over a background
 // picture laid out as the menu scene, checks the documented pixel figures on the result and
 // keeps the picture as controls_gallery.png beside the test program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scroll bar and list: thumb placement and drag, arrow buttons, hover, the item store, click
 // selection and the whole-row height.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared control model: blending, capture insets, fixed sizes, caption centring, fonts, drop
 // shadow, and mouse routing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Panel, frame, button, label, text box and divider: looks that follow the mouse, events and
 // their edge cases.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check box, radio button, combo box, slider and progress bar: values, states and their rules.
 
 #include "control_test_util.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/about_dialog.h"
 #include "editor/frame_box.h"
 #include "editor/label_fit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/about_dialog.h"
 #include "editor/editing_strips.h"
 #include "editor/language_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/font_strip_controller.h"
 
 #include "editor/editing_strips.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/editing_strips.h"
 #include "editor/game_dialog.h"
 #include "editor/main_window.h"

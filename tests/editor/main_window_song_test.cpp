@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/editor_fixture.h"
 #include "editor/startup_song_dialog.h"
 #include "support/tone_mp3.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/main_window.h"
 #include "support/event_wait.h"
 #include "support/scripted_platform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview controls of the menu scene: names, places, stacking order, fonts and the sample
 // contents the window gives them at start.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/preview_button.h"
 #include "controls/preview_check_box.h"
 #include "controls/preview_combo_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/in_game_scene.h"
 #include "editor/main_window.h"
 #include "editor/menu_scene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "images/codec/tga_codec.h"
 #include "images/panel_icon.h"
 #include "images/picture_box.h"

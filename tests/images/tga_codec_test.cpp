@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "images/codec/tga_codec.h"
 
 #include "tga_file_builder.h"

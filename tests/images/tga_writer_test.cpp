@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "images/picture_box.h"
 #include "images/tga_reader.h"
 #include "images/tga_writer.h"

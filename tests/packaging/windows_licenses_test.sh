@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/windows-licenses.sh on a made-up Windows package folder: the program's files, a Qt DLL
 # built from a Debian source package (a small stand-in in a sources folder) and fonts of installed
 # Debian packages get their licence texts and their entries in THIRD-PARTY.txt; a file of no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/game_paths.h"
 #include "platform/qt_platform.h"
 #include "platform/text_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_platform.h"
 #include "platform/qt_translations.h"
 #include "support/event_wait.h"

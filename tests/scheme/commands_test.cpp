@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scheme/model_fixture.h"
 #include "platform/game_paths.h"
 #include "support/child_process.h"

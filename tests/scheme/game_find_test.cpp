@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/game_paths.h"
 #include "scheme/model_fixture.h"
 #include "support/fake_steam.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scheme/model_fixture.h"
 #include "scheme/number_reading.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scheme/model_fixture.h"
 #include "support/child_process.h"
 #include "support/temp_game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/recording_view.h"
 
 void RecordingView::color_list_filled() {

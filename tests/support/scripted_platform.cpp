@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/scripted_platform.h"
 
 Platform::Answer ScriptedPlatform::message_box(const QString& text, Buttons buttons, const QString& title) {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every translation file is complete and matches the program's texts: lupdate run over the sources
 # into a copy of each file finds no new text (it would be "unfinished") and no text the sources no
 # longer have (it would be "vanished" or "obsolete"), and the file itself has none of those either.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the demo game's menu background: a dusk skyline over water, 1024x768, cut into the
 // twelve 256x256 tiles the factory layout names, written with the program's own TGA writer,
 // plus a backgroundlayout.txt that places them. Everything is drawn here from a fixed seed, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's built-in pictures with QPainter, so that every picture shipped with the
 // program is our own: the window icon, the default 16x16 panel icon, the 800x600 in-game scene
 // behind the scoreboard and command-menu mock-ups, and the icons the installed program gives the

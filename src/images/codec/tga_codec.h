@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Truevision TGA decoding and encoding on plain byte buffers. No Qt, no widgets: the reader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "song_module/song_module_plugin.h"
 
 #include <QAudioOutput>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "zip_module/zip_module_plugin.h"
 
 #include <zip.h>
