@@ -104,7 +104,7 @@ COMO USAR
     </message>
     <message>
         <source>Controls Background</source>
-        <translation>Fundo dos controles</translation>
+        <translation>Controles: fundo</translation>
     </message>
     <message>
         <source>Windows Background</source>
@@ -112,7 +112,7 @@ COMO USAR
     </message>
     <message>
         <source>Controls Background Dark</source>
-        <translation>Fundo escuro dos controles</translation>
+        <translation>Controles: fundo escuro</translation>
     </message>
     <message>
         <source>Selection Background</source>
@@ -140,11 +140,11 @@ COMO USAR
     </message>
     <message>
         <source>Controls Text</source>
-        <translation>Texto dos controles</translation>
+        <translation>Controles: texto</translation>
     </message>
     <message>
         <source>Controls Text Bright</source>
-        <translation>Texto claro dos controles</translation>
+        <translation>Controles: texto claro</translation>
     </message>
     <message>
         <source>Title Text</source>
@@ -602,7 +602,7 @@ COMO USAR
     </message>
     <message>
         <source>Transparency</source>
-        <translation>Transparência</translation>
+        <translation>Transp.</translation>
     </message>
     <message>
         <source>Preview</source>

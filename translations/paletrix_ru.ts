@@ -112,7 +112,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Controls Background Dark</source>
-        <translation>Фон элементов тёмный</translation>
+        <translation>Фон элем. тёмный</translation>
     </message>
     <message>
         <source>Selection Background</source>
@@ -144,7 +144,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Controls Text Bright</source>
-        <translation>Текст элементов светлый</translation>
+        <translation>Текст элем. светлый</translation>
     </message>
     <message>
         <source>Title Text</source>
@@ -602,7 +602,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Transparency</source>
-        <translation>Прозрачность</translation>
+        <translation>Прозрачн.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -661,7 +661,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Transparent Color</source>
-        <translation>Прозрачный цвет</translation>
+        <translation>Прозр. цвет</translation>
     </message>
     <message>
         <source>PICK</source>

@@ -136,17 +136,10 @@ FontStrip::FontStrip(QWidget* parent) : FrameBox(parent) {
     underline_toggle_->setFont(underlined);
 }
 
-namespace {
-// The transparency strip's caption and percent figure: the caption from x 9, the figure from x 83
-// to x 112.
-const QRect kTransparencyCaption(9, 12, 74, 15);
-const QRect kPercentFigure(83, 15, 29, 11);
-} // namespace
-
 TransparencyStrip::TransparencyStrip(QWidget* parent) : FrameBox(parent) {
     prepare_frame(*this, "transparency_strip");
-    caption_ = strip_label("caption", "Transparency", kTransparencyCaption, this);
-    percent_label_ = strip_label("percent_label", "0 %", kPercentFigure, this);
+    caption_ = strip_label("caption", "Transparency", QRect(9, 12, 74, 15), this);
+    percent_label_ = strip_label("percent_label", "0 %", QRect(83, 15, 29, 11), this);
     // "MS Serif" is a Windows bitmap face; elsewhere the nearest small serif face stands in.
     QFont small_serif;
     small_serif.setFamilies(
@@ -161,19 +154,4 @@ TransparencyStrip::TransparencyStrip(QWidget* parent) : FrameBox(parent) {
     slider_->setPageStep(5);
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setTickInterval(15);
-}
-
-void TransparencyStrip::set_caption(const QString& text) {
-    caption_->setText(text);
-    const int width = caption_->fontMetrics().horizontalAdvance(text);
-    QRect caption = kTransparencyCaption;
-    QRect figure = kPercentFigure;
-    if (width > caption.width()) {
-        // A gap of 3 pixels before the figure, which keeps the width of "100 %".
-        const int widest_figure = percent_label_->fontMetrics().horizontalAdvance(QStringLiteral("100 %"));
-        figure.setLeft(std::min(caption.left() + width + 3, figure.right() + 1 - widest_figure));
-        caption.setRight(figure.left() - 1);
-    }
-    caption_->setGeometry(caption);
-    percent_label_->setGeometry(figure);
 }

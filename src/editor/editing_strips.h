@@ -130,11 +130,6 @@ public:
     QLabel* percent_label() const { return percent_label_; } // "0 %"
     TrackBar* slider() const { return slider_; }             // 0 to 255
 
-    // Shows `text` as the caption. A caption wider than its place moves the percent figure right
-    // to make room for it, as far as the figure keeps room for "100 %"; one that fits leaves both
-    // where they are.
-    void set_caption(const QString& text);
-
 private:
     QLabel* caption_ = nullptr;
     QLabel* percent_label_ = nullptr;

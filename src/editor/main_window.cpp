@@ -450,7 +450,7 @@ void MainWindow::apply_language_texts() {
     font_strip_->underline_toggle()->setToolTip(context().translate("MainWindow", "Underlined"));
     font_strip_->antialias_toggle()->setToolTip(context().translate("MainWindow", "Antialias"));
     font_strip_->drop_shadow_toggle()->setToolTip(context().translate("MainWindow", "Drop Shadow"));
-    transparency_strip_->set_caption(context().translate("MainWindow", "Transparency"));
+    transparency_strip_->caption()->setText(context().translate("MainWindow", "Transparency"));
     preview_->setTitle(context().translate("MainWindow", "Preview"));
     readability_mark_->show_for(document().model());
     undo_button_->setText(context().translate("MainWindow", "Undo"));

@@ -72,7 +72,8 @@ QString game_data_folder(Platform& platform, const QString& game_folder) {
         QDir(versions).entryList({QStringLiteral("*-") + hash}, QDir::Dirs | QDir::NoDotAndDotDot);
     if (!existing.isEmpty())
         return versions + u'/' + existing.first();
-    QString name = QFileInfo(path).fileName();
+    // Named as the player's folder is spelt; the hash holds the folded form.
+    QString name = QFileInfo(QDir::cleanPath(game_folder)).fileName();
     if (name.isEmpty())
         name = QStringLiteral("game");
     return versions + u'/' + name + u'-' + hash;

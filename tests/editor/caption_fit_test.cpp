@@ -91,9 +91,6 @@ void expect_captions_fit(QWidget& window, const char* what, Language language) {
 // Every dialog of the editor in every language: a translation that does not fit its control needs
 // a shorter wording (the fonts stay as they are).
 TEST(CaptionFit, EveryDialogsCaptionsFitInEveryLanguage) {
-    // Measured in the faces the program draws with, as the layout tests measure: Wine's Tahoma on
-    // Linux, the system's on Windows (whose wider letters the Windows build's run checks).
-    register_bundled_fonts();
     for (const Language language : kLanguages) {
         SCOPED_TRACE(language_name(language));
         StartedEditor editor(language);

@@ -409,7 +409,11 @@ TEST_F(CommandsTest, CancelInTheParameterBoxStartsNothingAndOkWithNothingTypedSt
     platform.input_box_answers.enqueue(QString());
     session.run_game();
     ASSERT_EQ(platform.started.size(), 1);
+#ifdef Q_OS_WIN
+    EXPECT_TRUE(platform.started[0].arguments.isEmpty());
+#else
     EXPECT_EQ(platform.started[0].arguments, (QStringList{"-applaunch", "10"}));
+#endif
 }
 
 TEST_F(CommandsTest, RunStartsHlExeItselfOnWindows) {

@@ -211,45 +211,6 @@ TEST_F(Layout, NoCaptionIsWiderThanItsControlInAnyLanguage) {
     }
 }
 
-// A transparency caption wider than its place (Windows' Tahoma writes "Прозрачность" wider than
-// Linux's) moves the percent figure right, 3 pixels after it, as far as the figure keeps room for
-// "100 %"; a caption that fits puts both back in their places.
-TEST_F(Layout, AWideTransparencyCaptionMovesThePercentFigure) {
-    ScriptedPlatform platform;
-    MainWindow window(platform);
-    TransparencyStrip& strip = *window.transparency_strip();
-    const QLabel& caption = *strip.caption();
-    const QLabel& figure = *strip.percent_label();
-    const QFontMetrics metrics = caption.fontMetrics();
-    const int widest_figure = figure.fontMetrics().horizontalAdvance(QStringLiteral("100 %"));
-    const QRect caption_place(9, 12, 74, 15);
-    const QRect figure_place(83, 15, 29, 11);
-    const QString english = caption.text();
-    ASSERT_LE(metrics.horizontalAdvance(english), caption_place.width());
-    QString wider = english;
-    while (metrics.horizontalAdvance(wider) <= caption_place.width())
-        wider += u'.';
-    // 3 pixels after the caption, unless the figure would lose the room of "100 %".
-    const int figure_left = std::min(caption_place.x() + metrics.horizontalAdvance(wider) + 3,
-                                     figure_place.right() + 1 - widest_figure);
-    ASSERT_GT(figure_left, figure_place.x());
-
-    strip.set_caption(wider);
-    EXPECT_EQ(caption.text(), wider);
-    EXPECT_EQ(figure.geometry(), QRect(QPoint(figure_left, figure_place.y()), figure_place.bottomRight()));
-    EXPECT_EQ(caption.geometry(),
-              QRect(caption_place.topLeft(), QPoint(figure_left - 1, caption_place.bottom())));
-
-    // Far too wide: the figure keeps the room of "100 %", the caption what is left.
-    strip.set_caption(wider + wider);
-    EXPECT_EQ(figure.geometry(), QRect(figure_place.right() + 1 - widest_figure, 15, widest_figure, 11));
-    EXPECT_EQ(caption.geometry().right() + 1, figure.x());
-
-    strip.set_caption(english);
-    EXPECT_EQ(caption.geometry(), caption_place);
-    EXPECT_EQ(figure.geometry(), figure_place);
-}
-
 // Controls that share a parent never overlap, except the two scenes, which take turns.
 TEST_F(Layout, NoTwoControlsOverlap) {
     ScriptedPlatform platform;

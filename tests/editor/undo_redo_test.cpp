@@ -336,8 +336,8 @@ TEST(UndoButtons, SitBetweenMusicAndGameWithUnclippedCaptionsInEveryLanguage) {
          "Отменить прозрачность «Фон элементов»", "Повторить прозрачность «Фон элементов»",
          "Отменить сброс к стандартной схеме"},
         {Language::BrazilianPortuguese, "Desfazer", "Refazer", "Desfazer a cor de \"Texto base\"",
-         "Desfazer a transparência de \"Fundo dos controles\"",
-         "Refazer a transparência de \"Fundo dos controles\"", "Desfazer a restauração do padrão"},
+         "Desfazer a transparência de \"Controles: fundo\"",
+         "Refazer a transparência de \"Controles: fundo\"", "Desfazer a restauração do padrão"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(language_name(c.language));
