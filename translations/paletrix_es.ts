@@ -71,6 +71,11 @@ CÓMO SE USA
         <source>Author Notes</source>
         <translation>Notas Del Autor</translation>
     </message>
+    <message>
+        <source>MMM d yyyy</source>
+        <extracomment>The format of the build date in the credits, as Qt&apos;s QLocale::toString(QDate, format) takes it: d the day, MMM or MMMM the month&apos;s short or full name, yyyy the year; text in single quotes is written as it is. Month names come in the interface language.</extracomment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundProgress</name>
@@ -572,6 +577,14 @@ CÓMO SE USA
         <source>Drop Shadow</source>
         <translation>Drop Shadow</translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer %1</translation>
+    </message>
 </context>
 <context>
     <name>PanelIconDialog</name>
@@ -626,6 +639,10 @@ CÓMO SE USA
     <message>
         <source>Opaque</source>
         <translation>Opaque</translation>
+    </message>
+    <message>
+        <source>Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico</source>
+        <translation>Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico</translation>
     </message>
 </context>
 <context>
@@ -796,6 +813,10 @@ CÓMO SE USA
     <message>
         <source>File Missing %1</source>
         <translation>Falta El Archivo %1</translation>
+    </message>
+    <message>
+        <source>Mp3 Files (*.mp3)|*.mp3</source>
+        <translation>Mp3 Files (*.mp3)|*.mp3</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,11 @@ COMO USAR
         <source>Author Notes</source>
         <translation>Notas Do Autor</translation>
     </message>
+    <message>
+        <source>MMM d yyyy</source>
+        <extracomment>The format of the build date in the credits, as Qt&apos;s QLocale::toString(QDate, format) takes it: d the day, MMM or MMMM the month&apos;s short or full name, yyyy the year; text in single quotes is written as it is. Month names come in the interface language.</extracomment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundProgress</name>
@@ -276,47 +281,47 @@ COMO USAR
     <name>EditStep</name>
     <message>
         <source>Colour Of %1</source>
-        <translation>Cor De %1</translation>
+        <translation>a cor de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Transparency Of %1</source>
-        <translation>Transparência De %1</translation>
+        <translation>a transparência de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Font Of %1</source>
-        <translation>Fonte De %1</translation>
+        <translation>a fonte de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Size Of %1</source>
-        <translation>Tamanho De %1</translation>
+        <translation>o tamanho de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Italic Of %1</source>
-        <translation>Itálico De %1</translation>
+        <translation>o itálico de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Underline Of %1</source>
-        <translation>Sublinhado De %1</translation>
+        <translation>o sublinhado de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Antialias Of %1</source>
-        <translation>Suavização De %1</translation>
+        <translation>a suavização de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Drop Shadow Of %1</source>
-        <translation>Sombra De %1</translation>
+        <translation>a sombra de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Factory Default</source>
-        <translation>Padrão</translation>
+        <translation>a restauração do padrão</translation>
     </message>
     <message>
         <source>Load Cs Scheme</source>
-        <translation>Carregar Esquema Do Cs</translation>
+        <translation>o carregamento do esquema</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Importar</translation>
+        <translation>a importação</translation>
     </message>
 </context>
 <context>
@@ -572,6 +577,14 @@ COMO USAR
         <source>Drop Shadow</source>
         <translation>Sombra</translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Desfazer %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Refazer %1</translation>
+    </message>
 </context>
 <context>
     <name>PanelIconDialog</name>
@@ -626,6 +639,10 @@ COMO USAR
     <message>
         <source>Opaque</source>
         <translation>Opaco</translation>
+    </message>
+    <message>
+        <source>Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico</source>
+        <translation>Arquivos de imagem (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico</translation>
     </message>
 </context>
 <context>
@@ -796,6 +813,10 @@ COMO USAR
     <message>
         <source>File Missing %1</source>
         <translation>Arquivo Ausente %1</translation>
+    </message>
+    <message>
+        <source>Mp3 Files (*.mp3)|*.mp3</source>
+        <translation>Arquivos MP3 (*.mp3)|*.mp3</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,11 @@ HOW TO USE IT
         <source>Author Notes</source>
         <translation>Заметки автора</translation>
     </message>
+    <message>
+        <source>MMM d yyyy</source>
+        <extracomment>The format of the build date in the credits, as Qt&apos;s QLocale::toString(QDate, format) takes it: d the day, MMM or MMMM the month&apos;s short or full name, yyyy the year; text in single quotes is written as it is. Month names come in the interface language.</extracomment>
+        <translation>d MMMM yyyy &apos;г&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundProgress</name>
@@ -276,43 +281,43 @@ HOW TO USE IT
     <name>EditStep</name>
     <message>
         <source>Colour Of %1</source>
-        <translation>цвет: %1</translation>
+        <translation>цвет «%1»</translation>
     </message>
     <message>
         <source>Transparency Of %1</source>
-        <translation>прозрачность: %1</translation>
+        <translation>прозрачность «%1»</translation>
     </message>
     <message>
         <source>Font Of %1</source>
-        <translation>шрифт: %1</translation>
+        <translation>шрифт «%1»</translation>
     </message>
     <message>
         <source>Size Of %1</source>
-        <translation>размер: %1</translation>
+        <translation>размер «%1»</translation>
     </message>
     <message>
         <source>Italic Of %1</source>
-        <translation>курсив: %1</translation>
+        <translation>курсив «%1»</translation>
     </message>
     <message>
         <source>Underline Of %1</source>
-        <translation>подчёркивание: %1</translation>
+        <translation>подчёркивание «%1»</translation>
     </message>
     <message>
         <source>Antialias Of %1</source>
-        <translation>сглаживание: %1</translation>
+        <translation>сглаживание «%1»</translation>
     </message>
     <message>
         <source>Drop Shadow Of %1</source>
-        <translation>тень: %1</translation>
+        <translation>тень «%1»</translation>
     </message>
     <message>
         <source>Factory Default</source>
-        <translation>сброс по умолчанию</translation>
+        <translation>сброс к стандартной схеме</translation>
     </message>
     <message>
         <source>Load Cs Scheme</source>
-        <translation>загрузка схемы CS</translation>
+        <translation>загрузку схемы CS</translation>
     </message>
     <message>
         <source>Import</source>
@@ -418,7 +423,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Redo</source>
-        <translation>Вернуть</translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Import Theme</source>
@@ -572,6 +577,14 @@ HOW TO USE IT
         <source>Drop Shadow</source>
         <translation>Тень</translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить %1</translation>
+    </message>
 </context>
 <context>
     <name>PanelIconDialog</name>
@@ -626,6 +639,10 @@ HOW TO USE IT
     <message>
         <source>Opaque</source>
         <translation>Непрозрачный</translation>
+    </message>
+    <message>
+        <source>Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico</source>
+        <translation>Картинки (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico</translation>
     </message>
 </context>
 <context>
@@ -796,6 +813,10 @@ HOW TO USE IT
     <message>
         <source>File Missing %1</source>
         <translation>Нет файла %1</translation>
+    </message>
+    <message>
+        <source>Mp3 Files (*.mp3)|*.mp3</source>
+        <translation>Файлы MP3 (*.mp3)|*.mp3</translation>
     </message>
 </context>
 <context>

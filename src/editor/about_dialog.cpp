@@ -6,7 +6,9 @@
 #include "editor/frame_box.h"
 #include "editor/label_fit.h"
 
+#include <QDate>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 
 namespace {
@@ -49,6 +51,11 @@ const char* const kNotes = QT_TRANSLATE_NOOP(
     "3. Press the Save button to write your scheme into the game.\n"
     "4. Press Factory Default whenever you want the game's own colours back (then Save).\n");
 
+// The day this file was compiled.
+QDate compile_date() {
+    return QLocale::c().toDate(QStringLiteral(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
+}
+
 QPlainTextEdit* notes_box(const char* name, const QString& text, QWidget* parent) {
     auto* box = new QPlainTextEdit(text, parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -64,6 +71,19 @@ QPlainTextEdit* notes_box(const char* name, const QString& text, QWidget* parent
 
 } // namespace
 
+QString build_date_text(const QDate& date, Language language) {
+    if (language == Language::English)
+        return QStringLiteral("%1 %2 %3")
+            .arg(QLocale::c().toString(date, QStringLiteral("MMM")))
+            .arg(date.day(), 2)
+            .arg(date.year());
+    //: The format of the build date in the credits, as Qt's QLocale::toString(QDate, format) takes
+    //: it: d the day, MMM or MMMM the month's short or full name, yyyy the year; text in single
+    //: quotes is written as it is. Month names come in the interface language.
+    const char* const format = QT_TRANSLATE_NOOP("AboutDialog", "MMM d yyyy");
+    return QLocale(language_code(language)).toString(date, translated_text(language, "AboutDialog", format));
+}
+
 AboutDialog::AboutDialog(Language language) : QWidget(nullptr) {
     setObjectName(QStringLiteral("about_dialog"));
     const auto translate = [language](const char* context, const char* source_text) {
@@ -77,9 +97,10 @@ AboutDialog::AboutDialog(Language language) : QWidget(nullptr) {
 
     credits_frame_ = new FrameBox(this);
     credits_frame_->setGeometry(8, 1, 439, 100);
-    credits_label_ = new QLabel(translated_text(language, "AboutDialog", kCredits)
-                                    .arg(QStringLiteral(PALETRIX_VERSION), QStringLiteral(__DATE__)),
-                                credits_frame_);
+    credits_label_ =
+        new QLabel(translated_text(language, "AboutDialog", kCredits)
+                       .arg(QStringLiteral(PALETRIX_VERSION), build_date_text(compile_date(), language)),
+                   credits_frame_);
     credits_label_->setGeometry(6, 14, 426, 80);
     credits_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     credits_label_->setWordWrap(true);

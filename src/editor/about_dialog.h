@@ -5,8 +5,13 @@
 #include <QWidget>
 
 class FrameBox;
+class QDate;
 class QLabel;
 class QPlainTextEdit;
+
+// The day the program was built as the credits write it in `language`: each translation gives
+// its language's date format; English keeps the compiler's own form ("Jan  5 2025").
+QString build_date_text(const QDate& date, Language language);
 
 // The about dialog: the program's credits and its notes, in the language it was opened in.
 class AboutDialog : public QWidget {

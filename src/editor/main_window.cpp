@@ -174,12 +174,13 @@ void MainWindow::update_undo_buttons() {
     const EditStep* redo_step = history.redo_step();
     undo_button_->setEnabled(undo_step != nullptr);
     redo_button_->setEnabled(redo_step != nullptr);
-    const QString undo_word = session_.translate("MainWindow", "Undo");
-    const QString redo_word = session_.translate("MainWindow", "Redo");
-    undo_button_->setToolTip(undo_step ? undo_word + QLatin1Char(' ') + session_.edit_name(*undo_step)
-                                       : undo_word);
-    redo_button_->setToolTip(redo_step ? redo_word + QLatin1Char(' ') + session_.edit_name(*redo_step)
-                                       : redo_word);
+    // The verb and the step's name make one text, so that each language joins them its own way.
+    undo_button_->setToolTip(
+        undo_step ? session_.translate("MainWindow", "Undo %1").arg(session_.edit_name(*undo_step))
+                  : session_.translate("MainWindow", "Undo"));
+    redo_button_->setToolTip(
+        redo_step ? session_.translate("MainWindow", "Redo %1").arg(session_.edit_name(*redo_step))
+                  : session_.translate("MainWindow", "Redo"));
 }
 
 void MainWindow::show_edited_item(const EditStep& step) {

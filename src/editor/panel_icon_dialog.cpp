@@ -256,7 +256,7 @@ void PanelIconDialog::icon_source_chosen(bool custom) {
 void PanelIconDialog::browse_for_picture() {
     const QString chosen = session_.platform().open_file_dialog(
         session_.translate("PanelIconDialog", "Pick Any Picture You Like"),
-        QStringLiteral("Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico"));
+        session_.translate("PanelIconDialog", "Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico"));
     if (chosen.isEmpty())
         return;
     const QString extension = chosen.right(4).toLower();

@@ -337,8 +337,9 @@ void StartupSongDialog::custom_clicked() {
 }
 
 void StartupSongDialog::browse_clicked() {
-    const QString chosen = platform_.open_file_dialog(translate("StartupSongDialog", "Pick Any Mp3 You Like"),
-                                                      QStringLiteral("Mp3 Files (*.mp3)|*.mp3"));
+    const QString chosen =
+        platform_.open_file_dialog(translate("StartupSongDialog", "Pick Any Mp3 You Like"),
+                                   translate("StartupSongDialog", "Mp3 Files (*.mp3)|*.mp3"));
     if (chosen.isEmpty())
         return;
     if (chosen.right(4).toLower() == QLatin1String(".mp3")) {

@@ -1,8 +1,11 @@
 #include "editor/about_dialog.h"
 #include "editor/frame_box.h"
 #include "editor/label_fit.h"
+#include "support/language_name.h"
 
+#include <QDate>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -34,6 +37,47 @@ TEST(AboutCredits, ShowTheVersionAndAllFiveLinesInBothLanguages) {
         EXPECT_EQ(lines[4], language == Language::English ? "Free to use, copy and share"
                                                           : "Libre para usar, copiar y compartir");
         expect_whole_credits_shown(notes);
+    }
+}
+
+// The build date as each language writes dates; English keeps the compiler's own form.
+TEST(AboutCredits, TheBuildDateIsWrittenAsTheLanguageWritesDates) {
+    const struct {
+        Language language;
+        QDate date;
+        const char* text;
+    } cases[] = {
+        {Language::English, {2025, 1, 5}, "Jan  5 2025"},
+        {Language::English, {2026, 12, 13}, "Dec 13 2026"},
+        {Language::Spanish, {2025, 1, 5}, "5 de enero de 2025"},
+        {Language::Russian, {2025, 1, 5}, "5 января 2025 г."},
+        {Language::Russian, {2026, 12, 13}, "13 декабря 2026 г."},
+        {Language::BrazilianPortuguese, {2026, 12, 13}, "13 de dezembro de 2026"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(build_date_text(c.date, c.language), QString::fromUtf8(c.text))
+            << language_name(c.language);
+
+    // The credits' second line: the words of the language, then a date it can read back.
+    const struct {
+        Language language;
+        QLocale locale;
+        const char* built_on;
+        const char* format;
+    } credits[] = {
+        {Language::English, QLocale::c(), "Built on ", "MMM d yyyy"},
+        {Language::Spanish, QLocale(QStringLiteral("es")), "Compilado el ", "d 'de' MMMM 'de' yyyy"},
+        {Language::Russian, QLocale(QStringLiteral("ru")), "Собрано ", "d MMMM yyyy 'г'."},
+        {Language::BrazilianPortuguese, QLocale(QStringLiteral("pt_BR")), "Compilado em ",
+         "d 'de' MMMM 'de' yyyy"},
+    };
+    for (const auto& c : credits) {
+        SCOPED_TRACE(language_name(c.language));
+        AboutDialog notes(c.language);
+        const QString line = notes.credits_label()->text().split('\n').value(1);
+        ASSERT_TRUE(line.startsWith(QString::fromUtf8(c.built_on))) << line.toStdString();
+        const QString date = line.mid(QString::fromUtf8(c.built_on).size()).simplified();
+        EXPECT_TRUE(c.locale.toDate(date, QString::fromUtf8(c.format)).isValid()) << line.toStdString();
     }
 }
 

@@ -2,7 +2,9 @@
 #include "editor/editing_strips.h"
 #include "editor/language_dialog.h"
 #include "editor/menu_scene.h"
+#include "editor/panel_icon_dialog.h"
 #include "editor/preview_pane.h"
+#include "editor/startup_song_dialog.h"
 #include "editor_fixture.h"
 
 #include <QComboBox>
@@ -308,4 +310,42 @@ TEST(LanguageDialog, SwitchingToRussianChangesEveryTextAndBothListsAndBack) {
     EXPECT_EQ(items_of(*window.font_strip()->item_list()), english_fonts);
     EXPECT_EQ(editor.config(), editor.expected_config(Language::English));
     EXPECT_EQ(editor.platform.dialog_languages.last(), Language::English);
+}
+
+// The file dialogs' filters follow the interface language; their patterns stay as they are.
+TEST(FileDialogs, FiltersAreInTheInterfaceLanguageWithTheSamePatterns) {
+    const QStringList english{"Themes (*.zip *.res)|*.zip;*.res", "Zip Archive|*.zip",
+                              "Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico",
+                              "Mp3 Files (*.mp3)|*.mp3"};
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(language_name(language));
+        StartedEditor editor(language);
+        MainWindow& window = *editor.window;
+        window.import_button()->click();
+        window.export_button()->click();
+        window.panel_icon_button()->click();
+        ASSERT_NE(window.panel_icon_dialog(), nullptr);
+        window.panel_icon_dialog()->custom_icon_option()->click();
+        window.panel_icon_dialog()->browse_button()->click();
+        window.panel_icon_dialog()->close();
+        StartupSongDialog song(editor.platform, language, editor.game.hl_path());
+        song.findChild<QAbstractButton*>("custom_song_option")->click();
+        song.findChild<QAbstractButton*>("browse_button")->click();
+
+        // Import, export, panel icon, song.
+        const QVector<QString>& opened = editor.platform.file_dialog_filters;
+        ASSERT_EQ(opened.size(), 3);
+        ASSERT_EQ(editor.platform.save_dialogs.size(), 1);
+        const QStringList filters{opened[0], editor.platform.save_dialogs[0].value(1), opened[1], opened[2]};
+        for (qsizetype i = 0; i < filters.size(); ++i) {
+            SCOPED_TRACE(english[i].toStdString());
+            EXPECT_EQ(filters[i].section(u'|', 1), english[i].section(u'|', 1));
+            const QString description = filters[i].section(u'|', 0, 0);
+            if (language == Language::English) {
+                EXPECT_EQ(filters[i], english[i]);
+            } else if (language == Language::Russian || language == Language::BrazilianPortuguese) {
+                EXPECT_NE(description, english[i].section(u'|', 0, 0)) << description.toStdString();
+            }
+        }
+    }
 }

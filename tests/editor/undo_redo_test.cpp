@@ -313,16 +313,37 @@ TEST_F(UndoTest, KeysWorkInTheWindowButNotWhileADialogIsOpen) {
     EXPECT_EQ(lines(), loaded);
 }
 
-TEST(UndoButtons, SitBetweenMusicAndGameWithUnclippedCaptionsInBothLanguages) {
-    for (const Language language : {Language::English, Language::Spanish}) {
-        SCOPED_TRACE(language_name(language));
-        StartedEditor editor(language);
+TEST(UndoButtons, SitBetweenMusicAndGameWithUnclippedCaptionsInEveryLanguage) {
+    // Each tooltip is one text of its language: the verb and the step's name as the language
+    // joins them.
+    const struct {
+        Language language;
+        const char *undo, *redo;
+        const char *undo_colour, *undo_transparency, *redo_transparency, *undo_factory_default;
+    } cases[] = {
+        {Language::English, "Undo", "Redo", "Undo Colour Of Base Text",
+         "Undo Transparency Of Controls Background", "Redo Transparency Of Controls Background",
+         "Undo Factory Default"},
+        {Language::Spanish, "Deshacer", "Rehacer", "Deshacer Color De Texto Base",
+         "Deshacer Transparencia De Fondo De Controles", "Rehacer Transparencia De Fondo De Controles",
+         "Deshacer Predeterminado"},
+        {Language::Russian, "Отменить", "Повторить", "Отменить цвет «Основной текст»",
+         "Отменить прозрачность «Фон элементов»", "Повторить прозрачность «Фон элементов»",
+         "Отменить сброс к стандартной схеме"},
+        {Language::BrazilianPortuguese, "Desfazer", "Refazer", "Desfazer a cor de \"Texto Base\"",
+         "Desfazer a transparência de \"Fundo Dos Controles\"",
+         "Refazer a transparência de \"Fundo Dos Controles\"", "Desfazer a restauração do padrão"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(language_name(c.language));
+        StartedEditor editor(c.language);
         MainWindow& window = *editor.window;
         QPushButton* undo = window.undo_button();
         QPushButton* redo = window.redo_button();
-        EXPECT_EQ(undo->text(), language == Language::English ? "Undo" : "Deshacer");
-        EXPECT_EQ(redo->text(), language == Language::English ? "Redo" : "Rehacer");
+        EXPECT_EQ(undo->text(), QString::fromUtf8(c.undo));
+        EXPECT_EQ(redo->text(), QString::fromUtf8(c.redo));
         EXPECT_EQ(undo->toolTip(), undo->text());
+        EXPECT_EQ(redo->toolTip(), redo->text());
         EXPECT_FALSE(undo->isEnabled());
         EXPECT_FALSE(redo->isEnabled());
 
@@ -338,12 +359,15 @@ TEST(UndoButtons, SitBetweenMusicAndGameWithUnclippedCaptionsInBothLanguages) {
         // A step names its item in the window's language.
         window.select_color_item(editor.session().color_list_index("BaseText", true));
         window.color_strip()->factory_color_button()->click();
-        EXPECT_EQ(undo->toolTip(),
-                  language == Language::English ? "Undo Colour Of Base Text" : "Deshacer Color De Texto Base");
+        EXPECT_EQ(undo->toolTip(), QString::fromUtf8(c.undo_colour));
         window.select_color_item(editor.session().color_list_index("ControlBG", true));
         QTest::keyClick(window.transparency_strip()->slider(), Qt::Key_Right);
-        EXPECT_EQ(undo->toolTip(), language == Language::English ? "Undo Transparency Of Controls Background"
-                                                                 : "Deshacer Transparencia De Fondo De Controles");
+        EXPECT_EQ(undo->toolTip(), QString::fromUtf8(c.undo_transparency));
+        undo->click();
+        EXPECT_EQ(redo->toolTip(), QString::fromUtf8(c.redo_transparency));
+        // A step of the whole scheme.
+        window.factory_default_button()->click();
+        EXPECT_EQ(undo->toolTip(), QString::fromUtf8(c.undo_factory_default));
     }
 }
 
