@@ -56,20 +56,20 @@ Versão 3.0
 Versão 2.0
 - Fontes: tipo de letra, tamanho, itálico, sublinhado, suavização e sombra das fontes do menu.
 - Controle de transparência para as cores que o jogo desenha transparentes.
-- Padrão traz de volta o esquema original do jogo a qualquer momento.
+- O botão Restaurar padrão traz de volta o esquema original do jogo a qualquer momento.
 - Abra o jogo direto do editor.
 
 COMO USAR
 
 1. Na primeira vez, o programa pergunta onde está o hl.exe do jogo. Ele guarda o local, então a pergunta é feita só uma vez.
 2. Escolha o item que quer mudar na lista de cores ou de fontes e mude: a prévia mostra o resultado na hora.
-3. Clique no botão Salvar para gravar o seu esquema no jogo.
-4. Clique em Padrão quando quiser as cores originais do jogo de volta (depois Salve).
+3. Clique em Salvar esquema para gravar as suas mudanças no jogo.
+4. Clique em Restaurar padrão quando quiser as cores originais do jogo de volta (depois salve).
 </translation>
     </message>
     <message>
         <source>Author Notes</source>
-        <translation>Notas Do Autor</translation>
+        <translation>Notas do autor</translation>
     </message>
     <message>
         <source>MMM d yyyy</source>
@@ -81,133 +81,133 @@ COMO USAR
     <name>BackgroundProgress</name>
     <message>
         <source>Loading Background...</source>
-        <translation>Carregando Fundo...</translation>
+        <translation>Carregando o fundo...</translation>
     </message>
     <message>
         <source>The File/Path &quot;%1&quot; Doesn&apos;t exists.</source>
-        <translation>O Arquivo/Caminho &quot;%1&quot; Não Existe.</translation>
+        <translation>O arquivo ou caminho &quot;%1&quot; não existe.</translation>
     </message>
     <message>
         <source>Error Reading BackgroundLayout.txt in line (%1). File Damaged/Corrupt.</source>
-        <translation>Erro Ao Ler BackgroundLayout.txt Na Linha (%1). Arquivo Danificado/Corrompido.</translation>
+        <translation>Erro ao ler BackgroundLayout.txt na linha (%1). Arquivo danificado ou corrompido.</translation>
     </message>
 </context>
 <context>
     <name>ColorItem</name>
     <message>
         <source>Border Bright</source>
-        <translation>Borda Clara</translation>
+        <translation>Borda clara</translation>
     </message>
     <message>
         <source>Border Dark</source>
-        <translation>Borda Escura</translation>
+        <translation>Borda escura</translation>
     </message>
     <message>
         <source>Controls Background</source>
-        <translation>Fundo Dos Controles</translation>
+        <translation>Controles: fundo</translation>
     </message>
     <message>
         <source>Windows Background</source>
-        <translation>Fundo Das Janelas</translation>
+        <translation>Fundo das janelas</translation>
     </message>
     <message>
         <source>Controls Background Dark</source>
-        <translation>Fundo Escuro Dos Controles</translation>
+        <translation>Controles: fundo escuro</translation>
     </message>
     <message>
         <source>Selection Background</source>
-        <translation>Fundo Da Seleção</translation>
+        <translation>Fundo da seleção</translation>
     </message>
     <message>
         <source>Lists Background</source>
-        <translation>Fundo Das Listas</translation>
+        <translation>Fundo das listas</translation>
     </message>
     <message>
         <source>Base Text</source>
-        <translation>Texto Base</translation>
+        <translation>Texto base</translation>
     </message>
     <message>
         <source>Base Text Bright</source>
-        <translation>Texto Base Claro</translation>
+        <translation>Texto base claro</translation>
     </message>
     <message>
         <source>Selection Foreground</source>
-        <translation>Texto Da Seleção</translation>
+        <translation>Texto da seleção</translation>
     </message>
     <message>
         <source>Base Text Dark</source>
-        <translation>Texto Base Escuro</translation>
+        <translation>Texto base escuro</translation>
     </message>
     <message>
         <source>Controls Text</source>
-        <translation>Texto Dos Controles</translation>
+        <translation>Controles: texto</translation>
     </message>
     <message>
         <source>Controls Text Bright</source>
-        <translation>Texto Dos Controles Claro</translation>
+        <translation>Controles: texto claro</translation>
     </message>
     <message>
         <source>Title Text</source>
-        <translation>Texto Do Título</translation>
+        <translation>Texto do título</translation>
     </message>
     <message>
         <source>Slider Ticks</source>
-        <translation>Marcas Do Slider</translation>
+        <translation>Marcas do slider</translation>
     </message>
     <message>
         <source>Slider Track</source>
-        <translation>Trilho Do Slider</translation>
+        <translation>Trilho do slider</translation>
     </message>
     <message>
         <source>Desktop Menu</source>
-        <translation>Menu Principal</translation>
+        <translation>Menu principal</translation>
     </message>
     <message>
         <source>Desktop Menu Selected</source>
-        <translation>Menu Principal Selecionado</translation>
+        <translation>Menu principal: seleção</translation>
     </message>
     <message>
         <source>CommandMenu Background</source>
-        <translation>Fundo Do Menu De Comandos</translation>
+        <translation>Comandos: fundo</translation>
     </message>
     <message>
         <source>Scores Background</source>
-        <translation>Fundo Do Placar</translation>
+        <translation>Placar: fundo</translation>
     </message>
     <message>
         <source>Command/Scores Borders</source>
-        <translation>Bordas Do Menu/Placar</translation>
+        <translation>Comandos/placar: bordas</translation>
     </message>
     <message>
         <source>CommandMenu Selection</source>
-        <translation>Seleção No Menu De Comandos</translation>
+        <translation>Comandos: seleção</translation>
     </message>
     <message>
         <source>Scores Selection</source>
-        <translation>Seleção No Placar</translation>
+        <translation>Placar: seleção</translation>
     </message>
     <message>
         <source>Scores Title Text</source>
-        <translation>Título Do Placar</translation>
+        <translation>Placar: título</translation>
     </message>
     <message>
         <source>CommandMenu Text</source>
-        <translation>Texto Do Menu De Comandos</translation>
+        <translation>Comandos: texto</translation>
     </message>
     <message>
         <source>CommandMenu Selection Text</source>
-        <translation>Texto Selecionado No Menu De Comandos</translation>
+        <translation>Comandos: texto da sel.</translation>
     </message>
 </context>
 <context>
     <name>ColorPicker</name>
     <message>
         <source>Color Palette</source>
-        <translation>Paleta De Cores</translation>
+        <translation>Paleta de cores</translation>
     </message>
     <message>
         <source>Select Color:</source>
-        <translation>Escolha Uma Cor:</translation>
+        <translation>Escolha uma cor:</translation>
     </message>
     <message>
         <source>  Color Information  </source>
@@ -215,7 +215,7 @@ COMO USAR
     </message>
     <message>
         <source>  System Colors  </source>
-        <translation>  Cores Do Sistema  </translation>
+        <translation>  Cores do sistema  </translation>
     </message>
     <message>
         <source>Red:</source>
@@ -255,7 +255,7 @@ COMO USAR
     </message>
     <message>
         <source>Type A Colour As #RRGGBB</source>
-        <translation>Digite Uma Cor Como #RRGGBB</translation>
+        <translation>Digitar uma cor como #RRGGBB</translation>
     </message>
     <message>
         <source>Pick</source>
@@ -263,7 +263,7 @@ COMO USAR
     </message>
     <message>
         <source>Take The Colour Of A Point Of The Preview (Escape Cancels)</source>
-        <translation>Pega A Cor De Um Ponto Da Prévia (Escape Cancela)</translation>
+        <translation>Pegar a cor de um ponto da prévia (Escape cancela)</translation>
     </message>
     <message>
         <source>Recent:</source>
@@ -274,7 +274,7 @@ COMO USAR
     <name>ColorStrip</name>
     <message>
         <source>Cant Edit Transparency For This Item.</source>
-        <translation>Não Dá Para Mudar A Transparência Deste Item.</translation>
+        <translation>A transparência deste item não pode ser alterada.</translation>
     </message>
 </context>
 <context>
@@ -332,26 +332,26 @@ COMO USAR
     </message>
     <message>
         <source>List Items</source>
-        <translation>Itens De Lista</translation>
+        <translation>Itens de lista</translation>
     </message>
     <message>
         <source>Slider Ticks</source>
-        <translation>Marcas Do Slider</translation>
+        <translation>Marcas do slider</translation>
     </message>
     <message>
         <source>Desktop Menu</source>
-        <translation>Menu Principal</translation>
+        <translation>Menu principal</translation>
     </message>
 </context>
 <context>
     <name>FontStrip</name>
     <message>
         <source>No System Fonts Available. Critical Error, Cant Continue !</source>
-        <translation>Nenhuma Fonte Instalada No Sistema. Erro Crítico, Não Dá Para Continuar!</translation>
+        <translation>Nenhuma fonte instalada no sistema. Erro crítico, não é possível continuar!</translation>
     </message>
     <message>
         <source>Font Not Found.<byte value="xd"/>Setting Default Font.</source>
-        <translation>Fonte Não Encontrada.<byte value="xd"/>Será Usada A Fonte Padrão.</translation>
+        <translation>Fonte não encontrada.<byte value="xd"/>Será usada a fonte padrão.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -366,11 +366,11 @@ COMO USAR
     </message>
     <message>
         <source>In Use:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Installs Found: None</source>
-        <translation>Em Uso:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Instalações Encontradas: Nenhuma</translation>
+        <translation>Em uso:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Instalações encontradas: nenhuma</translation>
     </message>
     <message>
         <source>In Use:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Installs Found:</source>
-        <translation>Em Uso:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Instalações Encontradas:</translation>
+        <translation>Em uso:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Instalações encontradas:</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -389,19 +389,19 @@ COMO USAR
     <name>ItemUpdate</name>
     <message>
         <source>Unrecognized Error001 Updating Font On List1</source>
-        <translation>Erro001 Desconhecido Ao Atualizar A Fonte Na List1</translation>
+        <translation>Erro desconhecido 001 ao atualizar a fonte na List1</translation>
     </message>
     <message>
         <source>Unrecognized Error001 Updating Font On List3</source>
-        <translation>Erro001 Desconhecido Ao Atualizar A Fonte Na List3</translation>
+        <translation>Erro desconhecido 001 ao atualizar a fonte na List3</translation>
     </message>
     <message>
         <source>Unrecognized Error002 Updating Font On List1</source>
-        <translation>Erro002 Desconhecido Ao Atualizar A Fonte Na List1</translation>
+        <translation>Erro desconhecido 002 ao atualizar a fonte na List1</translation>
     </message>
     <message>
         <source>Unrecognized Error002 Updating Font On List3</source>
-        <translation>Erro002 Desconhecido Ao Atualizar A Fonte Na List3</translation>
+        <translation>Erro desconhecido 002 ao atualizar a fonte na List3</translation>
     </message>
 </context>
 <context>
@@ -412,7 +412,7 @@ COMO USAR
     </message>
     <message>
         <source>Unable To Save The Language In:<byte value="xd"/>%1<byte value="xd"/>The Next Start Will Use The Language Saved Before.</source>
-        <translation>Não Foi Possível Salvar O Idioma Em:<byte value="xd"/>%1<byte value="xd"/>Na Próxima Vez Será Usado O Idioma Salvo Antes.</translation>
+        <translation>Não foi possível salvar o idioma em:<byte value="xd"/>%1<byte value="xd"/>Na próxima vez, será usado o idioma salvo antes.</translation>
     </message>
 </context>
 <context>
@@ -427,7 +427,7 @@ COMO USAR
     </message>
     <message>
         <source>Import Theme</source>
-        <translation>Importar Tema</translation>
+        <translation>Importar tema</translation>
     </message>
     <message>
         <source>Themes (*.zip *.res)|*.zip;*.res</source>
@@ -435,23 +435,23 @@ COMO USAR
     </message>
     <message>
         <source>Cant find file icon_steam.tga should be in &quot;%1&quot;</source>
-        <translation>Não achei o arquivo icon_steam.tga, ele deveria estar em &quot;%1&quot;</translation>
+        <translation>Arquivo icon_steam.tga não encontrado. Ele deveria estar em &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Panel Icon</source>
-        <translation>Ícone</translation>
+        <translation>Ícone do painel</translation>
     </message>
     <message>
         <source>Change The Panels Steam Icon</source>
-        <translation>Troca O Ícone Da Steam Dos Painéis</translation>
+        <translation>Trocar o ícone da Steam dos painéis</translation>
     </message>
     <message>
         <source>Background Music</source>
-        <translation>Música</translation>
+        <translation>Música do menu</translation>
     </message>
     <message>
         <source>Change Your In Game Background Music</source>
-        <translation>Troca A Música De Fundo Do Menu</translation>
+        <translation>Trocar a música de fundo do menu</translation>
     </message>
     <message>
         <source>Language</source>
@@ -459,7 +459,7 @@ COMO USAR
     </message>
     <message>
         <source>Change Programs Language</source>
-        <translation>Troca O Idioma Do Programa</translation>
+        <translation>Trocar o idioma do programa</translation>
     </message>
     <message>
         <source>About</source>
@@ -467,7 +467,7 @@ COMO USAR
     </message>
     <message>
         <source>See The Developer Notes</source>
-        <translation>Notas Dos Desenvolvedores</translation>
+        <translation>Ver as notas dos desenvolvedores</translation>
     </message>
     <message>
         <source>Game...</source>
@@ -475,15 +475,15 @@ COMO USAR
     </message>
     <message>
         <source>Choose The Game To Edit</source>
-        <translation>Escolhe O Jogo A Editar</translation>
+        <translation>Escolher o jogo a editar</translation>
     </message>
     <message>
         <source>Run Cs</source>
-        <translation>Abrir O Cs</translation>
+        <translation>Abrir o CS</translation>
     </message>
     <message>
         <source>Run The Game</source>
-        <translation>Abre O Jogo</translation>
+        <translation>Abrir o jogo</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -491,7 +491,7 @@ COMO USAR
     </message>
     <message>
         <source>Try A Scheme Shared As A Zip, A Folder Or A .res File</source>
-        <translation>Testa Um Esquema Compartilhado Como Zip, Pasta Ou Arquivo .res</translation>
+        <translation>Testar um esquema compartilhado como zip, pasta ou arquivo .res</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -499,35 +499,35 @@ COMO USAR
     </message>
     <message>
         <source>Share This Scheme As A Zip With Pictures Of The Preview</source>
-        <translation>Compartilha Este Esquema Como Zip Com Imagens Da Prévia</translation>
+        <translation>Compartilhar este esquema como zip com imagens da prévia</translation>
     </message>
     <message>
         <source>Factory Default</source>
-        <translation>Padrão</translation>
+        <translation>Restaurar padrão</translation>
     </message>
     <message>
         <source>Go Back To Cs Factory Defaults</source>
-        <translation>Volta Ao Esquema Original Do Cs</translation>
+        <translation>Voltar ao esquema original do CS</translation>
     </message>
     <message>
         <source>Save Cs Scheme</source>
-        <translation>Salvar Esquema</translation>
+        <translation>Salvar esquema</translation>
     </message>
     <message>
         <source>Save The Current Cs Scheme</source>
-        <translation>Salva O Esquema Atual Do Cs</translation>
+        <translation>Salvar o esquema atual do CS</translation>
     </message>
     <message>
         <source>Load Cs Scheme</source>
-        <translation>Carregar Esquema</translation>
+        <translation>Carregar esquema</translation>
     </message>
     <message>
         <source>Load Your Actual Cs Scheme</source>
-        <translation>Carrega O Esquema Atual Do Cs</translation>
+        <translation>Carregar o esquema atual do CS</translation>
     </message>
     <message>
         <source>Color Label</source>
-        <translation>Item De Cor</translation>
+        <translation>Item de cor</translation>
     </message>
     <message>
         <source>Color</source>
@@ -535,11 +535,11 @@ COMO USAR
     </message>
     <message>
         <source>Set The Default Color For This Item</source>
-        <translation>Volta À Cor Padrão Deste Item</translation>
+        <translation>Voltar à cor padrão deste item</translation>
     </message>
     <message>
         <source>Font Label</source>
-        <translation>Item De Fonte</translation>
+        <translation>Item de fonte</translation>
     </message>
     <message>
         <source>Size</source>
@@ -555,7 +555,7 @@ COMO USAR
     </message>
     <message>
         <source>Transparency</source>
-        <translation>Alfa</translation>
+        <translation>Transp.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -590,7 +590,7 @@ COMO USAR
     <name>PanelIconDialog</name>
     <message>
         <source>Change Panels Icon</source>
-        <translation>Trocar O Ícone Do Painel</translation>
+        <translation>Trocar o ícone do painel</translation>
     </message>
     <message>
         <source>Default</source>
@@ -606,7 +606,7 @@ COMO USAR
     </message>
     <message>
         <source>Transparent Color</source>
-        <translation>Cor Transparente</translation>
+        <translation>Cor transparente</translation>
     </message>
     <message>
         <source>PICK</source>
@@ -622,19 +622,19 @@ COMO USAR
     </message>
     <message>
         <source>The File &quot;%1&quot; Could Not Be Loaded As A Picture.</source>
-        <translation>O Arquivo &quot;%1&quot; Não Pôde Ser Aberto Como Imagem.</translation>
+        <translation>O arquivo &quot;%1&quot; não pôde ser aberto como imagem.</translation>
     </message>
     <message>
         <source>Pick Any Picture You Like</source>
-        <translation>Escolha A Imagem Que Quiser</translation>
+        <translation>Escolha a imagem que quiser</translation>
     </message>
     <message>
         <source>Invalid File Type. You Have To Choose An Image File.</source>
-        <translation>Tipo De Arquivo Inválido. Você Precisa Escolher Um Arquivo De Imagem.</translation>
+        <translation>Tipo de arquivo inválido. Escolha um arquivo de imagem.</translation>
     </message>
     <message>
         <source>Unable To Save The Panel Icon In:<byte value="xd"/>%1</source>
-        <translation>Não Foi Possível Salvar O Ícone Do Painel Em:<byte value="xd"/>%1</translation>
+        <translation>Não foi possível salvar o ícone do painel em:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Opaque</source>
@@ -649,87 +649,87 @@ COMO USAR
     <name>SchemeCommands</name>
     <message>
         <source>Cs Color Scheme Updated Successfully.</source>
-        <translation>Esquema De Cores Do Cs Atualizado Com Sucesso.</translation>
+        <translation>Esquema de cores do CS atualizado com sucesso.</translation>
     </message>
     <message>
         <source>The Scheme Has Been Modified.<byte value="xd"/>Do You Want To Save Changes Before Running The Game?</source>
-        <translation>O Esquema Foi Modificado.<byte value="xd"/>Deseja Salvar As Alterações Antes De Abrir O Jogo?</translation>
+        <translation>O esquema foi modificado.<byte value="xd"/>Deseja salvar as alterações antes de abrir o jogo?</translation>
     </message>
     <message>
         <source>Attention !!!</source>
-        <translation>Atenção !!!</translation>
+        <translation>Atenção!</translation>
     </message>
     <message>
         <source>Unable To Start The Game:<byte value="xd"/>%1</source>
-        <translation>Não Foi Possível Abrir O Jogo:<byte value="xd"/>%1</translation>
+        <translation>Não foi possível abrir o jogo:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Game Parameters:</source>
-        <translation>Parâmetros Do Jogo:</translation>
+        <translation>Parâmetros do jogo:</translation>
     </message>
     <message>
         <source>Launch Cs</source>
-        <translation>Abrir O Cs</translation>
+        <translation>Abrir o CS</translation>
     </message>
 </context>
 <context>
     <name>SchemeParser</name>
     <message>
         <source>Error In Line %1 On File %2<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>Erro Na Linha %1 Do Arquivo %2<byte value="xd"/>Será Usado O Esquema Padrão.</translation>
+        <translation>Erro na linha %1 do arquivo %2<byte value="xd"/>Será usado o esquema padrão.</translation>
     </message>
     <message>
         <source>Unknown Processing Error On File %1<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>Erro Desconhecido Ao Processar O Arquivo %1<byte value="xd"/>Será Usado O Esquema Padrão.</translation>
+        <translation>Erro desconhecido ao processar o arquivo %1<byte value="xd"/>Será usado o esquema padrão.</translation>
     </message>
 </context>
 <context>
     <name>SchemeReader</name>
     <message>
         <source>(I/O Error) Unable To Read %1 File.<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>(Erro De E/S) Não Foi Possível Ler O Arquivo %1.<byte value="xd"/>Será Usado O Esquema Padrão.</translation>
+        <translation>(Erro de E/S) Não foi possível ler o arquivo %1.<byte value="xd"/>Será usado o esquema padrão.</translation>
     </message>
     <message>
         <source>Its Seems To Be a Problem Your %1 File, Has More Than %2 Lines.<byte value="xd"/>A Normal File Would Have No More Than 850 Lines.<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>Parece Haver Um Problema Com O Seu Arquivo %1, Ele Tem Mais De %2 Linhas.<byte value="xd"/>Um Arquivo Normal Não Tem Mais De 850 Linhas.<byte value="xd"/>Será Usado O Esquema Padrão.</translation>
+        <translation>Parece haver um problema com o arquivo %1: ele tem mais de %2 linhas.<byte value="xd"/>Um arquivo normal não tem mais de 850 linhas.<byte value="xd"/>Será usado o esquema padrão.</translation>
     </message>
     <message>
         <source>%1 File Is Empty.<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>O Arquivo %1 Está Vazio.<byte value="xd"/>Será Usado O Esquema Padrão.</translation>
+        <translation>O arquivo %1 está vazio.<byte value="xd"/>Será usado o esquema padrão.</translation>
     </message>
     <message>
         <source>Not A Valid %1 File Or File Damaged.<byte value="xd"/>Setting Default Color Scheme.</source>
-        <translation>O Arquivo %1 Não É Válido Ou Está Danificado.<byte value="xd"/>Será Usado O Esquema Padrão.</translation>
+        <translation>O arquivo %1 não é válido ou está danificado.<byte value="xd"/>Será usado o esquema padrão.</translation>
     </message>
 </context>
 <context>
     <name>SchemeWriter</name>
     <message>
         <source>Unable To Write %1 File:<byte value="xd"/>%2<byte value="xd"/>The File On Disk Was Not Changed.</source>
-        <translation>Não Foi Possível Gravar O Arquivo %1:<byte value="xd"/>%2<byte value="xd"/>O Arquivo No Disco Não Foi Alterado.</translation>
+        <translation>Não foi possível gravar o arquivo %1:<byte value="xd"/>%2<byte value="xd"/>O arquivo no disco não foi alterado.</translation>
     </message>
     <message>
         <source><byte value="xd"/>%1 Was Saved.</source>
-        <translation><byte value="xd"/>O Arquivo %1 Foi Salvo.</translation>
+        <translation><byte value="xd"/>O arquivo %1 foi salvo.</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Your Desktop Resolution Is Too Low (%1x%2).<byte value="xd"/>You Must Have At Least (1024x768) To Use This Program.</source>
-        <translation>A Resolução Da Sua Tela É Muito Baixa (%1x%2).<byte value="xd"/>É Preciso Ter Pelo Menos (1024x768) Para Usar Este Programa.</translation>
+        <translation>A resolução da tela é muito baixa (%1x%2).<byte value="xd"/>Este programa precisa de pelo menos (1024x768).</translation>
     </message>
     <message>
         <source>Missing \cstrike\resource\ directory.</source>
-        <translation>Falta A Pasta \cstrike\resource\</translation>
+        <translation>Pasta \cstrike\resource\ não encontrada.</translation>
     </message>
     <message>
         <source>Unable To Locate hl.exe</source>
-        <translation>Não Foi Possível Achar O hl.exe</translation>
+        <translation>Não foi possível localizar o hl.exe</translation>
     </message>
     <message>
         <source>Several Installs Of The Game Were Found.<byte value="xd"/>Choose The One To Edit:</source>
-        <translation>Foram Encontradas Várias Instalações Do Jogo.<byte value="xd"/>Escolha A Que Quer Editar:</translation>
+        <translation>Foram encontradas várias instalações do jogo.<byte value="xd"/>Escolha a que você quer editar:</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -745,15 +745,15 @@ COMO USAR
     </message>
     <message>
         <source>Unable To Save The Game Location In:<byte value="xd"/>%1<byte value="xd"/>It Will Be Asked For Again At Next Start.</source>
-        <translation>Não Foi Possível Salvar O Local Do Jogo Em:<byte value="xd"/>%1<byte value="xd"/>Ele Será Pedido De Novo Na Próxima Vez.</translation>
+        <translation>Não foi possível salvar o local do jogo em:<byte value="xd"/>%1<byte value="xd"/>Ele será pedido de novo na próxima vez.</translation>
     </message>
     <message>
         <source>The Scheme Has Been Modified.<byte value="xd"/>Do You Want To Save Changes?</source>
-        <translation>O Esquema Foi Modificado.<byte value="xd"/>Deseja Salvar As Alterações?</translation>
+        <translation>O esquema foi modificado.<byte value="xd"/>Deseja salvar as alterações?</translation>
     </message>
     <message>
         <source>Attention !!!</source>
-        <translation>Atenção !!!</translation>
+        <translation>Atenção!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -768,7 +768,7 @@ COMO USAR
     <name>StartupSongDialog</name>
     <message>
         <source>Change Startup Song (mp3)</source>
-        <translation>Trocar Música Do Menu (mp3)</translation>
+        <translation>Trocar a música do menu (MP3)</translation>
     </message>
     <message>
         <source>(file missing)</source>
@@ -792,27 +792,27 @@ COMO USAR
     </message>
     <message>
         <source>Unable To Back Up The Game&apos;s Song To:<byte value="xd"/>%1</source>
-        <translation>Não Foi Possível Fazer Cópia Da Música Do Jogo Em:<byte value="xd"/>%1</translation>
+        <translation>Não foi possível fazer uma cópia da música do jogo em:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Pick Any Mp3 You Like</source>
-        <translation>Escolha O Mp3 Que Quiser</translation>
+        <translation>Escolha o MP3 que quiser</translation>
     </message>
     <message>
         <source>Invalid File Type. You Have To Choose An Mp3 File.</source>
-        <translation>Tipo De Arquivo Inválido. Você Precisa Escolher Um Arquivo Mp3.</translation>
+        <translation>Tipo de arquivo inválido. Escolha um arquivo MP3.</translation>
     </message>
     <message>
         <source>Unable To Copy The Song Over:<byte value="xd"/>%1<byte value="xd"/>The Game&apos;s Song Was Not Changed.</source>
-        <translation>Não Foi Possível Copiar A Música Sobre:<byte value="xd"/>%1<byte value="xd"/>A Música Do Jogo Não Foi Trocada.</translation>
+        <translation>Não foi possível copiar a música por cima de:<byte value="xd"/>%1<byte value="xd"/>A música do jogo não foi alterada.</translation>
     </message>
     <message>
         <source>Cant Find Folder %1</source>
-        <translation>Pasta Não Encontrada %1</translation>
+        <translation>Pasta %1 não encontrada</translation>
     </message>
     <message>
         <source>File Missing %1</source>
-        <translation>Arquivo Ausente %1</translation>
+        <translation>Arquivo %1 não encontrado</translation>
     </message>
     <message>
         <source>Mp3 Files (*.mp3)|*.mp3</source>
@@ -823,121 +823,121 @@ COMO USAR
     <name>ThemeExport</name>
     <message>
         <source>Export Theme</source>
-        <translation>Exportar Tema</translation>
+        <translation>Exportar tema</translation>
     </message>
     <message>
         <source>Zip Archive|*.zip</source>
-        <translation>Arquivo Zip|*.zip</translation>
+        <translation>Arquivo zip|*.zip</translation>
     </message>
     <message>
         <source>%1 Already Exists.<byte value="xd"/>Do You Want To Replace It?</source>
-        <translation>%1 Já Existe.<byte value="xd"/>Deseja Substituir?</translation>
+        <translation>%1 já existe.<byte value="xd"/>Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Attention !!!</source>
-        <translation>Atenção !!!</translation>
+        <translation>Atenção!</translation>
     </message>
     <message>
         <source>Unable To Build The Theme Archive.<byte value="xd"/>Nothing Was Written.</source>
-        <translation>Não Foi Possível Criar O Arquivo Do Tema.<byte value="xd"/>Nada Foi Gravado.</translation>
+        <translation>Não foi possível criar o arquivo do tema.<byte value="xd"/>Nada foi gravado.</translation>
     </message>
     <message>
         <source>Unable To Write %1<byte value="xd"/>The Theme Was Not Exported.</source>
-        <translation>Não Foi Possível Gravar %1<byte value="xd"/>O Tema Não Foi Exportado.</translation>
+        <translation>Não foi possível gravar %1<byte value="xd"/>O tema não foi exportado.</translation>
     </message>
     <message>
         <source>Theme Exported Successfully To:<byte value="xd"/>%1</source>
-        <translation>Tema Exportado Com Sucesso Para:<byte value="xd"/>%1</translation>
+        <translation>Tema exportado com sucesso para:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
     <name>ThemeImport</name>
     <message>
         <source>The Theme Holds A Panel Icon (%1).<byte value="xd"/>Do You Want To Use It As Your Panel Icon As Well?</source>
-        <translation>O Tema Traz Um Ícone De Painel (%1).<byte value="xd"/>Deseja Usá-Lo Também Como Ícone Do Painel?</translation>
+        <translation>O tema traz um ícone de painel (%1).<byte value="xd"/>Deseja usá-lo também como ícone do painel?</translation>
     </message>
     <message>
         <source>Attention !!!</source>
-        <translation>Atenção !!!</translation>
+        <translation>Atenção!</translation>
     </message>
     <message>
         <source>%1 Is Not A TGA Picture That Can Be Read.<byte value="xd"/>The Panel Icon Was Not Changed.</source>
-        <translation>%1 Não É Uma Imagem TGA Legível.<byte value="xd"/>O Ícone Do Painel Não Foi Trocado.</translation>
+        <translation>%1 não é uma imagem TGA legível.<byte value="xd"/>O ícone do painel não foi trocado.</translation>
     </message>
     <message>
         <source>Unable To Import The Theme:<byte value="xd"/>%1<byte value="xd"/>Nothing Was Changed.</source>
-        <translation>Não Foi Possível Importar O Tema:<byte value="xd"/>%1<byte value="xd"/>Nada Foi Alterado.</translation>
+        <translation>Não foi possível importar o tema:<byte value="xd"/>%1<byte value="xd"/>Nada foi alterado.</translation>
     </message>
     <message>
         <source>The File Is Empty.</source>
-        <translation>O Arquivo Está Vazio.</translation>
+        <translation>O arquivo está vazio.</translation>
     </message>
     <message>
         <source>The File Has More Than %1 Lines.</source>
-        <translation>O Arquivo Tem Mais De %1 Linhas.</translation>
+        <translation>O arquivo tem mais de %1 linhas.</translation>
     </message>
     <message>
         <source>Not A Valid Scheme File Or File Damaged.</source>
-        <translation>Não É Um Arquivo De Esquema Válido Ou Está Danificado.</translation>
+        <translation>Não é um arquivo de esquema válido ou está danificado.</translation>
     </message>
     <message>
         <source>Unable To Import %1:<byte value="xd"/>%2<byte value="xd"/>Nothing Was Changed.</source>
-        <translation>Não Foi Possível Importar %1:<byte value="xd"/>%2<byte value="xd"/>Nada Foi Alterado.</translation>
+        <translation>Não foi possível importar %1:<byte value="xd"/>%2<byte value="xd"/>Nada foi alterado.</translation>
     </message>
     <message>
         <source>Error In Line %1.</source>
-        <translation>Erro Na Linha %1.</translation>
+        <translation>Erro na linha %1.</translation>
     </message>
     <message>
         <source>Unknown Processing Error.</source>
-        <translation>Erro Desconhecido Ao Processar.</translation>
+        <translation>Erro desconhecido ao processar.</translation>
     </message>
 </context>
 <context>
     <name>ThemeReader</name>
     <message>
         <source>Unable To Read &quot;%1&quot;.</source>
-        <translation>Não Foi Possível Ler &quot;%1&quot;.</translation>
+        <translation>Não foi possível ler &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The File Is Not A Zip Archive, A Folder Or A Scheme File.</source>
-        <translation>O Arquivo Não É Um Zip, Uma Pasta Nem Um Arquivo De Esquema.</translation>
+        <translation>O arquivo não é um zip, uma pasta nem um arquivo de esquema.</translation>
     </message>
     <message>
         <source>The Zip Archive Is Damaged And Cannot Be Read.</source>
-        <translation>O Arquivo Zip Está Danificado E Não Pode Ser Lido.</translation>
+        <translation>O arquivo zip está danificado e não pode ser lido.</translation>
     </message>
     <message>
         <source>The Zip Archive Is Damaged: &quot;%1&quot; Cannot Be Read.</source>
-        <translation>O Arquivo Zip Está Danificado: &quot;%1&quot; Não Pode Ser Lido.</translation>
+        <translation>O arquivo zip está danificado: &quot;%1&quot; não pode ser lido.</translation>
     </message>
     <message>
         <source>The Theme Holds Too Many Files To Be A Menu Scheme.</source>
-        <translation>O Tema Tem Arquivos Demais Para Ser Um Esquema De Menu.</translation>
+        <translation>O tema tem arquivos demais para ser um esquema de menu.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; Is Too Large To Be A Menu Scheme File.</source>
-        <translation>&quot;%1&quot; É Grande Demais Para Ser Um Arquivo De Esquema De Menu.</translation>
+        <translation>&quot;%1&quot; é grande demais para ser um arquivo de esquema de menu.</translation>
     </message>
     <message>
         <source>The Theme Holds Too Much Data To Be A Menu Scheme.</source>
-        <translation>O Tema Tem Dados Demais Para Ser Um Esquema De Menu.</translation>
+        <translation>O tema tem dados demais para ser um esquema de menu.</translation>
     </message>
     <message>
         <source>The Theme Holds Two Files Of The Same Name At The Same Level:<byte value="xd"/>%1<byte value="xd"/>%2</source>
-        <translation>O Tema Tem Dois Arquivos Com O Mesmo Nome No Mesmo Nível:<byte value="xd"/>%1<byte value="xd"/>%2</translation>
+        <translation>O tema tem dois arquivos com o mesmo nome no mesmo nível:<byte value="xd"/>%1<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>No TrackerScheme.res Or ClientScheme.res Was Found In The Theme.</source>
-        <translation>Nenhum TrackerScheme.res Ou ClientScheme.res Foi Encontrado No Tema.</translation>
+        <translation>Nenhum TrackerScheme.res ou ClientScheme.res foi encontrado no tema.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; Is Neither TrackerScheme.res Nor ClientScheme.res.</source>
-        <translation>&quot;%1&quot; Não É TrackerScheme.res Nem ClientScheme.res.</translation>
+        <translation>&quot;%1&quot; não é TrackerScheme.res nem ClientScheme.res.</translation>
     </message>
     <message>
         <source>Zip Archives Cannot Be Read: &quot;%1&quot; Is Missing Or Damaged. Reinstall Paletrix.</source>
-        <translation>Não É Possível Ler Arquivos Zip: &quot;%1&quot; Está Faltando Ou Danificado. Reinstale O Paletrix.</translation>
+        <translation>Não é possível ler arquivos zip: &quot;%1&quot; não foi encontrado ou está danificado. Reinstale o Paletrix.</translation>
     </message>
 </context>
 </TS>

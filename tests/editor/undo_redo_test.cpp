@@ -330,9 +330,9 @@ TEST(UndoButtons, SitBetweenMusicAndGameWithUnclippedCaptionsInEveryLanguage) {
         {Language::Russian, "Отменить", "Повторить", "Отменить цвет «Основной текст»",
          "Отменить прозрачность «Фон элементов»", "Повторить прозрачность «Фон элементов»",
          "Отменить сброс к стандартной схеме"},
-        {Language::BrazilianPortuguese, "Desfazer", "Refazer", "Desfazer a cor de \"Texto Base\"",
-         "Desfazer a transparência de \"Fundo Dos Controles\"",
-         "Refazer a transparência de \"Fundo Dos Controles\"", "Desfazer a restauração do padrão"},
+        {Language::BrazilianPortuguese, "Desfazer", "Refazer", "Desfazer a cor de \"Texto base\"",
+         "Desfazer a transparência de \"Controles: fundo\"",
+         "Refazer a transparência de \"Controles: fundo\"", "Desfazer a restauração do padrão"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(language_name(c.language));

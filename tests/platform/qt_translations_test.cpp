@@ -158,7 +158,7 @@ TEST(ProgramTranslation, EveryLanguageHasItsTextsAndEnglishIsTheSource) {
     } cases[] = {{Language::English, "Load Cs Scheme"},
                  {Language::Spanish, "Cargar Cs Scheme"},
                  {Language::Russian, "Загрузить"},
-                 {Language::BrazilianPortuguese, "Carregar Esquema"}};
+                 {Language::BrazilianPortuguese, "Carregar esquema"}};
     for (const auto& c : cases) {
         EXPECT_TRUE(has_translation(c.language));
         EXPECT_EQ(translated_text(c.language, "MainWindow", "Load Cs Scheme"), QString::fromUtf8(c.load));
