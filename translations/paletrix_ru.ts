@@ -112,7 +112,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Controls Background Dark</source>
-        <translation>Фон элементов тёмный</translation>
+        <translation>Фон элем. тёмный</translation>
     </message>
     <message>
         <source>Selection Background</source>
@@ -144,7 +144,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Controls Text Bright</source>
-        <translation>Текст элементов светлый</translation>
+        <translation>Текст элем. светлый</translation>
     </message>
     <message>
         <source>Title Text</source>
@@ -164,39 +164,39 @@ HOW TO USE IT
     </message>
     <message>
         <source>Desktop Menu Selected</source>
-        <translation>Главное меню, выбранный пункт</translation>
+        <translation>Гл. меню: выделение</translation>
     </message>
     <message>
         <source>CommandMenu Background</source>
-        <translation>Фон командного меню</translation>
+        <translation>Ком. меню: фон</translation>
     </message>
     <message>
         <source>Scores Background</source>
-        <translation>Фон таблицы счёта</translation>
+        <translation>Табло: фон</translation>
     </message>
     <message>
         <source>Command/Scores Borders</source>
-        <translation>Рамки меню/таблицы счёта</translation>
+        <translation>Ком. меню/табло: рамки</translation>
     </message>
     <message>
         <source>CommandMenu Selection</source>
-        <translation>Выделение в командном меню</translation>
+        <translation>Ком. меню: выделение</translation>
     </message>
     <message>
         <source>Scores Selection</source>
-        <translation>Выделение в таблице счёта</translation>
+        <translation>Табло: выделение</translation>
     </message>
     <message>
         <source>Scores Title Text</source>
-        <translation>Заголовок таблицы счёта</translation>
+        <translation>Табло: заголовок</translation>
     </message>
     <message>
         <source>CommandMenu Text</source>
-        <translation>Текст командного меню</translation>
+        <translation>Ком. меню: текст</translation>
     </message>
     <message>
         <source>CommandMenu Selection Text</source>
-        <translation>Выбранный текст командного меню</translation>
+        <translation>Ком. меню: текст выдел.</translation>
     </message>
 </context>
 <context>
@@ -439,7 +439,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Panel Icon</source>
-        <translation>Значок</translation>
+        <translation>Значок панели</translation>
     </message>
     <message>
         <source>Change The Panels Steam Icon</source>
@@ -447,7 +447,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Background Music</source>
-        <translation>Музыка</translation>
+        <translation>Музыка меню</translation>
     </message>
     <message>
         <source>Change Your In Game Background Music</source>
@@ -519,7 +519,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Load Cs Scheme</source>
-        <translation>Загрузить</translation>
+        <translation>Загрузить схему</translation>
     </message>
     <message>
         <source>Load Your Actual Cs Scheme</source>
@@ -555,7 +555,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Transparency</source>
-        <translation>Альфа</translation>
+        <translation>Прозрачн.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -567,7 +567,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Underlined</source>
-        <translation>Подчёркнутый</translation>
+        <translation>Подчёркивание</translation>
     </message>
     <message>
         <source>Antialias</source>
@@ -606,7 +606,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>Transparent Color</source>
-        <translation>Цвет-ключ</translation>
+        <translation>Прозр. цвет</translation>
     </message>
     <message>
         <source>PICK</source>
@@ -862,7 +862,7 @@ HOW TO USE IT
     </message>
     <message>
         <source>%1 Is Not A TGA Picture That Can Be Read.<byte value="xd"/>The Panel Icon Was Not Changed.</source>
-        <translation>%1 — не читаемая картинка TGA.<byte value="xd"/>Значок панелей не изменён.</translation>
+        <translation>Не удалось прочитать картинку TGA %1.<byte value="xd"/>Значок панелей не изменён.</translation>
     </message>
     <message>
         <source>Unable To Import The Theme:<byte value="xd"/>%1<byte value="xd"/>Nothing Was Changed.</source>

@@ -1,19 +1,23 @@
 #include "editor/about_dialog.h"
 #include "editor/color_picker.h"
+#include "editor/editing_strips.h"
 #include "editor/language_dialog.h"
 #include "editor/panel_icon_dialog.h"
 #include "editor/preview_pane.h"
 #include "editor/startup_song_dialog.h"
 #include "editor_fixture.h"
+#include "platform/qt_platform.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 #include <gtest/gtest.h>
 
@@ -116,5 +120,28 @@ TEST(CaptionFit, EveryDialogsCaptionsFitInEveryLanguage) {
 
         AboutDialog about(language);
         expect_captions_fit(about, "about", language);
+    }
+}
+
+// The closed colour and font lists show their items' whole names in Russian and Portuguese,
+// measured in the program's face. The English and Spanish names stay as they have always been.
+TEST(CaptionFit, ItemNamesFitTheirListsInRussianAndPortuguese) {
+    register_bundled_fonts();
+    for (const Language language : {Language::Russian, Language::BrazilianPortuguese}) {
+        SCOPED_TRACE(language_name(language));
+        StartedEditor editor(language);
+        for (const QComboBox* list :
+             {editor.window->color_strip()->item_list(), editor.window->font_strip()->item_list()}) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.frame = list->hasFrame();
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, list);
+            const int room = field.width() - 2; // the name is drawn a pixel in from each side
+            ASSERT_GT(list->count(), 3);
+            for (int i = 0; i < list->count(); ++i)
+                EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), room)
+                    << list->itemText(i).toStdString();
+        }
     }
 }

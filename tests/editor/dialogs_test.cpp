@@ -291,7 +291,7 @@ TEST(LanguageDialog, SwitchingToRussianChangesEveryTextAndBothListsAndBack) {
         EXPECT_NE(russian[i], english[i]) << english[i].toStdString();
         EXPECT_TRUE(is_cyrillic(russian[i])) << russian[i].toStdString();
     }
-    EXPECT_EQ(window.load_button()->text(), "Загрузить");
+    EXPECT_EQ(window.load_button()->text(), "Загрузить схему");
     for (const QString& label :
          items_of(*window.color_strip()->item_list()) + items_of(*window.font_strip()->item_list()))
         EXPECT_TRUE(is_cyrillic(label)) << label.toStdString();

@@ -157,7 +157,7 @@ TEST(ProgramTranslation, EveryLanguageHasItsTextsAndEnglishIsTheSource) {
         const char* load;
     } cases[] = {{Language::English, "Load Cs Scheme"},
                  {Language::Spanish, "Cargar Cs Scheme"},
-                 {Language::Russian, "Загрузить"},
+                 {Language::Russian, "Загрузить схему"},
                  {Language::BrazilianPortuguese, "Carregar esquema"}};
     for (const auto& c : cases) {
         EXPECT_TRUE(has_translation(c.language));
