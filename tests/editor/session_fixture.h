@@ -3,6 +3,7 @@
 
 #include "editor/editor_session.h"
 #include "scheme/scheme_text.h"
+#include "support/factory_line_edits.h"
 #include "support/recording_view.h"
 #include "support/scripted_platform.h"
 
@@ -34,32 +35,4 @@ protected:
         ASSERT_TRUE(on.document().is_modified());
     }
     void edit() { edit(session); }
-
-    // The position of the first line of `lines` beginning with `prefix`.
-    static qsizetype position_of(const QStringList& lines, const QString& prefix) {
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            if (lines.at(i).startsWith(prefix))
-                return i;
-        ADD_FAILURE() << "no line begins with " << prefix.toStdString();
-        return 0;
-    }
-
-    // The Tracker factory text as Load leaves it: MenuLarge keeps "antialias" "0" in the game's
-    // file, which reads as a false flag, and false flags are not written.
-    static QStringList tracker_after_load() {
-        QStringList lines = factory_tracker_lines();
-        const qsizetype menu_large = position_of(lines, QStringLiteral("\"MenuLarge\""));
-        const qsizetype antialias = lines.indexOf(QStringLiteral("\"antialias\" \"0\""), menu_large);
-        EXPECT_GT(antialias, menu_large);
-        lines.removeAt(antialias);
-        return lines;
-    }
-
-    // The Client factory text as Load leaves it: its WindowBG follows Menu/BgColor.
-    static QStringList client_after_load() {
-        QStringList lines = factory_client_lines();
-        lines[position_of(lines, QStringLiteral("\"WindowBG\" \""))] =
-            QStringLiteral("\"WindowBG\" \"0 0 0 227\"");
-        return lines;
-    }
 };

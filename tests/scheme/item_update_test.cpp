@@ -162,7 +162,7 @@ TEST_F(ItemUpdateTest, DamagedFontDefinitionsAreReportedAndLeftAlone) {
         int slot;
         QStringList tracker;
         QStringList client;
-        FontBlockWrite outcome; // Error001 (missing) or Error002 (damaged) on List1 (Tracker) or List3
+        FontBlockWrite outcome; // the definition missing, or not in the expected shape
     } cases[] = {
         {"definition missing", tracker_slot, removed(model.tracker_lines.lines, "\"Default\""),
          model.client_lines.lines, FontBlockWrite::DefinitionMissing},
