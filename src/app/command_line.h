@@ -54,7 +54,7 @@ struct CommandLine {
 // The values --show takes: the main window, the main window with the in-game scene, or the
 // language, notes, panel-icon or startup-song dialog.
 inline const QStringList kShowChoices{"main", "ingame", "lang",    "notes",
-                                      "icon", "song",   "palette", "history"};
+                                      "icon", "song",   "palette", "history", "themes"};
 // The scenes render draws.
 inline const QStringList kSceneChoices{"menu", "ingame"};
 

@@ -5,6 +5,7 @@
 #include "editor/color_picker.h"
 #include "editor/editing_strips.h"
 #include "editor/history_window.h"
+#include "editor/themes_window.h"
 #include "editor/in_game_scene.h"
 #include "editor/language_dialog.h"
 #include "editor/main_window.h"
@@ -55,6 +56,10 @@ QWidget* prepare_screenshot(MainWindow& window, const QString& what) {
     if (what == QLatin1String("history")) {
         window.history_button()->click();
         return window.history_window();
+    }
+    if (what == QLatin1String("themes")) {
+        window.themes_button()->click();
+        return window.themes_window();
     }
     if (what == QLatin1String("palette")) {
         // The palette waits for its answer in a loop of its own: it is opened from the event loop,
@@ -166,10 +171,14 @@ int main(int argc, char* argv[]) {
                 // saving (an imported theme leaves the scheme modified).
                 QApplication::exit(0);
             };
-            // The History window is grabbed once its pictures are drawn.
+            // The History and Themes windows are grabbed once their pictures are drawn.
             auto* history = qobject_cast<HistoryWindow*>(target);
+            auto* themes = qobject_cast<ThemesWindow*>(target);
             if (history && !history->pictures_drawn())
                 QObject::connect(history, &HistoryWindow::all_pictures_drawn, &main_window,
+                                 [grab] { QTimer::singleShot(50, grab); });
+            else if (themes && !themes->pictures_drawn())
+                QObject::connect(themes, &ThemesWindow::all_pictures_drawn, &main_window,
                                  [grab] { QTimer::singleShot(50, grab); });
             else
                 QTimer::singleShot(50, &main_window, grab);

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "scheme/scheme_reading.h"
 #include "scheme/scheme_text.h"
+#include "themes/theme_library.h"
 #include "themes/theme_reader.h"
 
 #include <QDir>
@@ -42,6 +43,16 @@ bool EditorSession::write_game_bytes(SchemeFile file, const QByteArray& bytes) {
 
 LoadedScheme load_version(const SchemeFilePair& files, const QStringList& installed_fonts) {
     return load_scheme_pair(SchemeFileInput::bytes(files.tracker), SchemeFileInput::bytes(files.client),
+                            installed_fonts, OnSchemeFault::Refuse);
+}
+
+LoadedScheme load_theme(const ThemeContents& contents, const SchemeModel& in_use,
+                        const QStringList& installed_fonts) {
+    // A file the theme does not hold stays as the scheme in use has it.
+    const auto input = [](const std::optional<ThemeFile>& themed, const LineList& in_use_lines) {
+        return themed ? SchemeFileInput::bytes(themed->bytes) : SchemeFileInput::lines(in_use_lines.lines);
+    };
+    return load_scheme_pair(input(contents.tracker, in_use.tracker_lines), input(contents.client, in_use.client_lines),
                             installed_fonts, OnSchemeFault::Refuse);
 }
 
@@ -240,7 +251,7 @@ void EditorSession::set_language(Language language) {
 
 // ---- themes ----------------------------------------------------------------------------------------
 
-bool EditorSession::import_theme(const QString& path) {
+bool EditorSession::import_theme(const QString& path, KeepTheme keep) {
     const ThemeContents contents = read_theme(platform_, path);
     if (!contents.ok()) {
         context_.show_message(
@@ -249,14 +260,7 @@ bool EditorSession::import_theme(const QString& path) {
         return false;
     }
 
-    // A file the theme does not hold stays as the scheme in use has it.
-    const SchemeModel& current = document_.model();
-    const auto input = [](const std::optional<ThemeFile>& themed, const LineList& in_use) {
-        return themed ? SchemeFileInput::bytes(themed->bytes) : SchemeFileInput::lines(in_use.lines);
-    };
-    LoadedScheme loaded = load_scheme_pair(input(contents.tracker, current.tracker_lines),
-                                           input(contents.client, current.client_lines), installed_fonts_,
-                                           OnSchemeFault::Refuse);
+    LoadedScheme loaded = load_theme(contents, document_.model(), installed_fonts_);
     if (!loaded.model) {
         const SchemeFault& fault = loaded.faults.first();
         const std::optional<ThemeFile>& themed =
@@ -269,6 +273,10 @@ bool EditorSession::import_theme(const QString& path) {
     }
     document_.replace(std::move(*loaded.model), EditKind::Import);
     view_.show_scheme();
+    // A copy is kept among the player's own themes; failing to keep one takes nothing from the
+    // import itself, so it goes unmentioned.
+    if (keep == KeepTheme::Yes)
+        ThemeLibrary(platform_).keep(contents, path);
 
     if (!contents.panel_icon)
         return true;

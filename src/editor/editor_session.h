@@ -6,6 +6,7 @@
 #include "game/game_settings.h"
 #include "game/scheme_versions.h"
 #include "scheme/scheme_loader.h"
+#include "themes/theme_reader.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,8 +57,10 @@ public:
     void run_game();
     // Takes the shared theme at `path` (zip, folder or scheme file) as the scheme, one undo step;
     // nothing is written to the game. A theme with a fault in either scheme file is refused
-    // whole, with a message. True when the scheme changed.
-    bool import_theme(const QString& path);
+    // whole, with a message. With KeepTheme::Yes (a theme from outside) a copy of it joins the
+    // player's own themes. True when the scheme changed.
+    enum class KeepTheme { Yes, No };
+    bool import_theme(const QString& path, KeepTheme keep = KeepTheme::Yes);
     // Makes `language` the interface language: labels, lists and texts follow.
     void set_language(Language language);
 
@@ -112,5 +115,8 @@ private:
     std::optional<SchemeFilePair> noticed_files_;
 };
 
+// The scheme a theme makes of the scheme in use: the theme's files, and `in_use`'s for a file the
+// theme does not hold; or the fault that refuses them.
+LoadedScheme load_theme(const ThemeContents& contents, const SchemeModel& in_use, const QStringList& installed_fonts);
 // The scheme a version's files hold, read with `installed_fonts`, or the fault that refuses them.
 LoadedScheme load_version(const SchemeFilePair& files, const QStringList& installed_fonts);

@@ -17,6 +17,7 @@
 #include "editor/readability_mark.h"
 #include "editor/startup_song_dialog.h"
 #include "editor/theme_export.h"
+#include "editor/themes_window.h"
 #include "game/game_paths.h"
 #include "game/steam_libraries.h"
 #include "images/builtin_picture.h"
@@ -125,9 +126,9 @@ void MainWindow::install_shortcuts() {
     });
 }
 
-std::array<QWidget*, 6> MainWindow::dialogs() const {
-    return {language_dialog_.get(),   about_dialog_.get(), game_dialog_.get(),
-            panel_icon_dialog_.get(), song_dialog_.get(),  history_window_.get()};
+std::array<QWidget*, 7> MainWindow::dialogs() const {
+    return {language_dialog_.get(), about_dialog_.get(),    game_dialog_.get(),   panel_icon_dialog_.get(),
+            song_dialog_.get(),     history_window_.get(), themes_window_.get()};
 }
 
 bool MainWindow::dialog_open() const {
@@ -234,14 +235,9 @@ void MainWindow::build_top_row() {
 
 void MainWindow::build_bottom_row() {
     run_game_button_ = push_button("run_game_button", QRect(6, 714, 110, 23), this);
-    import_button_ = push_button("import_button", QRect(120, 714, 110, 23), this);
-    connect(import_button_, &QPushButton::clicked, this, [this] {
-        const QString path = platform().open_file_dialog(
-            context().translate("MainWindow", "Import Theme"),
-            context().translate("MainWindow", "Themes (*.zip *.res)|*.zip;*.res"));
-        if (!path.isEmpty())
-            import_theme_from(path);
-    });
+    // Import lives in the Themes window, beside the themes it adds to.
+    themes_button_ = push_button("themes_button", QRect(120, 714, 110, 23), this);
+    connect(themes_button_, &QPushButton::clicked, this, &MainWindow::show_themes);
     export_button_ = push_button("export_button", QRect(234, 714, 110, 23), this);
     connect(export_button_, &QPushButton::clicked, this,
             [this] { export_theme(context(), document().model(), *preview_); });
@@ -393,6 +389,37 @@ void MainWindow::show_history() {
     open_dialog(*this, *history_window_, DialogFrame::CloseBox);
 }
 
+void MainWindow::show_themes() {
+    if (themes_window_ && themes_window_->isVisible())
+        return;
+    if (!theme_looks_)
+        theme_looks_ = std::make_unique<ThemeLooks>();
+    themes_window_ = std::make_unique<ThemesWindow>(session_, *preview_, [this] { show_document_in_preview(); },
+                                                    *theme_looks_, menu_scene()->background(),
+                                                    preview_->panel_icon());
+    open_dialog(*this, *themes_window_, DialogFrame::CloseBox);
+    // Beside the main window where the screen has room, so that the preview it shows the
+    // chosen theme in stays in view.
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QRect main = frameGeometry();
+        const QRect themes = themes_window_->frameGeometry();
+        const int right = main.right() + 1;
+        const int left = main.left() - themes.width();
+        if (right + themes.width() <= room.right() + 1)
+            themes_window_->move(right, std::max(room.top(), main.top()));
+        else if (left >= room.left())
+            themes_window_->move(left, std::max(room.top(), main.top()));
+    }
+}
+
+void MainWindow::show_document_in_preview() {
+    // As a scheme is painted when it is opened (see version_picture): fonts, colours, fonts.
+    repaint_preview_fonts();
+    repaint_preview_colors();
+    repaint_preview_fonts();
+}
+
 void MainWindow::open_game_dialog() {
     game_dialog_ = std::make_unique<GameDialog>(session_);
     open_dialog(*this, *game_dialog_, DialogFrame::CloseBox);
@@ -420,8 +447,8 @@ void MainWindow::apply_language_texts() {
          QT_TRANSLATE_NOOP("MainWindow", "Choose The Game To Edit")},
         {run_game_button_, QT_TRANSLATE_NOOP("MainWindow", "Run Cs"),
          QT_TRANSLATE_NOOP("MainWindow", "Run The Game")},
-        {import_button_, QT_TRANSLATE_NOOP("MainWindow", "Import..."),
-         QT_TRANSLATE_NOOP("MainWindow", "Try A Scheme Shared As A Zip, A Folder Or A .res File")},
+        {themes_button_, QT_TRANSLATE_NOOP("MainWindow", "Themes..."),
+         QT_TRANSLATE_NOOP("MainWindow", "Start From A Theme: Those Of Paletrix And Those You Imported Or Exported")},
         {export_button_, QT_TRANSLATE_NOOP("MainWindow", "Export..."),
          QT_TRANSLATE_NOOP("MainWindow", "Share This Scheme As A Zip With Pictures Of The Preview")},
         {history_button_, QT_TRANSLATE_NOOP("MainWindow", "History..."),

@@ -16,6 +16,8 @@ class FontStrip;
 class FontStripController;
 class GameDialog;
 class HistoryWindow;
+class ThemesWindow;
+class ThemeLooks;
 class InGameScene;
 class LanguageDialog;
 class MenuScene;
@@ -59,12 +61,14 @@ public:
     void show_background_loader() override;
     void apply_language_texts() override;
     void show_history() override;
+    // Opens the Themes window: the built-in themes and the player's own.
+    void show_themes();
 
     // Undo and Redo (buttons and keys): take back or make again the newest step, unless a dialog
     // is open.
     void undo();
     void redo();
-    // Import (button, a drop on the window, --import): takes the shared theme at `path` into the
+    // Import (the Themes window's button, a drop on the window, --import): takes the shared theme at `path` into the
     // scheme as one undo step, unless a dialog is open. True when the scheme changed.
     bool import_theme_from(const QString& path);
 
@@ -81,6 +85,7 @@ public:
     PanelIconDialog* panel_icon_dialog() const { return panel_icon_dialog_.get(); }
     StartupSongDialog* song_dialog() const { return song_dialog_.get(); }
     HistoryWindow* history_window() const { return history_window_.get(); }
+    ThemesWindow* themes_window() const { return themes_window_.get(); }
 
     // The window's parts.
     QPushButton* panel_icon_button() const { return panel_icon_button_; }
@@ -101,7 +106,7 @@ public:
     MenuScene* menu_scene() const;
     InGameScene* in_game_scene() const;
     QPushButton* run_game_button() const { return run_game_button_; }
-    QPushButton* import_button() const { return import_button_; }
+    QPushButton* themes_button() const { return themes_button_; }
     QPushButton* export_button() const { return export_button_; }
     QPushButton* history_button() const { return history_button_; }
     QPushButton* factory_default_button() const { return factory_default_button_; }
@@ -143,7 +148,9 @@ private:
     // A dialog of the editor is open: the window's commands wait.
     bool dialog_open() const;
     // The dialogs the window has made (null where one was never opened).
-    std::array<QWidget*, 6> dialogs() const;
+    std::array<QWidget*, 7> dialogs() const;
+    // Paints the document's scheme into the preview again (after a theme was shown there).
+    void show_document_in_preview();
 
     EditorSession session_;
     std::function<void(EditorSession::Start)> startup_finished_;
@@ -162,7 +169,7 @@ private:
     TransparencyStrip* transparency_strip_ = nullptr;
     PreviewPane* preview_ = nullptr;
     QPushButton* run_game_button_ = nullptr;
-    QPushButton* import_button_ = nullptr;
+    QPushButton* themes_button_ = nullptr;
     QPushButton* export_button_ = nullptr;
     QPushButton* history_button_ = nullptr;
     QPushButton* factory_default_button_ = nullptr;
@@ -178,4 +185,7 @@ private:
     std::unique_ptr<PanelIconDialog> panel_icon_dialog_;
     std::unique_ptr<StartupSongDialog> song_dialog_;
     std::unique_ptr<HistoryWindow> history_window_;
+    std::unique_ptr<ThemesWindow> themes_window_;
+    // The Themes window's pictures, kept for its next opening.
+    std::unique_ptr<ThemeLooks> theme_looks_;
 };

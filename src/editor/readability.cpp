@@ -349,8 +349,21 @@ std::vector<ReadabilityPair> check_readability(const SchemeModel& model, const s
 std::vector<ReadabilityPair> scheme_readability(const SchemeModel& model, const QImage& menu_background) {
     PreviewPane pane;
     pane.repaint_fonts(model);
+    return pane_readability(pane, model, menu_background);
+}
+
+std::vector<ReadabilityPair> pane_readability(PreviewPane& pane, const SchemeModel& model,
+                                              const QImage& menu_background) {
     std::vector<TextPlace> places = text_places(pane, PreviewScene::Menu);
     std::vector<TextPlace> in_game = text_places(pane, PreviewScene::InGame);
     places.insert(places.end(), in_game.begin(), in_game.end());
     return check_readability(model, places, menu_background, pane.in_game_scene()->picture());
+}
+
+std::optional<ReadabilityPair> least_readable(const std::vector<ReadabilityPair>& pairs) {
+    const auto least = std::min_element(pairs.begin(), pairs.end(),
+                                        [](const ReadabilityPair& a, const ReadabilityPair& b) { return a.ratio < b.ratio; });
+    if (least == pairs.end())
+        return std::nullopt;
+    return *least;
 }

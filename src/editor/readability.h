@@ -95,3 +95,11 @@ std::vector<ReadabilityPair> check_readability(const SchemeModel& model, const s
 // Every pair of both scenes for `model` over `menu_background` (null: black), laid out by a
 // preview pane of its own with the scheme's fonts. Needs a QApplication.
 std::vector<ReadabilityPair> scheme_readability(const SchemeModel& model, const QImage& menu_background);
+
+// As scheme_readability, on `pane` as its fonts lay it out now (the pane that drew a picture of
+// `model`, say).
+std::vector<ReadabilityPair> pane_readability(PreviewPane& pane, const SchemeModel& model,
+                                              const QImage& menu_background);
+
+// The pair of least contrast in `pairs`; nothing when there is none.
+std::optional<ReadabilityPair> least_readable(const std::vector<ReadabilityPair>& pairs);

@@ -10,6 +10,8 @@
 #include "platform/platform.h"
 #include "scheme/scheme_model.h"
 #include "scheme/scheme_text.h"
+#include "themes/theme_library.h"
+#include "themes/theme_reader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,6 +88,9 @@ bool export_theme(EditorContext& context, const SchemeModel& scheme, PreviewPane
                 .arg(QDir::toNativeSeparators(path)));
         return false;
     }
+    // The exported theme joins the player's own themes; failing to keep that copy takes nothing
+    // from the export itself, so it goes unmentioned.
+    ThemeLibrary(platform).keep(read_theme_archive(*archive), path);
     context.show_message(context.translate("ThemeExport", "Theme Exported Successfully To:\r%1")
                              .arg(QDir::toNativeSeparators(path)));
     return true;
