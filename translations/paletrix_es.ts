@@ -640,6 +640,14 @@ CÓMO SE USA
         <source>Redo %1</source>
         <translation>Rehacer %1</translation>
     </message>
+    <message>
+        <source>Themes...</source>
+        <translation>Temas...</translation>
+    </message>
+    <message>
+        <source>Start From A Theme: Those Of Paletrix And Those You Imported Or Exported</source>
+        <translation>Empezar Desde Un Tema: Los De Paletrix Y Los Que Importó O Exportó</translation>
+    </message>
 </context>
 <context>
     <name>PanelIconDialog</name>
@@ -698,6 +706,25 @@ CÓMO SE USA
     <message>
         <source>Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico</source>
         <translation>Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico</translation>
+    </message>
+</context>
+<context>
+    <name>ReadabilityMark</name>
+    <message>
+        <source>Hard To Read With %1: %2</source>
+        <translation>Difícil De Leer Con %1: %2</translation>
+    </message>
+    <message>
+        <source>A Text And What It Lies On Should Differ At Least 4.5:1 To Be Read Easily</source>
+        <translation>Un Texto Y Lo Que Tiene Debajo Deben Diferir Al Menos 4.5:1 Para Leerse Con Facilidad</translation>
+    </message>
+    <message>
+        <source>The Team Colours</source>
+        <translation>Los Colores De Los Equipos</translation>
+    </message>
+    <message>
+        <source>The Background Picture</source>
+        <translation>La Imagen De Fondo</translation>
     </message>
 </context>
 <context>
@@ -1008,22 +1035,68 @@ CÓMO SE USA
     </message>
 </context>
 <context>
-    <name>ReadabilityMark</name>
+    <name>ThemesWindow</name>
     <message>
-        <source>Hard To Read With %1: %2</source>
-        <translation>Difícil De Leer Con %1: %2</translation>
+        <source>Themes</source>
+        <translation>Temas</translation>
     </message>
     <message>
-        <source>A Text And What It Lies On Should Differ At Least 4.5:1 To Be Read Easily</source>
-        <translation>Un Texto Y Lo Que Tiene Debajo Deben Diferir Al Menos 4.5:1 Para Leerse Con Facilidad</translation>
+        <source>Choose A Theme To See It In The Preview. Apply Takes It Into The Editor; Nothing Is Written Until You Save.</source>
+        <translation>Elija Un Tema Para Verlo En La Vista Previa. Aplicar Lo Lleva Al Editor; No Se Escribe Nada Hasta Que Guarde.</translation>
     </message>
     <message>
-        <source>The Team Colours</source>
-        <translation>Los Colores De Los Equipos</translation>
+        <source>Remove</source>
+        <translation>Quitar</translation>
     </message>
     <message>
-        <source>The Background Picture</source>
-        <translation>La Imagen De Fondo</translation>
+        <source>Remove This Theme Of Yours From The List</source>
+        <translation>Quitar Este Tema Suyo De La Lista</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Take This Theme Into The Editor</source>
+        <translation>Llevar Este Tema Al Editor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Comes With Paletrix</source>
+        <translation>Viene Con Paletrix</translation>
+    </message>
+    <message>
+        <source>Your Theme, Kept In:
+%1</source>
+        <translation>Su Tema, Guardado En:
+%1</translation>
+    </message>
+    <message>
+        <source>Readable (%1)</source>
+        <translation>Legible (%1)</translation>
+    </message>
+    <message>
+        <source>Hard To Read (%1)</source>
+        <translation>Difícil De Leer (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot Be Used</source>
+        <translation>No Se Puede Usar</translation>
+    </message>
+    <message>
+        <source>Remove Your Theme &quot;%1&quot; From The List?<byte value="xd"/>Its Copy In %2 Is Deleted.</source>
+        <translation>¿Quitar Su Tema &quot;%1&quot; De La Lista?<byte value="xd"/>Se Borra Su Copia En %2.</translation>
+    </message>
+    <message>
+        <source>Attention !!!</source>
+        <translation>Atención !!!</translation>
+    </message>
+    <message>
+        <source>Unable To Remove %1</source>
+        <translation>No Se Puede Quitar %1</translation>
     </message>
 </context>
 </TS>

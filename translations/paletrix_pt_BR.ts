@@ -640,6 +640,14 @@ COMO USAR
         <source>Redo %1</source>
         <translation>Refazer %1</translation>
     </message>
+    <message>
+        <source>Themes...</source>
+        <translation>Temas...</translation>
+    </message>
+    <message>
+        <source>Start From A Theme: Those Of Paletrix And Those You Imported Or Exported</source>
+        <translation>Começar de um tema: os do Paletrix e os que você importou ou exportou</translation>
+    </message>
 </context>
 <context>
     <name>PanelIconDialog</name>
@@ -698,6 +706,25 @@ COMO USAR
     <message>
         <source>Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico</source>
         <translation>Arquivos de imagem (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico</translation>
+    </message>
+</context>
+<context>
+    <name>ReadabilityMark</name>
+    <message>
+        <source>Hard To Read With %1: %2</source>
+        <translation>Difícil de ler com %1: %2</translation>
+    </message>
+    <message>
+        <source>A Text And What It Lies On Should Differ At Least 4.5:1 To Be Read Easily</source>
+        <translation>Para você ler um texto com facilidade, o contraste entre ele e o que está por baixo deve ser de pelo menos 4.5:1</translation>
+    </message>
+    <message>
+        <source>The Team Colours</source>
+        <translation>As cores dos times</translation>
+    </message>
+    <message>
+        <source>The Background Picture</source>
+        <translation>A imagem de fundo</translation>
     </message>
 </context>
 <context>
@@ -1008,22 +1035,68 @@ COMO USAR
     </message>
 </context>
 <context>
-    <name>ReadabilityMark</name>
+    <name>ThemesWindow</name>
     <message>
-        <source>Hard To Read With %1: %2</source>
-        <translation>Difícil de ler com %1: %2</translation>
+        <source>Themes</source>
+        <translation>Temas</translation>
     </message>
     <message>
-        <source>A Text And What It Lies On Should Differ At Least 4.5:1 To Be Read Easily</source>
-        <translation>Para você ler um texto com facilidade, o contraste entre ele e o que está por baixo deve ser de pelo menos 4.5:1</translation>
+        <source>Choose A Theme To See It In The Preview. Apply Takes It Into The Editor; Nothing Is Written Until You Save.</source>
+        <translation>Escolha um tema para vê-lo na prévia. Aplicar o leva para o editor; nada é gravado até você salvar.</translation>
     </message>
     <message>
-        <source>The Team Colours</source>
-        <translation>As cores dos times</translation>
+        <source>Remove</source>
+        <translation>Remover</translation>
     </message>
     <message>
-        <source>The Background Picture</source>
-        <translation>A imagem de fundo</translation>
+        <source>Remove This Theme Of Yours From The List</source>
+        <translation>Remover este tema seu da lista</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Take This Theme Into The Editor</source>
+        <translation>Levar este tema para o editor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Comes With Paletrix</source>
+        <translation>Vem com o Paletrix</translation>
+    </message>
+    <message>
+        <source>Your Theme, Kept In:
+%1</source>
+        <translation>Seu tema, guardado em:
+%1</translation>
+    </message>
+    <message>
+        <source>Readable (%1)</source>
+        <translation>Legível (%1)</translation>
+    </message>
+    <message>
+        <source>Hard To Read (%1)</source>
+        <translation>Difícil de ler (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot Be Used</source>
+        <translation>Não pode ser usado</translation>
+    </message>
+    <message>
+        <source>Remove Your Theme &quot;%1&quot; From The List?<byte value="xd"/>Its Copy In %2 Is Deleted.</source>
+        <translation>Remover o seu tema &quot;%1&quot; da lista?<byte value="xd"/>A cópia dele em %2 é apagada.</translation>
+    </message>
+    <message>
+        <source>Attention !!!</source>
+        <translation>Atenção!</translation>
+    </message>
+    <message>
+        <source>Unable To Remove %1</source>
+        <translation>Não foi possível remover %1</translation>
     </message>
 </context>
 </TS>

@@ -640,6 +640,14 @@ HOW TO USE IT
         <source>Redo %1</source>
         <translation>Повторить %1</translation>
     </message>
+    <message>
+        <source>Themes...</source>
+        <translation>Темы...</translation>
+    </message>
+    <message>
+        <source>Start From A Theme: Those Of Paletrix And Those You Imported Or Exported</source>
+        <translation>Начать с темы: темы Paletrix и те, что вы импортировали или экспортировали</translation>
+    </message>
 </context>
 <context>
     <name>PanelIconDialog</name>
@@ -698,6 +706,25 @@ HOW TO USE IT
     <message>
         <source>Picture Files (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico</source>
         <translation>Картинки (*.bmp,*.jpg,*.ico)|*.bmp;*.jpg;*.ico</translation>
+    </message>
+</context>
+<context>
+    <name>ReadabilityMark</name>
+    <message>
+        <source>Hard To Read With %1: %2</source>
+        <translation>Плохо читается в паре с «%1»: %2</translation>
+    </message>
+    <message>
+        <source>A Text And What It Lies On Should Differ At Least 4.5:1 To Be Read Easily</source>
+        <translation>Чтобы текст легко читался, контраст между ним и тем, что под ним, должен быть не меньше 4.5:1</translation>
+    </message>
+    <message>
+        <source>The Team Colours</source>
+        <translation>цвета команд</translation>
+    </message>
+    <message>
+        <source>The Background Picture</source>
+        <translation>фоновая картинка</translation>
     </message>
 </context>
 <context>
@@ -1008,22 +1035,68 @@ HOW TO USE IT
     </message>
 </context>
 <context>
-    <name>ReadabilityMark</name>
+    <name>ThemesWindow</name>
     <message>
-        <source>Hard To Read With %1: %2</source>
-        <translation>Плохо читается в паре с «%1»: %2</translation>
+        <source>Themes</source>
+        <translation>Темы</translation>
     </message>
     <message>
-        <source>A Text And What It Lies On Should Differ At Least 4.5:1 To Be Read Easily</source>
-        <translation>Чтобы текст легко читался, контраст между ним и тем, что под ним, должен быть не меньше 4.5:1</translation>
+        <source>Choose A Theme To See It In The Preview. Apply Takes It Into The Editor; Nothing Is Written Until You Save.</source>
+        <translation>Выберите тему, чтобы увидеть её в предпросмотре. «Применить» переносит её в редактор; ничего не записывается, пока вы не сохраните.</translation>
     </message>
     <message>
-        <source>The Team Colours</source>
-        <translation>цвета команд</translation>
+        <source>Remove</source>
+        <translation>Удалить</translation>
     </message>
     <message>
-        <source>The Background Picture</source>
-        <translation>фоновая картинка</translation>
+        <source>Remove This Theme Of Yours From The List</source>
+        <translation>Удалить эту вашу тему из списка</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Take This Theme Into The Editor</source>
+        <translation>Перенести эту тему в редактор</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Comes With Paletrix</source>
+        <translation>Входит в Paletrix</translation>
+    </message>
+    <message>
+        <source>Your Theme, Kept In:
+%1</source>
+        <translation>Ваша тема, хранится в:
+%1</translation>
+    </message>
+    <message>
+        <source>Readable (%1)</source>
+        <translation>Читаемо (%1)</translation>
+    </message>
+    <message>
+        <source>Hard To Read (%1)</source>
+        <translation>Трудно читать (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot Be Used</source>
+        <translation>Нельзя использовать</translation>
+    </message>
+    <message>
+        <source>Remove Your Theme &quot;%1&quot; From The List?<byte value="xd"/>Its Copy In %2 Is Deleted.</source>
+        <translation>Удалить вашу тему «%1» из списка?<byte value="xd"/>Её копия в %2 будет удалена.</translation>
+    </message>
+    <message>
+        <source>Attention !!!</source>
+        <translation>Внимание!!!</translation>
+    </message>
+    <message>
+        <source>Unable To Remove %1</source>
+        <translation>Не удалось удалить %1</translation>
     </message>
 </context>
 </TS>

@@ -43,10 +43,10 @@ QString own_theme_name(const QString& source_path) {
     QString name;
     if (info.suffix().compare(QLatin1String("res"), Qt::CaseInsensitive) == 0) {
         // A lone scheme file: the theme is the folder it lies in.
-        QDir folder = info.dir();
-        if (folder.dirName().compare(QLatin1String("resource"), Qt::CaseInsensitive) == 0)
-            folder.cdUp();
-        name = folder.dirName();
+        QFileInfo folder(info.path());
+        if (folder.fileName().compare(QLatin1String("resource"), Qt::CaseInsensitive) == 0)
+            folder = QFileInfo(folder.path());
+        name = folder.fileName();
     } else if (info.isDir()) {
         name = info.fileName();
     } else {

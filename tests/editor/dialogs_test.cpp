@@ -6,6 +6,7 @@
 #include "editor/panel_icon_dialog.h"
 #include "editor/preview_pane.h"
 #include "editor/startup_song_dialog.h"
+#include "editor/themes_window.h"
 #include "editor_fixture.h"
 #include "support/recording_view.h"
 
@@ -242,7 +243,7 @@ QStringList main_window_texts(MainWindow& window) {
     QStringList texts;
     for (QPushButton* button :
          {window.panel_icon_button(), window.song_button(), window.language_button(), window.about_button(),
-          window.game_button(), window.run_game_button(), window.import_button(), window.export_button(),
+          window.game_button(), window.run_game_button(), window.themes_button(), window.export_button(),
           window.factory_default_button(), window.save_button(), window.load_button(), window.undo_button(),
           window.redo_button()})
         texts << button->text() << button->toolTip();
@@ -340,7 +341,10 @@ TEST(FileDialogs, FiltersAreInTheInterfaceLanguageWithTheSamePatterns) {
         SCOPED_TRACE(language_name(language));
         StartedEditor editor(language);
         MainWindow& window = *editor.window;
-        window.import_button()->click();
+        window.themes_button()->click();
+        ASSERT_NE(window.themes_window(), nullptr);
+        window.themes_window()->import_button()->click();
+        window.themes_window()->close();
         window.export_button()->click();
         window.panel_icon_button()->click();
         ASSERT_NE(window.panel_icon_dialog(), nullptr);

@@ -5,6 +5,7 @@
 #include "editor/in_game_scene.h"
 #include "editor/menu_scene.h"
 #include "editor/theme_export.h"
+#include "editor/themes_window.h"
 #include "editor_fixture.h"
 #include "images/panel_icon.h"
 #include "images/tga_reader.h"
@@ -359,29 +360,36 @@ TEST_F(ThemeImportTest, AFileDroppedOnTheWindowIsImported) {
     EXPECT_FALSE(two.isAccepted());
 }
 
-TEST(ThemeButtons, ImportAndExportSitBetweenRunAndFactoryDefaultInBothLanguages) {
+TEST(ThemeButtons, ThemesAndExportSitBetweenRunAndFactoryDefaultInBothLanguages) {
     for (const Language language : {Language::English, Language::Spanish}) {
         StartedEditor editor(language);
         MainWindow& window = *editor.window;
-        QPushButton* import = window.import_button();
+        QPushButton* themes = window.themes_button();
         QPushButton* export_ = window.export_button();
-        EXPECT_EQ(import->text(), language == Language::English ? "Import..." : "Importar...");
+        EXPECT_EQ(themes->text(), language == Language::English ? "Themes..." : "Temas...");
         EXPECT_EQ(export_->text(), language == Language::English ? "Export..." : "Exportar...");
-        const QList<QPushButton*> row{window.run_game_button(), import, export_,
-                                      window.factory_default_button()};
+        const QList<QPushButton*> row{window.run_game_button(), themes, export_, window.factory_default_button()};
         for (qsizetype i = 0; i + 1 < row.size(); ++i)
             EXPECT_LT(row[i]->geometry().right(), row[i + 1]->geometry().left()) << i;
-        for (QPushButton* button : {import, export_}) {
+        for (QPushButton* button : {themes, export_}) {
             EXPECT_EQ(button->geometry().top(), window.run_game_button()->geometry().top());
-            EXPECT_EQ(button->height(), window.run_game_button()->height());
+            EXPECT_EQ(button->size(), window.run_game_button()->size());
             EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 8, button->width());
         }
 
-        // The button asks for the theme with a file dialog; a cancelled dialog imports nothing.
+        // Import lives in the Themes window and asks for the theme with a file dialog; a cancelled
+        // dialog imports nothing and leaves the window open.
+        themes->click();
+        ThemesWindow* window_of_themes = window.themes_window();
+        ASSERT_NE(window_of_themes, nullptr);
+        QPushButton* import = window_of_themes->import_button();
+        EXPECT_EQ(import->text(), language == Language::English ? "Import..." : "Importar...");
         const int steps = editor.document().step_count();
         editor.platform.file_dialog_answers.enqueue(QString());
         import->click();
         EXPECT_EQ(editor.document().step_count(), steps);
+        EXPECT_TRUE(window_of_themes->isVisible());
+        window_of_themes->close();
     }
 }
 
