@@ -9,6 +9,7 @@
 #include "editor/preview_pane.h"
 #include "platform/qt_platform.h"
 #include "preview_bench_support.h"
+#include "session_bench_support.h"
 #include "scheme/scheme_text.h"
 
 #include <QApplication>
@@ -47,25 +48,6 @@ void BM_HistoryVersionPicture(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HistoryVersionPicture)->Unit(benchmark::kMillisecond);
-
-class NoView : public EditorView {
-public:
-    void show_item_lists() override {}
-    void show_scheme() override {}
-    void load_panel_icon() override {}
-    void show_background_loader() override {}
-    void apply_language_texts() override {}
-    void show_history() override {}
-};
-
-class DataFolderPlatform : public QtPlatform {
-public:
-    explicit DataFolderPlatform(QString folder) : folder_(std::move(folder)) {}
-    QString program_folder() override { return folder_; }
-
-private:
-    QString folder_;
-};
 
 // A data folder holding 51 versions of one game, and a session on that game.
 struct GameWithFiftyVersions {
