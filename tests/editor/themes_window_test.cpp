@@ -216,4 +216,27 @@ TEST(ThemesWindow, ImportedAndExportedThemesJoinTheListAndTheirOwnCanBeRemoved) 
     themes->close();
 }
 
+TEST(ThemesWindow, AThemeThatCannotBeReadIsListedWithItsFaultAndCannotBeApplied) {
+    EditorWithThemes editor;
+    TempGame::write(editor.game.program_folder() + "/themes/Broken/TrackerScheme.res", "not a scheme\r\n");
+    const QImage before = editor.menu_picture();
+    ThemesWindow& themes = editor.open_themes();
+    ASSERT_TRUE(process_events_until([&] { return themes.pictures_drawn(); }));
+    const int row = editor.row_of(themes, "Broken");
+    EXPECT_EQ(themes.theme_list()->item(row)->text(), "Broken\nCannot Be Used");
+    EXPECT_FALSE(themes.theme_list()->item(row)->toolTip().isEmpty());
+
+    // Chosen after another theme: the preview shows the editor's scheme again, Apply is off.
+    themes.theme_list()->setCurrentRow(editor.row_of(themes, "Blue Panels"));
+    themes.theme_list()->setCurrentRow(row);
+    EXPECT_EQ(editor.menu_picture(), before);
+    EXPECT_FALSE(themes.apply_button()->isEnabled());
+    const int steps = editor.document().step_count();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(themes.theme_list(), &enter);
+    EXPECT_EQ(editor.document().step_count(), steps);
+    EXPECT_TRUE(themes.isVisible());
+    themes.close();
+}
+
 } // namespace
