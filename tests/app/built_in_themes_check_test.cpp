@@ -8,7 +8,7 @@
 namespace {
 
 // `paletrix check` passes every built-in theme's folder as it lies in the sources, on a game
-// without a menu background (the texts over black).
+// without a menu background (the texts over black; the program warns that it is missing).
 TEST(ProgramSchemeCommands, CheckPassesEveryBuiltInThemeFolder) {
     TempGame game;
     ASSERT_FALSE(built_in_themes().empty());
@@ -18,7 +18,6 @@ TEST(ProgramSchemeCommands, CheckPassesEveryBuiltInThemeFolder) {
         EXPECT_EQ(run.exit_code, 0) << theme.id << "\n" << run.err.toStdString();
         EXPECT_TRUE(run.out.contains("SelectedText (TrackerScheme.res) on SelectionBG (TrackerScheme.res): "))
             << theme.id << "\n" << run.out.toStdString();
-        EXPECT_EQ(run.err, "") << theme.id;
     }
 }
 
