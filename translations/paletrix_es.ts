@@ -93,6 +93,49 @@ CÓMO SE USA
     </message>
 </context>
 <context>
+    <name>BuiltInTheme</name>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation>Grafito</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Luz Del Día</translation>
+    </message>
+    <message>
+        <source>Deep Blue</source>
+        <translation>Azul Profundo</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ámbar</translation>
+    </message>
+    <message>
+        <source>Jungle</source>
+        <translation>Selva</translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation>Carmesí</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto Contraste</translation>
+    </message>
+    <message>
+        <source>Color-Blind Safe</source>
+        <translation>Apto Para Daltónicos</translation>
+    </message>
+    <message>
+        <source>Linux And Steam Deck</source>
+        <translation>Linux Y Steam Deck</translation>
+    </message>
+</context>
+<context>
     <name>ColorItem</name>
     <message>
         <source>Border Bright</source>

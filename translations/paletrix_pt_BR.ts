@@ -93,6 +93,49 @@ COMO USAR
     </message>
 </context>
 <context>
+    <name>BuiltInTheme</name>
+    <message>
+        <source>Classic</source>
+        <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation>Grafite</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Luz do dia</translation>
+    </message>
+    <message>
+        <source>Deep Blue</source>
+        <translation>Azul profundo</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Âmbar</translation>
+    </message>
+    <message>
+        <source>Jungle</source>
+        <translation>Selva</translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation>Carmesim</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Color-Blind Safe</source>
+        <translation>Seguro para daltônicos</translation>
+    </message>
+    <message>
+        <source>Linux And Steam Deck</source>
+        <translation>Linux e Steam Deck</translation>
+    </message>
+</context>
+<context>
     <name>ColorItem</name>
     <message>
         <source>Border Bright</source>

@@ -93,6 +93,49 @@ HOW TO USE IT
     </message>
 </context>
 <context>
+    <name>BuiltInTheme</name>
+    <message>
+        <source>Classic</source>
+        <translation>Классика</translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation>Графит</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Дневной свет</translation>
+    </message>
+    <message>
+        <source>Deep Blue</source>
+        <translation>Глубокий синий</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Янтарь</translation>
+    </message>
+    <message>
+        <source>Jungle</source>
+        <translation>Джунгли</translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation>Багрянец</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Высокий контраст</translation>
+    </message>
+    <message>
+        <source>Color-Blind Safe</source>
+        <translation>Для дальтоников</translation>
+    </message>
+    <message>
+        <source>Linux And Steam Deck</source>
+        <translation>Linux и Steam Deck</translation>
+    </message>
+</context>
+<context>
     <name>ColorItem</name>
     <message>
         <source>Border Bright</source>

@@ -13,6 +13,11 @@ struct BuiltInTheme {
     const char* name; // the name shown, in English; translated in the "BuiltInTheme" context
 };
 
+// The date in the header of every built-in theme's scheme files (the date Save writes there, in
+// the short form of an English system): the files are made by tools/make_themes, never saved by
+// hand, so their bytes stay the same from one run of the tool to the next.
+inline constexpr char kBuiltInThemeDate[] = "12/14/26";
+
 // Every built-in theme, in the order the Themes window lists them.
 std::span<const BuiltInTheme> built_in_themes();
 
