@@ -29,8 +29,7 @@ const QString kTahoma = QStringLiteral("Tahoma");
 
 const std::vector<ExpectedTheme>& expected_themes() {
     static const std::vector<ExpectedTheme> themes{
-        // The game's own fonts: Verdana for the desktop menu, as the factory file names it.
-        {"classic", "Classic", kReadableContrast, {kTahoma, QStringLiteral("Verdana")}},
+        {"classic", "Classic", kReadableContrast, {kTahoma}},
         {"graphite", "Graphite", kReadableContrast, {kTahoma}},
         {"daylight", "Daylight", kReadableContrast, {kTahoma}},
         {"deep-blue", "Deep Blue", kReadableContrast, {kTahoma}},

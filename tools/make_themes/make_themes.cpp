@@ -81,7 +81,9 @@ std::vector<ThemeDefinition> theme_definitions() {
              client("SelectionBG2", 0xFFFFFF, 10),   // factory alpha 16
              client("SelectionBG", 0xFFB000, 70),    // factory alpha 100: selected entry 4.2:1
          },
-         {}},
+         // The factory fonts, but Tahoma for the desktop menu where the factory names Verdana,
+         // which Linux systems lack.
+         {{"MenuLarge", "Tahoma", 18}}},
 
         // A dark neutral: greys, white text, a mid-grey selection.
         {"graphite",
