@@ -12,6 +12,7 @@
 #include "themes/theme_library.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -167,6 +168,32 @@ TEST(ThemesWindow, ApplyIsOneUndoStepAndSavingWritesExactlyTheThemesFiles) {
     // Undo takes the whole theme back.
     editor.window->undo();
     EXPECT_EQ(editor.menu_picture(), before);
+}
+
+TEST(ThemesWindow, ApplyingEachBuiltInThemeAndSavingWritesItsFiles) {
+    StartedEditor editor(Language::English);
+    editor.platform.date = QString::fromLatin1(kBuiltInThemeDate);
+    // The scripted system has Tahoma, Verdana and Arial: a theme's typeface it lacks is written as
+    // Tahoma, as for any scheme naming a font the system does not have.
+    ASSERT_FALSE(editor.session().installed_fonts().contains("DejaVu Sans"));
+    for (int row = 0; row < kBuiltIn; ++row) {
+        const BuiltInTheme& builtin = built_in_themes()[row];
+        editor.window->themes_button()->click();
+        ThemesWindow* themes = editor.window->themes_window();
+        ASSERT_NE(themes, nullptr);
+        themes->theme_list()->setCurrentRow(row);
+        themes->apply_button()->click();
+        ASSERT_FALSE(themes->isVisible()) << builtin.id;
+        ASSERT_TRUE(editor.session().save_scheme()) << builtin.id;
+        for (const char* file : {"TrackerScheme.res", "ClientScheme.res"}) {
+            QFile resource(built_in_theme_folder(builtin) + u'/' + file);
+            ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+            const QByteArray expected = resource.readAll().replace("\"DejaVu Sans\"", "\"Tahoma\"");
+            EXPECT_EQ(TempGame::read(editor.game.resource_file(file)), expected) << builtin.id << " " << file;
+        }
+    }
+    // Built-in themes are never copied among the player's own.
+    EXPECT_FALSE(QFileInfo::exists(editor.game.program_folder() + "/themes"));
 }
 
 TEST(ThemesWindow, ImportedAndExportedThemesJoinTheListAndTheirOwnCanBeRemoved) {
