@@ -42,6 +42,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 constexpr int kClientWidth = 828;
 constexpr int kClientHeight = 741;
@@ -399,17 +401,20 @@ void MainWindow::show_themes() {
                                                     preview_->panel_icon());
     open_dialog(*this, *themes_window_, DialogFrame::CloseBox);
     // Beside the main window where the screen has room, so that the preview it shows the
-    // chosen theme in stays in view.
+    // chosen theme in stays in view; else at the screen's right edge, over the least of it.
     if (const QScreen* screen = this->screen()) {
         const QRect room = screen->availableGeometry();
         const QRect main = frameGeometry();
         const QRect themes = themes_window_->frameGeometry();
+        const int top = std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - themes.height()));
         const int right = main.right() + 1;
         const int left = main.left() - themes.width();
         if (right + themes.width() <= room.right() + 1)
-            themes_window_->move(right, std::max(room.top(), main.top()));
+            themes_window_->move(right, top);
         else if (left >= room.left())
-            themes_window_->move(left, std::max(room.top(), main.top()));
+            themes_window_->move(left, top);
+        else
+            themes_window_->move(room.right() + 1 - themes.width(), top);
     }
 }
 
