@@ -140,8 +140,13 @@ render_theme() {
 }
 check "render draws a theme's in-game scene" render_theme
 
+# The Themes window once its pictures are drawn: the built-in themes compiled into the program.
+themes_window() {
+  (cd "$work" && timeout 300 "$wine" "$program" --screenshot themes.png --show themes) && [ -s "$work/themes.png" ]
+}
+check "the Themes window draws its pictures (--show themes)" themes_window
 
-echo "pictures: $work/ingame.png $work/main.png"
+echo "pictures: $work/ingame.png $work/main.png $work/themes.png"
 if [ ${#failures[@]} -gt 0 ]; then
   echo "failed: ${failures[*]}"
 fi
