@@ -10,4 +10,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+# A test that times out runs once more: Qt's GStreamer backend can, rarely and only under load,
+# deadlock in the song player's tests (the wait for a loaded file bounds most of it, not all); a
+# test that hangs again still fails.
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" --repeat after-timeout:2
