@@ -244,9 +244,7 @@ CommandOutcome SchemeCommand::run() {
     // repaints both), and the panel icon (without a game, the program's own icon).
     PreviewPane pane;
     pane.set_background(hl_path_.isEmpty() ? QImage() : game_background());
-    pane.repaint_fonts(scheme_);
-    pane.repaint_colors(scheme_);
-    pane.repaint_fonts(scheme_);
+    pane.paint_scheme(scheme_);
     if (hl_path_.isEmpty())
         pane.show_panel_icon(panel_icon::default_icon());
     else

@@ -21,11 +21,7 @@
 #include <QVBoxLayout>
 
 QImage version_picture(PreviewPane& pane, const SchemeModel& model, QSize size) {
-    // As render draws a scheme: the colours' see-through parts depend on the sizes the fonts gave
-    // the controls, so the fonts are painted before and after the colours.
-    pane.repaint_fonts(model);
-    pane.repaint_colors(model);
-    pane.repaint_fonts(model);
+    pane.paint_scheme(model);
     return scene_picture(pane, PreviewScene::Menu)
         .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

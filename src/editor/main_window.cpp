@@ -396,7 +396,7 @@ void MainWindow::show_themes() {
         return;
     if (!theme_looks_)
         theme_looks_ = std::make_unique<ThemeLooks>();
-    themes_window_ = std::make_unique<ThemesWindow>(session_, *preview_, [this] { show_document_in_preview(); },
+    themes_window_ = std::make_unique<ThemesWindow>(session_, *preview_, [this] { preview_->paint_scheme(document().model()); },
                                                     *theme_looks_, menu_scene()->background(),
                                                     preview_->panel_icon());
     open_dialog(*this, *themes_window_, DialogFrame::CloseBox);
@@ -416,13 +416,6 @@ void MainWindow::show_themes() {
         else
             themes_window_->move(room.right() + 1 - themes.width(), top);
     }
-}
-
-void MainWindow::show_document_in_preview() {
-    // As a scheme is painted when it is opened (see version_picture): fonts, colours, fonts.
-    repaint_preview_fonts();
-    repaint_preview_colors();
-    repaint_preview_fonts();
 }
 
 void MainWindow::open_game_dialog() {

@@ -149,8 +149,6 @@ private:
     bool dialog_open() const;
     // The dialogs the window has made (null where one was never opened).
     std::array<QWidget*, 7> dialogs() const;
-    // Paints the document's scheme into the preview again (after a theme was shown there).
-    void show_document_in_preview();
 
     EditorSession session_;
     std::function<void(EditorSession::Start)> startup_finished_;

@@ -59,6 +59,12 @@ void set_font_and_shadow(CaptionedControl& control, const FontItem& item, int po
 
 } // namespace
 
+void PreviewPane::paint_scheme(const SchemeModel& model) {
+    repaint_fonts(model);
+    repaint_colors(model);
+    repaint_fonts(model);
+}
+
 void PreviewPane::repaint_fonts(const SchemeModel& model) {
     MenuScene& menu = *menu_scene_;
     const auto item = [&model](const char* name) -> const FontItem* {

@@ -60,6 +60,9 @@ public:
     void repaint_colors(const SchemeModel& model);
     // Repaints the four scheme fonts the menu scene shows.
     void repaint_fonts(const SchemeModel& model);
+    // Paints a whole scheme as the editor does when it opens one: the fonts, the colours (whose
+    // see-through parts depend on the sizes the fonts gave the controls), the fonts again.
+    void paint_scheme(const SchemeModel& model);
 
     // Colours of an idle main-menu entry and of the entry under the mouse, as last painted.
     PackedRgb menu_entry_color() const { return menu_entry_color_; }

@@ -111,12 +111,10 @@ QString ThemesWindow::shown_name(const ThemeEntry& theme) const {
                           : theme.name;
 }
 
-QString ThemesWindow::look_key(const Entry& entry) const {
+QString ThemesWindow::look_key(const ThemeEntry& theme) const {
     // An own theme's folder is made anew when a theme of that name is kept again.
-    const qint64 made = entry.theme.built_in
-                            ? 0
-                            : QFileInfo(entry.theme.folder).lastModified().toMSecsSinceEpoch();
-    return entry.theme.folder + u'\n' + QString::number(made) + u'\n' +
+    const qint64 made = theme.built_in ? 0 : QFileInfo(theme.folder).lastModified().toMSecsSinceEpoch();
+    return theme.folder + u'\n' + QString::number(made) + u'\n' +
            QString::number(background_.cacheKey()) + u'\n' + QString::number(panel_icon_.cacheKey());
 }
 
@@ -139,8 +137,8 @@ void ThemesWindow::list_themes() {
                                               .arg(theme.folder));
         if (theme.folder == chosen_folder)
             select = list_->count() - 1;
-        entries_.append(Entry{theme, false, std::nullopt, QString()});
-        if (const ThemeLook* look = looks_.find(look_key(entries_.last())))
+        entries_.append(Entry{theme, look_key(theme), false, std::nullopt, QString()});
+        if (const ThemeLook* look = looks_.find(entries_.last().look_key))
             show_look(list_->count() - 1, *look);
     }
     list_->setCurrentRow(select);
@@ -171,7 +169,7 @@ ThemesWindow::Entry& ThemesWindow::load(int row) {
 
 void ThemesWindow::schedule_next_picture() {
     // Skips the themes drawn already, in this opening or an earlier one.
-    while (next_picture_ < entries_.size() && looks_.find(look_key(entries_[next_picture_])))
+    while (next_picture_ < entries_.size() && looks_.find(entries_[next_picture_].look_key))
         ++next_picture_;
     if (next_picture_ >= entries_.size()) {
         emit all_pictures_drawn();
@@ -198,18 +196,12 @@ void ThemesWindow::draw_next_picture() {
         // The texts as the picture's pane laid them out, over the same background.
         if (const auto least = least_readable(pane_readability(*pane_, *entry.model, background_)))
             look.least_contrast = least->ratio;
-        const QString key = look_key(entry);
-        looks_.store(key, std::move(look));
-        show_look(row, *looks_.find(key));
+        looks_.store(entry.look_key, std::move(look));
+        show_look(row, *looks_.find(entry.look_key));
     } else {
         show_fault(row);
     }
     ++next_picture_;
-    // A theme that cannot be used has no look to keep: step past it here.
-    while (next_picture_ < entries_.size() && entries_[next_picture_].loaded && !entries_[next_picture_].model) {
-        show_fault(int(next_picture_));
-        ++next_picture_;
-    }
     schedule_next_picture();
 }
 
@@ -244,25 +236,24 @@ ThemesWindow::Entry* ThemesWindow::chosen() {
 }
 
 void ThemesWindow::chosen_changed() {
-    update_buttons();
     const int row = list_->currentRow();
-    if (row < 0 || row >= entries_.size())
-        return;
-    const Entry& entry = load(row);
-    if (!entry.model) {
-        show_fault(row);
-        if (previewing_)
-            show_document_();
-        previewing_ = false;
-        update_buttons();
-        return;
+    if (row >= 0 && row < entries_.size()) {
+        const Entry& entry = load(row);
+        if (entry.model) {
+            preview_.paint_scheme(*entry.model);
+            previewing_ = true;
+        } else {
+            show_fault(row);
+            stop_previewing();
+        }
     }
-    // As the editor paints a scheme it opens: the see-through parts depend on the sizes the fonts
-    // gave the controls.
-    preview_.repaint_fonts(*entry.model);
-    preview_.repaint_colors(*entry.model);
-    preview_.repaint_fonts(*entry.model);
-    previewing_ = true;
+    update_buttons();
+}
+
+void ThemesWindow::stop_previewing() {
+    if (previewing_)
+        show_document_();
+    previewing_ = false;
 }
 
 void ThemesWindow::update_buttons() {
@@ -297,9 +288,7 @@ void ThemesWindow::remove_chosen() {
         return;
     if (!ThemeLibrary(context.platform).remove(theme))
         context.show_message(context.translate("ThemesWindow", "Unable To Remove %1").arg(theme.folder));
-    if (previewing_)
-        show_document_();
-    previewing_ = false;
+    stop_previewing();
     list_themes();
 }
 
@@ -310,9 +299,7 @@ void ThemesWindow::import_from_file() {
                                           context.translate("MainWindow", "Themes (*.zip *.res)|*.zip;*.res"));
     if (path.isEmpty())
         return;
-    if (previewing_)
-        show_document_();
-    previewing_ = false;
+    stop_previewing();
     applied_ = session_.import_theme(path);
     if (applied_)
         close();
@@ -329,8 +316,7 @@ void ThemesWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ThemesWindow::hideEvent(QHideEvent* event) {
-    if (previewing_ && !applied_)
-        show_document_();
-    previewing_ = false;
+    // After Apply nothing is previewed: the editor's scheme is the theme now.
+    stop_previewing();
     QWidget::hideEvent(event);
 }

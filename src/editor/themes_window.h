@@ -88,18 +88,21 @@ protected:
 private:
     struct Entry {
         ThemeEntry theme;
+        QString look_key; // where its look is kept in ThemeLooks
         bool loaded = false;
         std::optional<SchemeModel> model; // nothing when the theme cannot be used
         QString fault;                    // why it cannot be used
     };
 
     Entry& load(int row);
-    QString look_key(const Entry& entry) const;
+    QString look_key(const ThemeEntry& theme) const;
     void draw_next_picture();
     void schedule_next_picture();
     void show_look(int row, const ThemeLook& look);
     void show_fault(int row);
     void chosen_changed();
+    // The preview shows the editor's scheme again, if it showed a theme.
+    void stop_previewing();
     void apply_chosen();
     void remove_chosen();
     void import_from_file();

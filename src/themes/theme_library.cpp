@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -21,10 +22,12 @@ struct KeptFile {
     const std::optional<ThemeFile>* file;
 };
 
+std::array<KeptFile, 3> kept_files(const ThemeContents& contents) {
+    return {{{kTrackerName, &contents.tracker}, {kClientName, &contents.client}, {kIconName, &contents.panel_icon}}};
+}
+
 bool holds_same_files(Platform& platform, const QString& folder, const ThemeContents& contents) {
-    const KeptFile files[] = {{kTrackerName, &contents.tracker},
-                              {kClientName, &contents.client},
-                              {kIconName, &contents.panel_icon}};
+    const std::array<KeptFile, 3> files = kept_files(contents);
     for (const KeptFile& kept : files) {
         const QString path = folder + u'/' + QLatin1String(kept.name);
         const bool present = platform.file_exists(path);
@@ -113,9 +116,7 @@ std::optional<ThemeEntry> ThemeLibrary::keep(const ThemeContents& contents, cons
         name = base + QStringLiteral(" (%1)").arg(n);
     }
     const QString path = folder_ + u'/' + name;
-    const KeptFile files[] = {{kTrackerName, &contents.tracker},
-                              {kClientName, &contents.client},
-                              {kIconName, &contents.panel_icon}};
+    const std::array<KeptFile, 3> files = kept_files(contents);
     for (const KeptFile& kept : files) {
         if (*kept.file && !platform_.write_bytes(path + u'/' + QLatin1String(kept.name), (*kept.file)->bytes)) {
             platform_.remove_folder(path);
